@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a bounded time.
+# Usage: scripts/run-fuzzers.sh BUILD_DIR SECONDS_PER_TARGET
+set -euo pipefail
+build=$1
+seconds=${2:-20}
+list="$build/fuzz-targets.txt"
+[ -f "$list" ] || { echo "no fuzz targets"; exit 0; }
+failed=0
+while IFS='|' read -r name corpus; do
+  [ -n "$name" ] || continue
+  work=$(mktemp -d)
+  [ -n "$corpus" ] && [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  echo "-- fuzzing $name for ${seconds}s"
+  if ! "$build/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 "$work" \
+      > "$work.log" 2>&1; then
+    echo "FAILED: $name"; tail -n 40 "$work.log"; failed=1
+  fi
+  rm -rf "$work" "$work.log"
+done < "$list"
+exit $failed

@@ -1,0 +1,78 @@
+#include "model/storage.h"
+
+#include "model/scramble_key.h"
+#include "platform/engine/file_utils.h"
+
+namespace {
+
+std::string inWritableDirectory(const std::string& name) {
+    return engine::FileUtils::getInstance().getWritablePath() + name;
+}
+
+}  // namespace
+
+void rwfile::writeFile(const std::string& path, const std::string& data) {
+    engine::FileUtils::writeFileAtomically(path, data);
+}
+
+std::string rwfile::readFile(const std::string& path) {
+    return engine::FileUtils::readWholeFile(path);
+}
+
+std::string rwfile::encryptDecrypt(const std::string& data) {
+    std::string out = data;
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<char>(static_cast<unsigned char>(out[i]) ^ kScrambleKey[i % 6]);
+    }
+    return out;
+}
+
+void rwfile::writeFileEncrypt(const std::string& path, const std::string& data) {
+    writeFile(path, encryptDecrypt(data));
+}
+
+std::string rwfile::readFileEncrypt(const std::string& path) {
+    return encryptDecrypt(readFile(path));
+}
+
+void readwritefile::writeFile(const std::string& name, const std::string& data) {
+    rwfile::writeFile(inWritableDirectory(name), data);
+}
+
+std::string readwritefile::readFile(const std::string& name) {
+    return rwfile::readFile(inWritableDirectory(name));
+}
+
+std::string readwritefile::encryptDecrypt(const std::string& data) {
+    return rwfile::encryptDecrypt(data);
+}
+
+void readwritefile::writeFileEncrypt(const std::string& name, const std::string& data) {
+    rwfile::writeFileEncrypt(inWritableDirectory(name), data);
+}
+
+std::string readwritefile::readFileEncrypt(const std::string& name) {
+    return rwfile::readFileEncrypt(inWritableDirectory(name));
+}
+
+void readwritefile::removeFile(const std::string& name) {
+    engine::FileUtils::removeFile(inWritableDirectory(name));
+}
+
+void FileOperation::writeToFile(const std::string& name, const std::string& data, bool scrambled) {
+    const std::string path = inWritableDirectory(name);
+    if (scrambled) {
+        rwfile::writeFileEncrypt(path, data);
+    } else {
+        rwfile::writeFile(path, data);
+    }
+}
+
+std::string FileOperation::readFromFile(const std::string& name, bool scrambled) {
+    const std::string path = inWritableDirectory(name);
+    return scrambled ? rwfile::readFileEncrypt(path) : rwfile::readFile(path);
+}
+
+std::string FileOperation::readBundledFile(const std::string& name) {
+    return engine::FileUtils::getInstance().getStringFromFile(name);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// The three groups of file operations every persisted record goes through.
+// All of them are silent: a failed read yields "", a failed write leaves the
+// old document in place.
+
+// Full-path operations.
+struct rwfile {
+    // Replaces the file atomically (temporary file, flush, rename), so an app
+    // killed during a save keeps the previous document whole.
+    static void writeFile(const std::string& path, const std::string& data);
+    static std::string readFile(const std::string& path);
+    // XOR with the six-byte scramble key; its own inverse.
+    static std::string encryptDecrypt(const std::string& data);
+    static void writeFileEncrypt(const std::string& path, const std::string& data);
+    static std::string readFileEncrypt(const std::string& path);
+};
+
+// The same operations on bare names in the writable directory.
+struct readwritefile {
+    static void writeFile(const std::string& name, const std::string& data);
+    static std::string readFile(const std::string& name);
+    static std::string encryptDecrypt(const std::string& data);
+    static void writeFileEncrypt(const std::string& name, const std::string& data);
+    static std::string readFileEncrypt(const std::string& name);
+    static void removeFile(const std::string& name);
+};
+
+// Document-level operations used by the records.
+struct FileOperation {
+    static void writeToFile(const std::string& name, const std::string& data, bool scrambled);
+    static std::string readFromFile(const std::string& name, bool scrambled);
+    // A read-only document among the application's assets; "" when missing.
+    static std::string readBundledFile(const std::string& name);
+};

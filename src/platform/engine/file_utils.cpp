@@ -1,0 +1,149 @@
+#include "platform/engine/file_utils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string withTrailingSeparator(std::string path) {
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    return path;
+}
+
+bool regularFileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils instance;
+    return instance;
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+    resourceRoot_ = withTrailingSeparator(path);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_.clear();
+    for (const auto& p : paths) searchPaths_.push_back(withTrailingSeparator(p));
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    auto p = withTrailingSeparator(path);
+    if (front) {
+        searchPaths_.insert(searchPaths_.begin(), p);
+    } else {
+        searchPaths_.push_back(p);
+    }
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return {};
+    if (isAbsolutePath(filename)) return regularFileExists(filename) ? filename : std::string{};
+    for (const auto& dir : searchPaths_) {
+        std::string candidate = isAbsolutePath(dir) ? dir + filename : resourceRoot_ + dir + filename;
+        if (regularFileExists(candidate)) return candidate;
+    }
+    std::string atRoot = resourceRoot_ + filename;
+    if (regularFileExists(atRoot)) return atRoot;
+    return {};
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    auto full = fullPathForFilename(filename);
+    return full.empty() ? std::string{} : readWholeFile(full);
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = withTrailingSeparator(dir);
+    if (!writablePath_.empty()) createDirectories(writablePath_);
+}
+
+std::string FileUtils::readWholeFile(const std::string& fullPath) {
+    if (!regularFileExists(fullPath)) return {};
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view data) {
+    if (fullPath.empty() || fullPath.back() == '/') return false;
+    // The temporary name is unique per process and call, so two writers of
+    // the same document never share a temporary file.
+    static std::mt19937 nameSource{std::random_device{}()};
+    std::string tmp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" +
+                      std::to_string(nameSource() & 0xffffffu);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    auto slash = fullPath.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "." : fullPath.substr(0, slash + 1);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) {
+    return ::unlink(fullPath.c_str()) == 0;
+}
+
+bool FileUtils::createDirectories(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return std::filesystem::is_directory(dir, ec);
+}
+
+bool FileUtils::isAbsolutePath(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
+void FileUtils::reset() {
+    resourceRoot_.clear();
+    searchPaths_.clear();
+    writablePath_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct Color4B {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// An image held by the backend (a GPU texture in a window, a surface in the
+// offscreen test mode). Shared by every node and sheet frame that shows it.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
+
+protected:
+    Texture(int width, int height) : width_(width), height_(height) {}
+
+private:
+    int width_;
+    int height_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A vertex in output pixels: origin top left, y down. The engine projects
+// every node through its camera before it hands triangles over.
+struct Vertex2D {
+    float x = 0, y = 0;
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+enum class BlendMode { Alpha, Additive };
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// What the engine needs from a renderer. The engine sorts and projects; the
+// backend only loads images and draws triangles.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    // An image file (PNG or JPEG) by full path; null when it cannot be read.
+    virtual TexturePtr loadTexture(const std::string& fullPath) = 0;
+    // Straight-alpha RGBA8 pixels, row-major, width * height entries
+    // (byte order r, g, b, a in memory).
+    virtual TexturePtr createTexture(int width, int height, const std::uint32_t* rgba) = 0;
+
+    virtual void outputSize(int& width, int& height) const = 0;
+    virtual void beginFrame(Color4B clear) = 0;
+    // Restricts drawing to a rectangle of output pixels; null lifts it.
+    virtual void setClip(const PixelRect* rect) = 0;
+    // A null texture draws the vertex colours alone.
+    virtual void drawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) = 0;
+    // Ends the frame and presents it.
+    virtual void endFrame() = 0;
+    // The last presented frame as a PNG file.
+    virtual bool saveScreenshot(const std::string& pngPath) = 0;
+};
+
+}  // namespace engine

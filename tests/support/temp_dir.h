@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/file_utils.h"
+#include "platform/engine/user_default.h"
+
+namespace testing_support {
+
+// A fresh folder for one test, set as the writable directory while it lives
+// and removed afterwards.
+class TempWritableDir {
+public:
+    TempWritableDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "bg-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
+        engine::FileUtils::getInstance().setWritablePath(path_);
+        engine::UserDefault::getInstance().reload();
+    }
+    ~TempWritableDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+        engine::UserDefault::getInstance().reload();
+    }
+    TempWritableDir(const TempWritableDir&) = delete;
+    TempWritableDir& operator=(const TempWritableDir&) = delete;
+
+    // The folder with a trailing separator, as the engine reports it.
+    std::string path() const { return engine::FileUtils::getInstance().getWritablePath(); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testing_support
