@@ -30,6 +30,10 @@ endfunction()
 # A GoogleTest executable whose cases are registered with CTest one by one.
 function(bg_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  # A fuzz build builds the libraries and the fuzz targets only.
+  if(BG_FUZZ)
+    return()
+  endif()
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
@@ -44,7 +48,9 @@ function(bg_test name)
 endfunction()
 
 # bg_fuzz(NAME SOURCES ... LIBS ... CORPUS dir)
-# A libFuzzer target; built only with BG_FUZZ=ON and clang.
+# A libFuzzer target; built only with BG_FUZZ=ON and clang. The whole fuzz
+# build is instrumented (see .ci/run), so libraries get sanitizer and coverage
+# instrumentation too.
 function(bg_fuzz name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   if(NOT BG_FUZZ)

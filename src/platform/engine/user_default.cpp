@@ -31,9 +31,11 @@ void UserDefault::ensureLoaded() {
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) return;
-    for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
-        std::string key(it->name.GetString(), it->name.GetStringLength());
-        const auto& v = it->value;
+    // Const iterators: clang reads C++20's reversed != on mutable ones as ambiguous.
+    const rapidjson::Document& stored = doc;
+    for (const auto& member : stored.GetObject()) {
+        std::string key(member.name.GetString(), member.name.GetStringLength());
+        const auto& v = member.value;
         if (v.IsBool()) {
             values_[key] = v.GetBool();
         } else if (v.IsInt()) {

@@ -1,0 +1,11 @@
+#include "model/level_info.h"
+
+#include "platform/engine/log.h"
+
+namespace model {
+
+void level_info::print() const {
+    engine::log("level: %d prog: %d req: %d", level, progress, requirement);
+}
+
+}  // namespace model

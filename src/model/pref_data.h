@@ -1,0 +1,24 @@
+#pragma once
+
+namespace model {
+
+// How the player likes the table, kept in "pref_data.json". The default
+// dice, checkers and board are the items every player owns from the start.
+class pref_data {
+  public:
+    // Loads the document or takes the defaults; nothing is written on load.
+    pref_data();
+
+    void save() const;
+
+    bool sound_on = true;
+    bool music_on = true;
+    // The player moves left to right.
+    bool direction_lr = true;
+    int speed = 1;
+    int die = 0;
+    int checker = 11;
+    int board = 1;
+};
+
+}  // namespace model

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/json_document.h"
+#include "model/json_fields.h"
+
+// A record lists its members once, with their keys in document order; the
+// same list reads and writes it, so the two can never disagree.
+namespace model::json {
+
+template <typename Record>
+struct field {
+    using member = std::variant<int Record::*, std::uint32_t Record::*, bool Record::*,
+                                float Record::*, std::string Record::*, std::vector<int> Record::*>;
+    const char* key;
+    member target;
+};
+
+template <typename Record, std::size_t N>
+using fields = std::array<field<Record>, N>;
+
+inline void read_into(int& value, const rapidjson::Value& object, const char* key) {
+    value = read_int(object, key);
+}
+inline void read_into(std::uint32_t& value, const rapidjson::Value& object, const char* key) {
+    value = read_uint(object, key);
+}
+inline void read_into(bool& value, const rapidjson::Value& object, const char* key) {
+    value = read_bool(object, key);
+}
+inline void read_into(float& value, const rapidjson::Value& object, const char* key) {
+    value = read_float(object, key);
+}
+inline void read_into(std::string& value, const rapidjson::Value& object, const char* key) {
+    value = read_string(object, key);
+}
+inline void read_into(std::vector<int>& value, const rapidjson::Value& object, const char* key) {
+    value = read_int_list(object, key);
+}
+
+// Unsigned members go out as 64-bit numbers (the digits are the same either way).
+inline void write_from(int value, rapidjson::Value& object, const char* key, Allocator& allocator) {
+    add_int(object, key, value, allocator);
+}
+inline void write_from(std::uint32_t value, rapidjson::Value& object, const char* key,
+                       Allocator& allocator) {
+    add_uint64(object, key, value, allocator);
+}
+inline void write_from(bool value, rapidjson::Value& object, const char* key,
+                       Allocator& allocator) {
+    add_bool(object, key, value, allocator);
+}
+inline void write_from(float value, rapidjson::Value& object, const char* key,
+                       Allocator& allocator) {
+    add_float(object, key, value, allocator);
+}
+inline void write_from(const std::string& value, rapidjson::Value& object, const char* key,
+                       Allocator& allocator) {
+    add_string(object, key, value, allocator);
+}
+inline void write_from(const std::vector<int>& value, rapidjson::Value& object, const char* key,
+                       Allocator& allocator) {
+    add_int_list(object, key, value, allocator);
+}
+
+template <typename Record, std::size_t N>
+void read_fields(Record& record, const rapidjson::Value& object, const fields<Record, N>& list) {
+    for (const field<Record>& f : list) {
+        std::visit([&](auto member) { read_into(record.*member, object, f.key); }, f.target);
+    }
+}
+
+template <typename Record, std::size_t N>
+void write_fields(const Record& record, rapidjson::Value& object, Allocator& allocator,
+                  const fields<Record, N>& list) {
+    for (const field<Record>& f : list) {
+        std::visit([&](auto member) { write_from(record.*member, object, f.key, allocator); },
+                   f.target);
+    }
+}
+
+// Reads a stored record; false, with the record untouched, when there is no
+// document at all, so that its defaults stand. A damaged document reads with
+// every member 0, false or "".
+template <typename Record, std::size_t N>
+bool load_record(Record& record, const char* name, const fields<Record, N>& list) {
+    const auto document = read_document(name, true, rapidjson::kObjectType);
+    if (!document) {
+        return false;
+    }
+    read_fields(record, *document, list);
+    return true;
+}
+
+// Rewrites a stored record whole, scrambled.
+template <typename Record, std::size_t N>
+void save_record(const Record& record, const char* name, const fields<Record, N>& list) {
+    rapidjson::Document document(rapidjson::kObjectType);
+    write_fields(record, document, document.GetAllocator(), list);
+    write_document(name, document, true);
+}
+
+}  // namespace model::json

@@ -1,0 +1,76 @@
+#include "platform/companion/analytics_recorder.h"
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/companion/wall_clock.h"
+#include "platform/engine/file_utils.h"
+#include "platform/engine/log.h"
+
+namespace companion {
+namespace {
+
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void writeValue(JsonWriter& writer, const Value& value) {
+    switch (kindOf(value)) {
+        case ValueKind::Void:
+            writer.Null();
+            break;
+        case ValueKind::Boolean:
+            writer.Bool(std::get<bool>(value));
+            break;
+        case ValueKind::Int:
+            writer.Int(std::get<int>(value));
+            break;
+        case ValueKind::String: {
+            const auto& text = std::get<std::string>(value);
+            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+            break;
+        }
+    }
+}
+
+std::string lineFor(const MethodId& method, const Arguments& arguments) {
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    writer.Key("time");
+    writer.Int64(secondsSinceEpoch());
+    writer.Key("class");
+    writer.String(method.className);
+    writer.Key("method");
+    writer.String(method.name);
+    writer.Key("args");
+    writer.StartArray();
+    for (const auto& argument : arguments) writeValue(writer, argument);
+    writer.EndArray();
+    writer.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+std::string AnalyticsRecorder::filePath() {
+    return engine::FileUtils::getInstance().getWritablePath() + kFileName;
+}
+
+void AnalyticsRecorder::record(const MethodId& method, const Arguments& arguments) {
+    const std::string line = lineFor(method, arguments);
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filePath().c_str(), "ab"));
+    // Opened and flushed per line, so nothing waits in a buffer when the
+    // process is killed.
+    const bool written = file &&
+                         std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
+                         std::fflush(file.get()) == 0;
+    if (!written) engine::log("analytics: could not append to %s", filePath().c_str());
+}
+
+}  // namespace companion

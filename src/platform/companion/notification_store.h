@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace companion {
+
+// The local notifications the desktop keeps in place of the phone's alarm
+// service: "notifications.json" in the writable directory,
+//   {"notifications": [{"id": 1, "text": "...", "due": 1766476800}, ...]}
+// with the due time in seconds since the epoch. Every change rewrites the
+// document by atomic replacement; a damaged or missing document reads as no
+// notifications; entries with missing or mistyped members, and repeats of an
+// id, are dropped.
+class NotificationStore {
+  public:
+    static constexpr const char* kFileName = "notifications.json";
+
+    struct Notification {
+        int id = 0;
+        std::string text;
+        std::int64_t due = 0;
+
+        bool operator==(const Notification&) const = default;
+    };
+
+    // Replaces the notification with the same id, or adds it at the end.
+    static void show(int id, const std::string& text, std::int64_t due);
+    static void cancel(int id);
+    static std::vector<Notification> load();
+
+    static std::string filePath();
+
+  private:
+    static void save(const std::vector<Notification>& notifications);
+};
+
+}  // namespace companion

@@ -1,0 +1,82 @@
+#include "platform/engine/camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+
+namespace engine {
+
+Camera* Camera::create() {
+    auto* camera = new (std::nothrow) Camera();
+    const Size size = Director::getInstance().getWinSize();
+    const float aspect = size.height > 0 ? size.width / size.height : 1;
+    // The distance at which a 60 degree view shows the whole design height.
+    const float eyeZ = size.height / (2 * std::tan(30.0f * std::numbers::pi_v<float> / 180.0f));
+    if (!handOver(camera, camera && camera->initPerspective(60, aspect, 1, eyeZ + 1000))) {
+        return nullptr;
+    }
+    const Vec3 centre(size.width / 2, size.height / 2, 0);
+    camera->setPosition3D(centre + Vec3(0, 0, eyeZ));
+    camera->lookAt(centre);
+    return camera;
+}
+
+Camera* Camera::createPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
+                                  float farPlane) {
+    auto* camera = new (std::nothrow) Camera();
+    return handOver(camera, camera && camera->initPerspective(fieldOfViewDegrees, aspectRatio,
+                                                              nearPlane, farPlane));
+}
+
+Camera* Camera::createOrthographic(float width, float height, float nearPlane, float farPlane) {
+    auto* camera = new (std::nothrow) Camera();
+    return handOver(camera,
+                    camera && camera->initOrthographic(width, height, nearPlane, farPlane));
+}
+
+bool Camera::initPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
+                             float farPlane) {
+    if (!(fieldOfViewDegrees > 0 && fieldOfViewDegrees < 180) || !(aspectRatio > 0) ||
+        !(nearPlane > 0) || !(farPlane > nearPlane)) {
+        return false;
+    }
+    type_ = Type::PERSPECTIVE;
+    projection_ = Mat4::perspective(fieldOfViewDegrees, aspectRatio, nearPlane, farPlane);
+    return true;
+}
+
+bool Camera::initOrthographic(float width, float height, float nearPlane, float farPlane) {
+    if (!(width > 0) || !(height > 0) || !(farPlane > nearPlane)) return false;
+    type_ = Type::ORTHOGRAPHIC;
+    projection_ = Mat4::orthographic(0, width, 0, height, nearPlane, farPlane);
+    return true;
+}
+
+void Camera::lookAt(const Vec3& target, const Vec3& up) {
+    hasLookAt_ = true;
+    lookAtTarget_ = target;
+    lookAtUp_ = up;
+    invalidate();
+}
+
+Mat4 Camera::getViewMatrix() const {
+    const Mat4 world = getNodeToWorldTransform();
+    if (!hasLookAt_) return world.inverse();
+    return Mat4::lookAt(world.transformPoint(Vec3()), lookAtTarget_, lookAtUp_);
+}
+
+void Camera::onEnter() {
+    Node::onEnter();
+    registeredIn_ = getScene();
+    if (registeredIn_) registeredIn_->addCamera(this);
+}
+
+void Camera::onExit() {
+    if (registeredIn_) registeredIn_->removeCamera(this);
+    registeredIn_ = nullptr;
+    Node::onExit();
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/engine/node.h"
+
+namespace engine {
+
+// A view of the scene. It draws the nodes whose camera mask contains its
+// flag. Orthographic: a box of the given size whose bottom-left corner is at
+// the camera's x and y (a camera at (0, 0, z) with the visible size shows
+// the design area as it is). Perspective: looks from its position along -z,
+// or at the point given to lookAt.
+class Camera : public Node {
+public:
+    enum class Type { PERSPECTIVE, ORTHOGRAPHIC };
+
+    // Perspective, 60 degrees, looking at the middle of the design area from
+    // the distance at which it fills the view.
+    static Camera* create();
+    static Camera* createPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
+                                     float farPlane);
+    static Camera* createOrthographic(float width, float height, float nearPlane,
+                                      float farPlane);
+
+    bool initPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
+                         float farPlane);
+    bool initOrthographic(float width, float height, float nearPlane, float farPlane);
+
+    Type getType() const { return type_; }
+    void setCameraFlag(CameraFlag flag) {
+        flag_ = static_cast<unsigned short>(flag);
+        invalidate();
+    }
+    CameraFlag getCameraFlag() const { return static_cast<CameraFlag>(flag_); }
+    unsigned short getCameraFlagBits() const { return flag_; }
+    // Cameras draw in ascending depth; equal depths in the order they joined.
+    void setDepth(int depth) {
+        depth_ = depth;
+        invalidate();
+    }
+    int getDepth() const { return depth_; }
+
+    void lookAt(const Vec3& target, const Vec3& up = Vec3(0, 1, 0));
+
+    Mat4 getViewMatrix() const;
+    const Mat4& getProjectionMatrix() const { return projection_; }
+    Mat4 getViewProjectionMatrix() const { return projection_ * getViewMatrix(); }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    Camera() = default;
+
+private:
+    Type type_ = Type::PERSPECTIVE;
+    Mat4 projection_;
+    unsigned short flag_ = 1;
+    int depth_ = 0;
+    bool hasLookAt_ = false;
+    Vec3 lookAtTarget_;
+    Vec3 lookAtUp_{0, 1, 0};
+    Scene* registeredIn_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "platform/engine/director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/action_manager.h"
+#include "platform/engine/backends.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/label_cache.h"
+#include "platform/engine/log.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/redraw.h"
+#include "platform/engine/render_backend.h"
+#include "platform/engine/render_queue.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "platform/engine/text_input.h"
+#include "platform/engine/texture_cache.h"
+
+namespace engine {
+
+Director& Director::getInstance() {
+    // Never destroyed: nodes freed during exit still ask for the design size.
+    static auto* director = new Director();
+    return *director;
+}
+
+void Director::setRenderBackend(RenderBackend* backend) {
+    Backends::setRender(backend);
+    requestRedraw();
+}
+
+RenderBackend* Director::getRenderBackend() const { return Backends::render(); }
+
+void Director::setTextRasterizer(TextRasterizer* rasterizer) {
+    Backends::setText(rasterizer);
+    LabelCache::getInstance().clear();
+}
+
+EventDispatcher& Director::getEventDispatcher() const { return EventDispatcher::getInstance(); }
+Scheduler& Director::getScheduler() const { return Scheduler::getInstance(); }
+ActionManager& Director::getActionManager() const { return ActionManager::getInstance(); }
+
+// --- screen -------------------------------------------------------------------
+
+void Director::setFrameSize(float width, float height) {
+    if (!(width > 0) || !(height > 0)) {
+        log("frame size %.0f x %.0f ignored", static_cast<double>(width),
+            static_cast<double>(height));
+        return;
+    }
+    frameSize_ = Size(width, height);
+    requestRedraw();
+}
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    if (!(width > 0) || !(height > 0)) {
+        log("design resolution %.0f x %.0f ignored", static_cast<double>(width),
+            static_cast<double>(height));
+        return;
+    }
+    designSize_ = Size(width, height);
+    requestRedraw();
+}
+
+float Director::getDesignScale() const {
+    return std::max(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+}
+
+Size Director::getVisibleSize() const {
+    const float scale = getDesignScale();
+    return {std::min(designSize_.width, frameSize_.width / scale),
+            std::min(designSize_.height, frameSize_.height / scale)};
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    const Size visible = getVisibleSize();
+    return {(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
+}
+
+Rect Director::getViewportInPixels() const {
+    float outputWidth = frameSize_.width, outputHeight = frameSize_.height;
+    if (RenderBackend* backend = Backends::render()) {
+        int w = 0, h = 0;
+        backend->outputSize(w, h);
+        if (w > 0 && h > 0) {
+            outputWidth = static_cast<float>(w);
+            outputHeight = static_cast<float>(h);
+        }
+    }
+    const float scale = std::max(outputWidth / designSize_.width, outputHeight / designSize_.height);
+    const float width = designSize_.width * scale, height = designSize_.height * scale;
+    return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+Vec2 Director::convertToDesign(float pixelX, float pixelY) const {
+    const Rect viewport = getViewportInPixels();
+    const float scale = viewport.size.width / designSize_.width;
+    return {(pixelX - viewport.origin.x) / scale,
+            designSize_.height - (pixelY - viewport.origin.y) / scale};
+}
+
+void Director::setContentScaleFactor(float factor) {
+    if (!(factor > 0) || !std::isfinite(factor)) {
+        log("content scale factor %f ignored", static_cast<double>(factor));
+        return;
+    }
+    if (factor == contentScale_) return;
+    contentScale_ = factor;
+    LabelCache::getInstance().clear();
+    requestRedraw();
+}
+
+// --- scenes ---------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("runWithScene: no scene");
+        return;
+    }
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    scene->onEnter();
+    requestRedraw();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("replaceScene: no scene");
+        return;
+    }
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    if (scene == running_.get()) {
+        log("replaceScene: that scene is already running");
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::swapScene() {
+    if (!next_) return;
+    RefPtr<Scene> old = running_;
+    running_ = next_;
+    next_ = RefPtr<Scene>();
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    running_->onEnter();
+    requestRedraw();
+}
+
+// --- frame loop --------------------------------------------------------------------
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+    animating_ = true;
+    requestRedraw();
+}
+
+void Director::stepFrame(float dt) {
+    totalTime_ += dt;
+    ++frames_;
+    ActionManager::getInstance().update(dt);
+    Scheduler::getInstance().update(dt);
+    swapScene();
+}
+
+void Director::mainLoop(float dt) {
+    if (animating_) {
+        stepFrame(std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f);
+        if (Backends::render() && needsRedraw()) drawScene();
+    }
+    AutoreleasePool::drain();
+}
+
+void Director::advance(float seconds) {
+    const long frames = std::lround(std::ceil(std::max(0.0f, seconds) / kFrameStep - 1e-3f));
+    for (long i = 0; i < frames; ++i) {
+        if (animating_) stepFrame(kFrameStep);
+        AutoreleasePool::drain();
+    }
+    if (animating_ && Backends::render() && needsRedraw()) drawScene();
+    AutoreleasePool::drain();
+}
+
+bool Director::needsRedraw() const { return isRedrawRequested() || next_; }
+
+double Director::secondsUntilNextFrame() const {
+    if (!animating_) return -1;
+    if (needsRedraw() || ActionManager::getInstance().hasActiveActions()) return 0;
+    return Scheduler::getInstance().secondsUntilNextTimer();
+}
+
+void Director::drawScene() {
+    RenderBackend* backend = Backends::render();
+    if (!backend) return;
+    clearRedrawRequest();
+    backend->beginFrame(clearColor_);
+    if (running_) {
+        const Rect viewport = getViewportInPixels();
+        for (Camera* camera : running_->getCameras()) {
+            RenderQueue queue(*camera, viewport, running_->getLights());
+            running_->visit(queue, Mat4::identity());
+            queue.submit(*backend);
+        }
+    }
+    backend->setClip(nullptr);
+    backend->endFrame();
+}
+
+void Director::reset() {
+    RefPtr<Scene> old = running_;
+    running_ = RefPtr<Scene>();
+    next_ = RefPtr<Scene>();
+    if (old && old->isRunning()) old->onExit();
+    if (old) old->cleanup();
+    old = RefPtr<Scene>();
+    ActionManager::getInstance().removeAllActions();
+    Scheduler::getInstance().unscheduleAll();
+    EventDispatcher::getInstance().removeAllEventListeners();
+    TextInput::attach(nullptr);
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    TextureCache::getInstance().removeAllTextures();
+    MeshCache::getInstance().clear();
+    LabelCache::getInstance().clear();
+    AutoreleasePool::drain();
+    animating_ = true;
+    totalTime_ = 0;
+    frames_ = 0;
+    requestRedraw();
+}
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "platform/engine/event_dispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/engine/director.h"
+#include "platform/engine/log.h"
+#include "platform/engine/node.h"
+#include "platform/engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+// Position of every node in the drawing order of the scene (the order the
+// renderer visits them; hidden subtrees are not drawn and get none).
+void numberDrawingOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
+    if (!node->isVisible()) return;
+    node->sortAllChildren();
+    const auto& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberDrawingOrder(children[i], order, next);
+    }
+    order[node] = next++;
+    for (; i < children.size(); ++i) numberDrawingOrder(children[i], order, next);
+}
+
+}  // namespace
+
+EventDispatcher& EventDispatcher::getInstance() {
+    // Never destroyed: nodes freed during exit still reach it.
+    static auto* dispatcher = new EventDispatcher();
+    return *dispatcher;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->registered_) {
+        log("event listener: needs a fresh listener and a node");
+        return;
+    }
+    listener->node_ = node;
+    listener->fixedPriority_ = 0;
+    listener->registered_ = true;
+    listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || listener->registered_ || priority == 0) {
+        log("event listener: needs a fresh listener and a priority other than 0");
+        return;
+    }
+    listener->node_ = nullptr;
+    listener->fixedPriority_ = priority;
+    listener->registered_ = true;
+    listeners_.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener) return;
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [listener](const auto& l) { return l.get() == listener; });
+    if (it == listeners_.end()) return;
+    RefPtr<EventListener> keep = *it;
+    keep->registered_ = false;
+    keep->node_ = nullptr;
+    listeners_.erase(it);
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node) return;
+    std::vector<RefPtr<EventListener>> removed;
+    for (auto it = listeners_.begin(); it != listeners_.end();) {
+        if ((*it)->node_ == node) {
+            removed.push_back(*it);
+            it = listeners_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& listener : removed) {
+        listener->registered_ = false;
+        listener->node_ = nullptr;
+    }
+    if (!recursive) return;
+    for (Node* child : node->getChildren()) removeEventListenersForTarget(child, true);
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& listener : listeners_) {
+        listener->registered_ = false;
+        listener->node_ = nullptr;
+    }
+    listeners_.clear();
+    touches_.clear();
+}
+
+bool EventDispatcher::hears(const EventListener& listener) {
+    if (!listener.isRegistered() || !listener.isEnabled()) return false;
+    const Node* node = listener.getAssociatedNode();
+    if (!node) return true;
+    return node->isRunning() && !node->isPaused() && node->isVisibleInTree() &&
+           node->getScene() == Director::getInstance().getRunningScene();
+}
+
+template <class L>
+std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
+    std::unordered_map<const Node*, int> order;
+    int next = 0;
+    if (Scene* scene = Director::getInstance().getRunningScene()) {
+        numberDrawingOrder(scene, order, next);
+    }
+    struct Entry {
+        RefPtr<L> listener;
+        int group;  // 0 negative fixed, 1 scene graph, 2 positive fixed
+        float globalZ;
+        int drawOrder;
+        int fixed;
+    };
+    std::vector<Entry> entries;
+    for (const auto& base : listeners_) {
+        auto* listener = dynamic_cast<L*>(base.get());
+        if (!listener || !hears(*listener)) continue;
+        const Node* node = listener->getAssociatedNode();
+        if (node) {
+            auto found = order.find(node);
+            if (found == order.end()) continue;  // not drawn
+            entries.push_back({RefPtr<L>(listener), 1, node->getGlobalZOrder(), found->second, 0});
+        } else {
+            const int fixed = listener->getFixedPriority();
+            entries.push_back({RefPtr<L>(listener), fixed < 0 ? 0 : 2, 0, 0, fixed});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.group != 1) return a.fixed < b.fixed;
+        if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+        return a.drawOrder > b.drawOrder;
+    });
+    std::vector<RefPtr<L>> out;
+    out.reserve(entries.size());
+    for (auto& entry : entries) out.push_back(std::move(entry.listener));
+    return out;
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, int touchId, Vec2 location) {
+    if (phase == TouchPhase::Began) {
+        touchBegan(touchId, location);
+    } else {
+        touchContinued(phase, touchId, location);
+    }
+}
+
+void EventDispatcher::touchBegan(int touchId, Vec2 location) {
+    // A finger that never lifted (a lost event) is forgotten first.
+    touches_.erase(touchId);
+    ActiveTouch active{Touch(touchId, location), {}};
+    Event event;
+    for (auto& listener : listenersInOrder<EventListenerTouchOneByOne>()) {
+        if (!hears(*listener) || !listener->onTouchBegan) continue;
+        if (!listener->onTouchBegan(&active.touch, &event)) continue;
+        active.claimedBy.push_back(listener);
+        if (listener->isSwallowTouches()) break;
+    }
+    if (!active.claimedBy.empty()) touches_.emplace(touchId, std::move(active));
+}
+
+void EventDispatcher::touchContinued(TouchPhase phase, int touchId, Vec2 location) {
+    auto found = touches_.find(touchId);
+    if (found == touches_.end()) return;
+    found->second.touch.moveTo(location);
+    // Copy: callbacks may start new touches or end this one.
+    Touch touch = found->second.touch;
+    const auto claimedBy = found->second.claimedBy;
+    const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (finished) touches_.erase(found);
+    Event event;
+    for (const auto& listener : claimedBy) {
+        if (!listener->isRegistered()) continue;
+        const auto& callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                               : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                            : listener->onTouchCancelled;
+        if (callback) callback(&touch, &event);
+    }
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+    Event event;
+    for (auto& listener : listenersInOrder<EventListenerKeyboard>()) {
+        if (!hears(*listener)) continue;
+        const auto& callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (callback) callback(code, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+}  // namespace engine

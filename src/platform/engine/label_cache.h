@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/render_backend.h"
+#include "platform/engine/text_rasterizer.h"
+
+namespace engine {
+
+// A text as drawn: its size in output pixels, where each letter lies, and
+// the texture (none without a renderer).
+struct RenderedText {
+    int width = 0, height = 0;
+    std::vector<LetterBox> letters;
+    TexturePtr texture;
+    bool estimated = false;  // no usable font: the size is a guess
+};
+
+// Rendered texts shared by text and style, the most recently used kept.
+// Without a rasteriser (or a usable font) the size is estimated from the font
+// size so that layouts still come out sound.
+class LabelCache {
+public:
+    static constexpr std::size_t kCapacity = 256;
+
+    static LabelCache& getInstance();
+    std::shared_ptr<const RenderedText> render(const std::string& utf8, const TextStyle& style);
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+
+    static std::shared_ptr<const RenderedText> estimate(const std::string& utf8,
+                                                        const TextStyle& style);
+    // Logs a problem with a font once, however many labels run into it.
+    void reportFont(const std::string& font, const char* problem);
+
+private:
+    LabelCache() = default;
+    using Entry = std::pair<std::string, std::shared_ptr<const RenderedText>>;
+    std::list<Entry> entries_;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_set<std::string> reported_;
+};
+
+}  // namespace engine

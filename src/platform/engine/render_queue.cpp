@@ -1,0 +1,259 @@
+#include "platform/engine/render_queue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/directional_light.h"
+#include "platform/engine/mesh.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+// Lambert light plus ambient on a face whose outward normal (world space) is
+// n, applied to its tint.
+void lightFace(Vec3 n, const std::vector<const DirectionalLight*>& lights, Color3B& tint) {
+    float ambient = 0;
+    float r = 0, g = 0, b = 0;
+    for (const DirectionalLight* light : lights) {
+        ambient = std::max(ambient, light->getAmbient());
+        const float diffuse =
+            light->getIntensity() * std::max(0.0f, n.dot(light->getDirection() * -1.0f));
+        const Color3B c = light->getColor();
+        r += diffuse * c.r / 255.0f;
+        g += diffuse * c.g / 255.0f;
+        b += diffuse * c.b / 255.0f;
+    }
+    tint = Color3B{channel(std::min(1.0f, ambient + r) * tint.r),
+                   channel(std::min(1.0f, ambient + g) * tint.g),
+                   channel(std::min(1.0f, ambient + b) * tint.b)};
+}
+
+}  // namespace
+
+RenderQueue::RenderQueue(const Camera& camera, const Rect& viewport,
+                         const std::vector<DirectionalLight*>& lights)
+    : camera_(camera),
+      viewport_(viewport),
+      lights_(lights),
+      viewProjection_(camera.getViewProjectionMatrix()),
+      view_(camera.getViewMatrix()) {}
+
+bool RenderQueue::project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const {
+    float clip[4];
+    worldViewProjection.transformHomogeneous(p, clip);
+    w = clip[3];
+    // Points behind the eye cannot be drawn; their triangles are dropped.
+    if (!(w > 1e-6f)) return false;
+    const float ndcX = clip[0] / w, ndcY = clip[1] / w;
+    out.x = viewport_.origin.x + (ndcX + 1) / 2 * viewport_.size.width;
+    out.y = viewport_.origin.y + (1 - ndcY) / 2 * viewport_.size.height;
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+Vec2 RenderQueue::projectToPixels(Vec3 world) const {
+    Vertex2D v;
+    float w = 0;
+    project(viewProjection_, world, v, w);
+    return {v.x, v.y};
+}
+
+void RenderQueue::addTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, const Mat4& transform,
+                               float globalZ, BlendMode blend) {
+    if (!vertices || vertexCount <= 0 || !indices || indexCount < 3) return;
+    const Mat4 mvp = viewProjection_ * transform;
+    Command command;
+    command.texture = texture;
+    command.blend = blend;
+    command.globalZ = globalZ;
+    command.clip = clipStack_.empty() ? -1 : clipStack_.back();
+    command.vertices.resize(static_cast<std::size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        Vertex2D& out = command.vertices[static_cast<std::size_t>(i)];
+        float w = 0;
+        if (!project(mvp, vertices[i].position, out, w)) return;
+        out.color = vertices[i].color;
+        out.u = vertices[i].u;
+        out.v = vertices[i].v;
+    }
+    command.indices.reserve(static_cast<std::size_t>(indexCount - indexCount % 3));
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        if (std::any_of(indices + i, indices + i + 3,
+                        [vertexCount](int index) { return index < 0 || index >= vertexCount; })) {
+            continue;
+        }
+        command.indices.insert(command.indices.end(), indices + i, indices + i + 3);
+    }
+    if (!command.indices.empty()) commands_.push_back(std::move(command));
+}
+
+void RenderQueue::addQuad(const Texture* texture, const Vec3 corners[4], const Vec2 uv[4],
+                          Color4B color, const Mat4& transform, float globalZ, BlendMode blend) {
+    DrawVertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], color, uv[i].x, uv[i].y};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    addTriangles(texture, vertices, 4, kIndices, 6, transform, globalZ, blend);
+}
+
+void RenderQueue::addContentQuad(const Texture* texture, const Size& size, const Vec2 uv[4],
+                                 Color4B color, const Mat4& transform, float globalZ,
+                                 BlendMode blend) {
+    const Vec3 corners[4] = {{0, 0, 0}, {size.width, 0, 0}, {size.width, size.height, 0},
+                             {0, size.height, 0}};
+    addQuad(texture, corners, uv, color, transform, globalZ, blend);
+}
+
+void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B color,
+                          const Mat4& transform, float globalZ) {
+    if (mesh.vertices.size() < 3) return;
+    std::vector<const DirectionalLight*> lights;
+    for (const DirectionalLight* light : lights_) {
+        if (light->isVisibleInTree()) lights.push_back(light);
+    }
+    const Mat4 mvp = viewProjection_ * transform;
+    const Mat4 modelView = view_ * transform;
+    // A mirroring transform turns the winding around.
+    const bool mirrored = transform.determinant3() < 0;
+
+    struct Face {
+        Vertex2D v[3];
+        float depth;
+    };
+    std::vector<Face> faces;
+    faces.reserve(mesh.vertices.size() / 3);
+    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        Face face{};
+        bool visible = true;
+        Vec3 world[3];
+        float depth = 0;
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& mv = mesh.vertices[i + static_cast<std::size_t>(k)];
+            float w = 0;
+            if (!project(mvp, mv.position, face.v[k], w)) {
+                visible = false;
+                break;
+            }
+            face.v[k].u = mv.u;
+            face.v[k].v = mv.v;
+            world[k] = transform.transformPoint(mv.position);
+            depth += modelView.transformPoint(mv.position).z;
+        }
+        if (!visible) continue;
+        // Front faces wind counter-clockwise on screen with y up, so
+        // clockwise in output pixels (y down).
+        const float cross = (face.v[1].x - face.v[0].x) * (face.v[2].y - face.v[0].y) -
+                            (face.v[2].x - face.v[0].x) * (face.v[1].y - face.v[0].y);
+        if ((mirrored ? -cross : cross) >= 0) continue;
+        Vec3 normal = (world[1] - world[0]).cross(world[2] - world[0]).normalized();
+        if (mirrored) normal = normal * -1.0f;
+        Color3B tint{color.r, color.g, color.b};
+        if (!lights.empty()) lightFace(normal, lights, tint);
+        for (auto& v : face.v) v.color = Color4B{tint.r, tint.g, tint.b, color.a};
+        face.depth = depth / 3;
+        faces.push_back(face);
+    }
+    if (faces.empty()) return;
+    std::stable_sort(faces.begin(), faces.end(),
+                     [](const Face& a, const Face& b) { return a.depth < b.depth; });
+
+    Command command;
+    command.texture = texture;
+    command.globalZ = globalZ;
+    command.isMesh = true;
+    command.clip = clipStack_.empty() ? -1 : clipStack_.back();
+    const Vec3 centre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
+    command.depth = modelView.transformPoint(centre).z;
+    command.vertices.reserve(faces.size() * 3);
+    command.indices.reserve(faces.size() * 3);
+    for (const Face& face : faces) {
+        for (const Vertex2D& v : face.v) {
+            command.indices.push_back(static_cast<int>(command.vertices.size()));
+            command.vertices.push_back(v);
+        }
+    }
+    commands_.push_back(std::move(command));
+}
+
+void RenderQueue::pushClip(const Rect& rect, const Mat4& transform) {
+    const Mat4 mvp = viewProjection_ * transform;
+    const Vec3 corners[4] = {{rect.getMinX(), rect.getMinY(), 0},
+                             {rect.getMaxX(), rect.getMinY(), 0},
+                             {rect.getMaxX(), rect.getMaxY(), 0},
+                             {rect.getMinX(), rect.getMaxY(), 0}};
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vertex2D v;
+        float w = 0;
+        project(mvp, corners[i], v, w);
+        minX = i == 0 ? v.x : std::min(minX, v.x);
+        maxX = i == 0 ? v.x : std::max(maxX, v.x);
+        minY = i == 0 ? v.y : std::min(minY, v.y);
+        maxY = i == 0 ? v.y : std::max(maxY, v.y);
+    }
+    int left = static_cast<int>(std::lround(minX)), right = static_cast<int>(std::lround(maxX));
+    int top = static_cast<int>(std::lround(minY)), bottom = static_cast<int>(std::lround(maxY));
+    if (!clipStack_.empty()) {
+        const PixelRect& outer = clips_[static_cast<std::size_t>(clipStack_.back())];
+        left = std::max(left, outer.x);
+        top = std::max(top, outer.y);
+        right = std::min(right, outer.x + outer.width);
+        bottom = std::min(bottom, outer.y + outer.height);
+    }
+    clips_.push_back(PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)});
+    clipStack_.push_back(static_cast<int>(clips_.size() - 1));
+}
+
+void RenderQueue::popClip() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+void RenderQueue::submit(RenderBackend& backend) {
+    std::vector<std::size_t> order(commands_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return commands_[a].globalZ < commands_[b].globalZ;
+    });
+    // Within one global z-order, meshes swap places among themselves so the
+    // farther one is drawn first, as a depth buffer would show them.
+    for (std::size_t begin = 0; begin < order.size();) {
+        std::size_t end = begin;
+        while (end < order.size() &&
+               commands_[order[end]].globalZ == commands_[order[begin]].globalZ) {
+            ++end;
+        }
+        std::vector<std::size_t> slots, meshes;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (commands_[order[i]].isMesh) {
+                slots.push_back(i);
+                meshes.push_back(order[i]);
+            }
+        }
+        std::stable_sort(meshes.begin(), meshes.end(), [this](std::size_t a, std::size_t b) {
+            return commands_[a].depth < commands_[b].depth;
+        });
+        for (std::size_t k = 0; k < slots.size(); ++k) order[slots[k]] = meshes[k];
+        begin = end;
+    }
+
+    int activeClip = -1;
+    for (std::size_t index : order) {
+        const Command& command = commands_[index];
+        if (command.clip != activeClip) {
+            activeClip = command.clip;
+            backend.setClip(activeClip < 0 ? nullptr : &clips_[static_cast<std::size_t>(activeClip)]);
+        }
+        backend.drawTriangles(command.texture, command.vertices.data(),
+                              static_cast<int>(command.vertices.size()), command.indices.data(),
+                              static_cast<int>(command.indices.size()), command.blend);
+    }
+    if (activeClip >= 0) backend.setClip(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/render_backend.h"
+
+namespace engine {
+
+class Camera;
+class DirectionalLight;
+
+// A vertex in a node's own space, as draw() hands it over.
+struct DrawVertex {
+    Vec3 position;
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+// The draw commands of one camera pass. Nodes add triangles in their own
+// space; the queue projects them through the camera into output pixels at
+// once, then sorts the commands by global z-order (stable, so equal orders
+// keep the drawing order; meshes of equal order go back to front) and hands
+// them to the backend.
+class RenderQueue {
+public:
+    // viewport: where the design area lies in output pixels (it may reach
+    // beyond the output when the no-border policy crops).
+    RenderQueue(const Camera& camera, const Rect& viewport,
+                const std::vector<DirectionalLight*>& lights);
+
+    const Camera& camera() const { return camera_; }
+
+    void addTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                      const int* indices, int indexCount, const Mat4& transform, float globalZ,
+                      BlendMode blend = BlendMode::Alpha);
+    // A rectangle of the node's space; uv corners given bottom-left,
+    // bottom-right, top-right, top-left.
+    void addQuad(const Texture* texture, const Vec3 corners[4], const Vec2 uv[4], Color4B color,
+                 const Mat4& transform, float globalZ, BlendMode blend = BlendMode::Alpha);
+    // The node's content rectangle (0, 0)-(size), uv as for addQuad.
+    void addContentQuad(const Texture* texture, const Size& size, const Vec2 uv[4], Color4B color,
+                        const Mat4& transform, float globalZ, BlendMode blend = BlendMode::Alpha);
+    // A lit, culled, depth-sorted mesh. color carries the node's tint and
+    // opacity.
+    void addMesh(const Texture* texture, const struct Mesh& mesh, Color4B color,
+                 const Mat4& transform, float globalZ);
+
+    // Restricts what follows to a rectangle of the node's space (intersected
+    // with the clip already in force) until the matching popClip.
+    void pushClip(const Rect& rect, const Mat4& transform);
+    void popClip();
+
+    // Output pixels (origin top left) of a point in world space.
+    Vec2 projectToPixels(Vec3 world) const;
+
+    // Sorts and draws everything collected.
+    void submit(RenderBackend& backend);
+
+private:
+    struct Command {
+        const Texture* texture = nullptr;
+        std::vector<Vertex2D> vertices;
+        std::vector<int> indices;
+        BlendMode blend = BlendMode::Alpha;
+        float globalZ = 0;
+        bool isMesh = false;
+        float depth = 0;  // view-space z of a mesh's centre; more negative is further
+        int clip = -1;    // index into clips_, -1 for none
+    };
+    bool project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const;
+
+    const Camera& camera_;
+    Rect viewport_;
+    const std::vector<DirectionalLight*>& lights_;
+    Mat4 viewProjection_;
+    Mat4 view_;
+    std::vector<Command> commands_;
+    std::vector<PixelRect> clips_;
+    std::vector<int> clipStack_;
+};
+
+}  // namespace engine

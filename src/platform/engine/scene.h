@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/node.h"
+
+namespace engine {
+
+class Camera;
+class DirectionalLight;
+
+// The root of what the director shows. It starts with a default camera
+// (flag DEFAULT) that sees the design area in perspective; cameras and
+// lights added anywhere below it join it while they are in the scene.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+
+    // Null once the default camera was removed.
+    Camera* getDefaultCamera() const;
+    // In drawing order: by depth, then in the order they joined.
+    std::vector<Camera*> getCameras() const;
+    const std::vector<DirectionalLight*>& getLights() const { return lights_; }
+
+    void addCamera(Camera* camera);
+    void removeCamera(Camera* camera);
+    void addLight(DirectionalLight* light);
+    void removeLight(DirectionalLight* light);
+
+protected:
+    Scene() = default;
+
+private:
+    Camera* defaultCamera_ = nullptr;  // a child while it is present
+    std::vector<Camera*> cameras_;
+    std::vector<DirectionalLight*> lights_;
+};
+
+}  // namespace engine

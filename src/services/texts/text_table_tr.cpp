@@ -1,0 +1,154 @@
+#include <array>
+
+#include "services/texts/text_table.h"
+
+namespace texts {
+namespace {
+
+constexpr std::array kTurkish = std::to_array<TextEntry>({
+    {"SB_TOTAL", "Toplam"},
+    {"SB_WINS", "Galibiyet"},
+    {"NTH_DAY", "%s. GÜN"},
+    {"FREE", "BEDAVA"},
+    {"IB_BET", "BAHİS"},
+    {"BSS_PLAY_TO", "bitiş puanı:"},
+    {"BSS_DOUBLING_CUBE", "katlama zarı:"},
+    {"BSS_CRAWFORD", "crawford kuralı:"},
+    {"BSS_PLAY_AS", "pul rengi:"},
+    {"CLOSE", "KAPAT"},
+    {"ON", "ON"},
+    {"OFF", "OFF"},
+    {"DAILY_REWARD", "GÜNLÜK HEDİYE"},
+    {"COLLECT_NOW", "HEMEN AL!"},
+    {"NEXT_REWARD", "SONRAKİ: %s"},
+    {"COLLECT", "AL"},
+    {"DOUBLE", "KATLA"},
+    {"EG_ROUND_OVER", "El Bitti"},
+    {"EG_ROUND_SCORE", "El Puanı:"},
+    {"EG_DICE_TOTAL", "Zar Toplamı:"},
+    {"EG_DOUBLES", "Çift Zarlar:"},
+    {"EG_OVERALL", "Toplam Puan:"},
+    {"CONTINUE", "DEVAM"},
+    {"GOLD", "Altın"},
+    {"EXPERIENCE", "Tecrübe"},
+    {"ROOM_FACTOR", "Oda Çarpanı"},
+    {"DOUBLING_FACTOR", "Katlama Çarpanı"},
+    {"MENU", "MENÜ"},
+    {"PLAY", "OYNA"},
+    {"NEW_ITEMS", "+%s YENİ ÜRÜN"},
+    {"ASK_QUIT", "Oyundan çıkmak istediğinize emin misiniz? bu mars olarak sayılacak!"},
+    {"FORFEIT", "PES ET"},
+    {"CANCEL", "VAZGEÇ"},
+    {"ASK_DOUBLE",
+     "Rakibiniz katlamak istiyor. Oyuna devam etmek için kabul edin. Reddederseniz "
+     "kaybetmiş sayılacaksınız!"},
+    {"REJECT", "REDDET"},
+    {"ACCEPT", "KABUL ET"},
+    {"WAIT_FOR_DOUBLE",
+     "Katlama teklif ettiniz. Rakibinizin cevabı bekleniyor. Reddederse otomatik olarak "
+     "kazanırsınız!"},
+    {"ROLL", "ZAR AT"},
+    {"REROLL", "TEKRAR"},
+    {"TIPS", "İPUÇLARI & NASIL OYNANIR"},
+    {"BADGES", "BAŞARI ROZETLERİ"},
+    {"GAMMON", "Mars"},
+    {"BACKGAMMON", "Tavla"},
+    {"DOUBLING", "KATLAMA"},
+    {"PIP", "PİP"},
+    {"ROLL_DOUBLE", "ÇİFT ATMA"},
+    {"FAN", "GELE ATMA"},
+    {"MAKE_POINT", "KAPI ALMA"},
+    {"DECISION_DIE", "KARAR ZARI"},
+    {"CLOSED_BOARD", "OKULLAR TATİL"},
+    {"SHOT", "TAŞ KIRMA"},
+    {"REFERENCE", "Bütün tanımlar https://www.bkgm.com/gloss/ adresinden çevrilmiştir."},
+    {"RANGE_1", "0 veya daha fazla"},
+    {"RANGE_2", "10 veya daha fazla"},
+    {"REQ_GAME", "Gereken Oyun Sayısı"},
+    {"WIN_PERCENT", "Kazanma Yüzdesi"},
+    {"DEF_GAMMON",
+     "Mars, kaybeden oyuncu tek bir pulunu bile toplayamadan biten oyundur. Kazanan, "
+     "katlama zarının değerinin iki katı puan alır."},
+    {"DEF_BACKGAMMON",
+     "Kaybeden oyuncunun marsa ek olarak kırık taş yerinde ya da kazananın iç alanında hâlâ "
+     "bir pulu varsa oyun tavla (çifte mars) olur. Kazanan, katlama zarının değerinin üç "
+     "katı puan alır."},
+    {"DEF_DOUBLING",
+     "Katlama zarının yüzlerinde 2, 4, 8, 16, 32 ve 64 yazar. Her oyun, zar ortada ve 64 "
+     "üstte, yani değeri 1 iken başlar. Zar atmadan önce bir oyuncu oyunun değerini "
+     "katlamayı teklif edebilir. Rakip ya kabul eder, zarı alır ve iki kat değerle oyuna "
+     "devam eder ya da reddeder ve oyunu mevcut değerle kaybeder. Bir sonraki katlamayı "
+     "yalnızca zarın sahibi teklif edebilir."},
+    {"DEF_PIP",
+     "Pip, komşu iki hane arasındaki bir adımlık mesafedir. Pip sayınız, pullarınızın "
+     "toplanmak için daha gitmesi gereken adımların toplamıdır: 6 numaralı hanenizdeki bir "
+     "pul 6 pip, kırık bir pul 25 pip ister. Her iki taraf da oyuna 167 piple başlar."},
+    {"DEF_ROLL_DOUBLE",
+     "İki zar aynı sayıyı gösterdiğinde çift atmış olursunuz ve bu sayıyı iki yerine dört "
+     "kez oynarsınız. 3-3 atan oyuncu dört kez 3 hane ilerler."},
+    {"DEF_FAN",
+     "Kırık pulunuzu girmek için gereken iki hane de kapalıysa attığınız zar gele olur ve "
+     "bütün sıranızı kaybedersiniz."},
+    {"DEF_MAKE_POINT",
+     "Bir haneye iki ya da daha fazla pulunuzu koyduğunuzda orada kapı almış olursunuz. "
+     "Rakibiniz o haneye pul koyamaz; aldığınız her kapı onun yolunu keser."},
+    {"DEF_DECISION_DIE",
+     "Oyunun başında her oyuncu tek bir zar atar. Aynı sayılar gelirse zarlar yeniden atılır. "
+     "Büyük zarı atan oyuncu oyuna başlar ve iki zarın sayılarını oynar."},
+    {"DEF_CLOSED_BOARD",
+     "İç alandaki altı hanenin hepsi kapı olduğunda okullar tatil olur. Kırık bir pul, "
+     "hanelerden biri açılana kadar giremez."},
+    {"DEF_SHOT",
+     "Taş kırma, rakibin tek başına duran bir pulunu vurma fırsatıdır. Altı hane içindeki "
+     "bir pul tek bir sayıyla doğrudan vurulur; daha uzaktaki bir pulu vurmak için zarın iki "
+     "sayısını da aynı pulla oynamak gerekir."},
+    {"MARKET", "MARKET"},
+    {"DEV", "Geliştirici"},
+    {"GRAPHICS", "Grafik"},
+    {"SOUNDMUSIC", "Ses&Müzik"},
+    {"THANKS", "Teşekkürler"},
+    {"PLAY_NOW", "HEMEN OYNA"},
+    {"WATCH", "İZLE&KAZAN"},
+    {"STATS", "İstatistik"},
+    {"ASK_BUY", "Bu ürünü %s krediye almak istediğinize emin misiniz?"},
+    {"BUY", "SATIN AL"},
+    {"NOT_ENOUGH_CHIP", "Bu ürün için yeterli krediniz yok."},
+    {"OKAY", "TAMAM"},
+    {"SETTINGS", "AYARLAR"},
+    {"CHECKER", "PUL"},
+    {"BOARD", "TAHTA"},
+    {"SPEED", "HIZ"},
+    {"DIRECTION", "YÖN"},
+    {"SOUND", "SES"},
+    {"MUSIC", "MÜZİK"},
+    {"DICE", "ZAR"},
+    {"PLAYER", "OYUNCU"},
+    {"STATISTICS", "İSTATİSTİKLER"},
+    {"NO_OF_GAMES", "Oyun Sayısı:"},
+    {"NO_OF_WINS", "Galibiyet Sayısı"},
+    {"STANDARD_WINS", "Normal El Galibiyeti:"},
+    {"GAMMON_WINS", "Mars Galibiyeti:"},
+    {"BACKGAMMON_WINS", "Çifte Mars Galibiyeti:"},
+    {"STANDARD_LOSE", "Normal El Yenilgisi:"},
+    {"GAMMON_LOSE", "Mars Yenilgisi:"},
+    {"BACKGAMMON_LOSE", "Çifte Mars Yenilgisi:"},
+    {"NOTIFICATION_1", "Günlük hediyeni hemen al!"},
+    {"NOTIFICATION_2", "Günlük hediyeni almayı unutma!"},
+    {"SHOP", "Mağaza"},
+    {"RN_BRONZE", "BRONZ"},
+    {"RN_SILVER", "GÜMÜŞ"},
+    {"RN_GOLD", "ALTIN"},
+    {"RN_DIAMOND", "ELMAS"},
+    {"MORE_XP", "%s fazla XP"},
+    {"EG_WIN", "KAZANDINIZ!"},
+    {"EG_LOSE", "KAYBETTİNİZ"},
+    {"MT_Dice", "Zarlar"},
+    {"MT_Checkers", "Pullar"},
+    {"MT_Boards", "Tahtalar"},
+});
+
+}  // namespace
+
+std::span<const TextEntry> turkish() { return kTurkish; }
+
+}  // namespace texts

@@ -1,0 +1,122 @@
+#include "model/stat_data.h"
+
+#include <vector>
+
+#include "model/saved_game_data.h"
+#include "model_fixture.h"
+
+namespace {
+
+using model_testing::ModelTest;
+using StatData = ModelTest;
+
+struct GradeCase {
+    int game;
+    int win;
+    int badge;
+    int rival;
+};
+
+void PrintTo(const GradeCase& c, std::ostream* out) {
+    *out << c.win << " of " << c.game;
+}
+
+class Grades : public ModelTest, public ::testing::WithParamInterface<GradeCase> {};
+
+TEST_P(Grades, FollowTheShareOfMatchesWon) {
+    const GradeCase c = GetParam();
+    model::stat_data stats;
+    stats.game = c.game;
+    stats.win = c.win;
+    EXPECT_EQ(stats.get_badge_level(), c.badge) << c.win << "/" << c.game;
+    EXPECT_EQ(stats.get_user_rival_level(), c.rival) << c.win << "/" << c.game;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Grades,
+    ::testing::Values(GradeCase{0, 0, 1, 1},
+                      GradeCase{3, 3, 1, 1},  // too few matches for a rival grade
+                      GradeCase{3, 0, 1, 1}, GradeCase{4, 1, 1, 0},  // 1/3 of the earlier matches
+                      GradeCase{5, 2, 1, 1},                         // 2/4 = 0.5
+                      GradeCase{5, 3, 1, 2},                         // 3/4
+                      GradeCase{9, 9, 1, 2},                         // badges start at ten matches
+                      GradeCase{10, 7, 4, 2},
+                      GradeCase{10, 5, 3, 2},  // 5/9 = 0.556 is not below 0.55
+                      GradeCase{10, 4, 2, 1},  // 4/9 = 0.444
+                      GradeCase{10, 3, 1, 0}, GradeCase{20, 13, 4, 2},  // 0.65 exactly
+                      GradeCase{20, 7, 2, 0},   // 0.35 exactly; 7/19 = 0.368
+                      GradeCase{11, 4, 2, 1},   // 4/10 = 0.4 is not below 0.4
+                      GradeCase{12, 50, 4, 2},  // an edited document with more wins than matches
+                      GradeCase{12, -5, 1, 0}));
+
+TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
+    model::stat_data stats;
+    stats.game_start();
+    for (BOARD_STATE state :
+         {USER_WON_SINGLE, USER_WON_GAMMON, USER_WON_GAMMON, USER_WON_BACKGAMMON, RIVAL_WON_SINGLE,
+          RIVAL_WON_GAMMON, RIVAL_WON_BACKGAMMON, RIVAL_WON_BACKGAMMON, RIVAL_WON_BACKGAMMON}) {
+        stats.round_finish(state);
+    }
+    stats.game_finish(true);
+    EXPECT_EQ(stored_keys("stat_data.json"),
+              (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
+                                        "g_loose", "b_loose"}));
+    expect_scrambled("stat_data.json");
+
+    const model::stat_data again;
+    EXPECT_EQ(again.game, 1);
+    EXPECT_EQ(again.win, 1);
+    EXPECT_EQ(again.s_win, 1);
+    EXPECT_EQ(again.g_win, 2);
+    EXPECT_EQ(again.b_win, 1);
+    EXPECT_EQ(again.s_loose, 1);
+    EXPECT_EQ(again.g_loose, 1);
+    EXPECT_EQ(again.b_loose, 3);
+}
+
+TEST_F(StatData, InPlayRoundSavesWithoutCountingAndALostMatchWritesNothing) {
+    model::stat_data stats;
+    stats.game_finish(false);
+    EXPECT_FALSE(stored("stat_data.json"));
+    stats.round_finish(BOARD_IN_PLAY);
+    ASSERT_TRUE(stored("stat_data.json"));
+    const model::stat_data again;
+    EXPECT_EQ(
+        again.s_win + again.g_win + again.b_win + again.s_loose + again.g_loose + again.b_loose, 0);
+}
+
+TEST_F(StatData, CountsStopAtTheTopOfTheRange) {
+    write_stored("stat_data.json", "{\"game\": 2147483647, \"win\": 2147483647}");
+    model::stat_data stats;
+    stats.game_start();
+    stats.game_finish(true);
+    EXPECT_EQ(stats.game, 2147483647);
+    EXPECT_EQ(stats.win, 2147483647);
+}
+
+using SavedGameData = ModelTest;
+
+TEST_F(SavedGameData, OnlyALiteralTrueMeansAnOpenMatch) {
+    EXPECT_FALSE(model::saved_game_data().active);
+    for (const char* text :
+         {"{\"active\": false}", "{\"active\": 1}", "{\"active\": \"true\"}", "{}", "true"}) {
+        write_stored("saved_game_data.json", text);
+        EXPECT_FALSE(model::saved_game_data().active) << text;
+    }
+    write_stored("saved_game_data.json", "{\"active\": true}", false);
+    EXPECT_FALSE(model::saved_game_data().active) << "a plain document is read as scrambled";
+}
+
+TEST_F(SavedGameData, SavedFlagReadsBack) {
+    model::saved_game_data flag;
+    flag.active = true;
+    flag.save();
+    EXPECT_EQ(stored_keys("saved_game_data.json"), std::vector<std::string>{"active"});
+    expect_scrambled("saved_game_data.json");
+    EXPECT_TRUE(model::saved_game_data().active);
+    flag.active = false;
+    flag.save();
+    EXPECT_FALSE(model::saved_game_data().active);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "platform/companion/analytics_recorder.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/companion/wall_clock.h"
+#include "platform/engine/file_utils.h"
+#include "platform/engine/log.h"
+#include "support/temp_dir.h"
+
+namespace companion {
+namespace {
+
+std::vector<std::string> recordedLines() {
+    std::istringstream content(engine::FileUtils::readWholeFile(AnalyticsRecorder::filePath()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(content, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(AnalyticsRecorder, AppendsOneJsonObjectPerCall) {
+    testing_support::TempWritableDir dir;
+    const auto before = secondsSinceEpoch();
+    AnalyticsRecorder::record({"a/Analytics", "logGameEnd", "(II)V"}, {1, 5});
+    AnalyticsRecorder::record({"a/Analytics", "logSource", "(...)V"},
+                              {std::string("chip"), std::string("say \"hi\"\n"), 200});
+    AnalyticsRecorder::record({"a/Ads", "isRewardedAdAvailable", "()Z"}, {});
+
+    const auto lines = recordedLines();
+    ASSERT_EQ(lines.size(), 3u);
+    rapidjson::Document first;
+    first.Parse(lines[0].c_str());
+    ASSERT_TRUE(first.IsObject()) << lines[0];
+    EXPECT_STREQ(first["class"].GetString(), "a/Analytics");
+    EXPECT_STREQ(first["method"].GetString(), "logGameEnd");
+    ASSERT_EQ(first["args"].Size(), 2u);
+    EXPECT_EQ(first["args"][0].GetInt(), 1);
+    EXPECT_EQ(first["args"][1].GetInt(), 5);
+    EXPECT_GE(first["time"].GetInt64(), before);
+    EXPECT_LE(first["time"].GetInt64(), secondsSinceEpoch());
+
+    rapidjson::Document second;
+    second.Parse(lines[1].c_str());
+    ASSERT_TRUE(second.IsObject()) << lines[1];
+    EXPECT_STREQ(second["args"][1].GetString(), "say \"hi\"\n");
+    EXPECT_EQ(second["args"][2].GetInt(), 200);
+
+    rapidjson::Document third;
+    third.Parse(lines[2].c_str());
+    ASSERT_TRUE(third.IsObject()) << lines[2];
+    EXPECT_TRUE(third["args"].Empty());
+}
+
+TEST(AnalyticsRecorder, KeepsEarlierLinesAcrossRuns) {
+    testing_support::TempWritableDir dir;
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(AnalyticsRecorder::filePath(),
+                                                       "{\"earlier\":true}\n"));
+    AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {3});
+    const auto lines = recordedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "{\"earlier\":true}");
+}
+
+TEST(AnalyticsRecorder, AnUnwritableDirectoryIsLoggedNotFatal) {
+    testing_support::TempWritableDir dir;
+    // A folder in the file's place makes every append fail.
+    std::filesystem::create_directory(AnalyticsRecorder::filePath());
+    engine::Log::takeRecent();
+    AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {3});
+    EXPECT_NE(engine::Log::takeRecent().find("analytics: could not append"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace companion
