@@ -1,5 +1,8 @@
 #pragma once
 
+// The floating-point build of FANN; its C++ wrapper needs the C API declared first.
+#include <floatfann.h>
+
 #include <fann_cpp.h>
 
 #include <string>
@@ -30,6 +33,11 @@ public:
     AIAgent& operator=(const AIAgent&) = delete;
 
     // --- Position and move generation -----------------------------------
+    // Every legal move of the rival (rollDiceOver) or of the user for the
+    // dice still unplayed (rollDiceOverForPlayer), using as many dice as can
+    // be used; empty when no die can be played, when every die is played
+    // already, or when the roll is not two dice of 1..6. Each loads the
+    // table's position first.
     MoveList rollDiceOver(const Dice& dice, const table::board_container& table);
     MoveList rollDiceOverForPlayer(const Dice& dice, const Dice& remainingDice,
                                    const table::board_container& table);
@@ -57,8 +65,11 @@ public:
     HitRecord takeAction(const BackgammonMove& move, int side);
     void undoAction(const BackgammonMove& move, int side, const HitRecord& hits);
 
-    // Replaces the position wholesale with the table's three read-outs.
+    // Replaces the position wholesale with the table's three read-outs. Read-outs
+    // of the wrong shape are cut or padded to 24 points and two stacks per side.
     void loadPosition(const Stacks& boardMap, const Stacks& hitMap, const Stacks& collectMap);
+    // True once a position of the table's shape is held (a new agent holds none).
+    bool hasPosition() const;
 
     // --- Network evaluation -----------------------------------------------
     int initWithCheckpoint(const std::string& checkpointId);
@@ -99,10 +110,22 @@ public:
     bool doesAgentAcceptDoubling(const table::board_container& table,
                                  const std::pair<int, int>& pips) const;
 
-    // The position, in the layout of the table's read-outs.
+    // The position, in the layout of the table's read-outs; all empty until
+    // the first position is loaded.
     FANN::neural_net network;
-    Stacks board = Stacks(24);
-    Stacks bar = Stacks(2);
-    Stacks removed = Stacks(2);
+    Stacks board;
+    Stacks bar;
+    Stacks removed;
     Dice dice;
+
+private:
+    MoveList enumerate(const Dice& steps, int side);
+    // Both orders of a non-double roll, then the larger die alone, then the smaller.
+    MoveList enumerateNonDouble(int first, int second, int side);
+    MoveList enumerateDoubles(int die, int maxCount, int side);
+    // Performs one step on the position, recurses for the remaining dice and
+    // takes the step back exactly.
+    void stepAndRecurse(int side, int source, int target, int die, const Dice& steps,
+                        int dieIndex, const BackgammonMove& partial, MoveList& out);
+    bool holdsOwnChecker(int side, int point) const;
 };

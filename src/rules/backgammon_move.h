@@ -16,6 +16,7 @@ public:
 
     void appendMove(const Step& step) { steps.push_back(step); }
     bool isEmpty() const { return steps.empty(); }
+    bool operator==(const BackgammonMove&) const = default;
 
     std::vector<Step> steps;
 };

@@ -1,0 +1,393 @@
+#include <algorithm>
+
+#include "rules/ai_agent.h"
+#include "table/board_container.h"
+#include "table/owner_id.h"
+
+// Legal move generation works on the agent's single position: every step is
+// performed in place, the enumeration recurses, and the step is taken back
+// exactly, so no position is ever copied.
+
+namespace {
+
+constexpr int kPointCount = 24;
+constexpr int kSideCount = 2;
+constexpr int kCheckersPerSide = 15;
+constexpr int kMaxSteps = 4;
+constexpr int kFirstDieCode = 10;
+constexpr int kSecondDieCode = 100;
+constexpr int kNoDieCode = -1;
+
+bool isDie(int value) {
+    return value >= 1 && value <= 6;
+}
+bool isPoint(int point) {
+    return point >= 0 && point < kPointCount;
+}
+bool allDice(const AIAgent::Dice& values) {
+    return std::all_of(values.begin(), values.end(), isDie);
+}
+bool isRoll(const AIAgent::Dice& roll) {
+    return roll.size() == 2 && allDice(roll);
+}
+
+int otherSide(int side) {
+    return 1 - side;
+}
+int entryPoint(int side, int die) {
+    return side == OWNER_USER ? kPointCount - die : die - 1;
+}
+int stepTarget(int side, int point, int die) {
+    return side == OWNER_USER ? point - die : point + die;
+}
+int exactBearOffDie(int side, int point) {
+    return side == OWNER_USER ? point + 1 : kPointCount - point;
+}
+int homeFirst(int side) {
+    return side == OWNER_USER ? 0 : 18;
+}
+int homeLast(int side) {
+    return side == OWNER_USER ? 5 : 23;
+}
+bool inHomeBoard(int side, int point) {
+    return point >= homeFirst(side) && point <= homeLast(side);
+}
+
+void fitShape(AIAgent::Stacks& target, const AIAgent::Stacks& source, std::size_t count) {
+    target.assign(source.begin(),
+                  source.begin() + static_cast<std::ptrdiff_t>(std::min(count, source.size())));
+    target.resize(count);
+}
+
+}  // namespace
+
+void AIAgent::loadPosition(const Stacks& boardMap, const Stacks& hitMap, const Stacks& collectMap) {
+    fitShape(removed, collectMap, kSideCount);
+    fitShape(bar, hitMap, kSideCount);
+    fitShape(board, boardMap, kPointCount);
+}
+
+bool AIAgent::hasPosition() const {
+    return board.size() == kPointCount && bar.size() == kSideCount && removed.size() == kSideCount;
+}
+
+bool AIAgent::holdsOwnChecker(int side, int point) const {
+    return !board[static_cast<std::size_t>(point)].empty() &&
+           board[static_cast<std::size_t>(point)].back() == side;
+}
+
+AIAgent::MoveList AIAgent::rollDiceOver(const Dice& roll, const table::board_container& table) {
+    return rollDiceOver(roll, table.get_board_map(), table.get_hit_map(), table.get_collect_map());
+}
+
+AIAgent::MoveList AIAgent::rollDiceOverForPlayer(const Dice& roll, const Dice& remainingDice,
+                                                 const table::board_container& table) {
+    return rollDiceOverForPlayer(roll, remainingDice, table.get_board_map(), table.get_hit_map(),
+                                 table.get_collect_map());
+}
+
+AIAgent::MoveList AIAgent::rollDiceOver(const Dice& roll, const Stacks& boardMap,
+                                        const Stacks& hitMap, const Stacks& collectMap) {
+    loadPosition(boardMap, hitMap, collectMap);
+    dice = roll;
+    if (!isRoll(roll)) {
+        return {};
+    }
+    if (roll[0] == roll[1]) {
+        return enumerateDoubles(roll[0], kMaxSteps, OWNER_RIVAL);
+    }
+    return enumerateNonDouble(roll[0], roll[1], OWNER_RIVAL);
+}
+
+AIAgent::MoveList AIAgent::rollDiceOverForPlayer(const Dice& roll, const Dice& remainingDice,
+                                                 const Stacks& boardMap, const Stacks& hitMap,
+                                                 const Stacks& collectMap) {
+    loadPosition(boardMap, hitMap, collectMap);
+    dice = roll;
+    if (!isRoll(roll) || !allDice(remainingDice)) {
+        return {};
+    }
+    if (roll[0] == roll[1]) {
+        return enumerateDoubles(roll[0], static_cast<int>(remainingDice.size()), OWNER_USER);
+    }
+    if (remainingDice.size() == 2) {
+        return enumerateNonDouble(roll[0], roll[1], OWNER_USER);
+    }
+    // With every die played there is nothing left to list: the caller shows
+    // the confirm button exactly when this list is empty.
+    if (remainingDice.empty()) {
+        return {};
+    }
+    return enumerate(remainingDice, OWNER_USER);
+}
+
+AIAgent::MoveList AIAgent::enumerate(const Dice& steps, int side) {
+    MoveList out;
+    findMoves(steps, 0, BackgammonMove{}, out, side);
+    return out;
+}
+
+AIAgent::MoveList AIAgent::enumerateDoubles(int die, int maxCount, int side) {
+    for (int count = std::min(maxCount, kMaxSteps); count >= 1; --count) {
+        MoveList out = enumerate(Dice(static_cast<std::size_t>(count), die), side);
+        if (!out.empty()) {
+            return out;
+        }
+    }
+    return {};
+}
+
+AIAgent::MoveList AIAgent::enumerateNonDouble(int first, int second, int side) {
+    MoveList out = enumerate({first, second}, side);
+    findMoves({second, first}, 0, BackgammonMove{}, out, side);
+    if (out.empty()) {
+        out = enumerate({std::max(first, second)}, side);
+    }
+    if (out.empty()) {
+        out = enumerate({std::min(first, second)}, side);
+    }
+    return out;
+}
+
+void AIAgent::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& partial,
+                        MoveList& out, int side) {
+    if (!is_side(side) || !hasPosition() || dieIndex < 0 ||
+        steps.size() > static_cast<std::size_t>(kMaxSteps)) {
+        return;
+    }
+    if (static_cast<std::size_t>(dieIndex) >= steps.size()) {
+        out.push_back(partial);
+        return;
+    }
+    const int die = steps[static_cast<std::size_t>(dieIndex)];
+    if (!isDie(die)) {
+        return;
+    }
+    if (!bar[static_cast<std::size_t>(side)].empty()) {
+        if (canEnterPieceFromBarToBoard(die, side)) {
+            enterPieceFromBarToBoard(die, side, steps, dieIndex, partial, out);
+        }
+        return;
+    }
+    const bool bearingOff = allowedToRemovePiecesFromBoard(side);
+    for (int point = 0; point < kPointCount; ++point) {
+        makeOrdinaryMove(side, die, point, steps, dieIndex, partial, out);
+        if (bearingOff && canRemovePieceFromBoard(side, die, point)) {
+            removePieceFromBoard(side, point, die, steps, dieIndex, partial, out);
+        }
+    }
+}
+
+bool AIAgent::canEnterPieceFromBarToBoard(int die, int side) const {
+    if (!is_side(side) || !isDie(die) || !hasPosition()) {
+        return false;
+    }
+    const int point = entryPoint(side, die);
+    return board[static_cast<std::size_t>(point)].size() < 2 || holdsOwnChecker(side, point);
+}
+
+void AIAgent::enterPieceFromBarToBoard(int die, int side, const Dice& steps, int dieIndex,
+                                       const BackgammonMove& partial, MoveList& out) {
+    if (!is_side(side) || !isDie(die) || !hasPosition() ||
+        bar[static_cast<std::size_t>(side)].empty()) {
+        return;
+    }
+    stepAndRecurse(side, BackgammonMove::BAR, entryPoint(side, die), die, steps, dieIndex, partial,
+                   out);
+}
+
+bool AIAgent::allowedToRemovePiecesFromBoard(int side) const {
+    if (!is_side(side) || !hasPosition()) {
+        return false;
+    }
+    std::size_t atHomeOrOff = removed[static_cast<std::size_t>(side)].size();
+    for (int point = homeFirst(side); point <= homeLast(side); ++point) {
+        const auto& stack = board[static_cast<std::size_t>(point)];
+        atHomeOrOff += static_cast<std::size_t>(std::count(stack.begin(), stack.end(), side));
+    }
+    return atHomeOrOff == kCheckersPerSide;
+}
+
+bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
+    if (!is_side(side) || !isDie(die) || !hasPosition() || !inHomeBoard(side, point) ||
+        !holdsOwnChecker(side, point)) {
+        return false;
+    }
+    const int exact = exactBearOffDie(side, point);
+    if (die == exact) {
+        return true;
+    }
+    if (die < exact) {
+        return false;
+    }
+    // A larger die bears off only the rearmost checker of the home board.
+    const int farFirst = side == OWNER_USER ? point + 1 : homeFirst(side);
+    const int farLast = side == OWNER_USER ? homeLast(side) : point - 1;
+    for (int farther = farFirst; farther <= farLast; ++farther) {
+        if (holdsOwnChecker(side, farther)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void AIAgent::removePieceFromBoard(int side, int point, int die, const Dice& steps, int dieIndex,
+                                   const BackgammonMove& partial, MoveList& out) {
+    if (!is_side(side) || !hasPosition() || !isPoint(point) || !holdsOwnChecker(side, point)) {
+        return;
+    }
+    stepAndRecurse(side, point, BackgammonMove::REMOVED, die, steps, dieIndex, partial, out);
+}
+
+bool AIAgent::isValidMove(int side, int source, int target) const {
+    if (!is_side(side) || !hasPosition() || !isPoint(source) || !isPoint(target) ||
+        !holdsOwnChecker(side, source)) {
+        return false;
+    }
+    return board[static_cast<std::size_t>(target)].size() < 2 || holdsOwnChecker(side, target);
+}
+
+void AIAgent::makeOrdinaryMove(int side, int die, int point, const Dice& steps, int dieIndex,
+                               const BackgammonMove& partial, MoveList& out) {
+    if (!isDie(die)) {
+        return;
+    }
+    const int target = stepTarget(side, point, die);
+    if (isValidMove(side, point, target)) {
+        stepAndRecurse(side, point, target, die, steps, dieIndex, partial, out);
+    }
+}
+
+int AIAgent::whichDieIsConsumed(int side, int die, const Dice& steps, int dieIndex) const {
+    if (!is_side(side)) {
+        return kNoDieCode;
+    }
+    switch (steps.size()) {
+        case 1:
+        case 2:
+            if (!dice.empty() && die == dice[0]) {
+                return kFirstDieCode;
+            }
+            if (dice.size() > 1 && die == dice[1]) {
+                return kSecondDieCode;
+            }
+            return kNoDieCode;
+        case 3:
+        case 4:
+            return dieIndex < 2 ? kFirstDieCode : kSecondDieCode;
+        default:
+            return kNoDieCode;
+    }
+}
+
+void AIAgent::stepAndRecurse(int side, int source, int target, int die, const Dice& steps,
+                             int dieIndex, const BackgammonMove& partial, MoveList& out) {
+    const auto sideIndex = static_cast<std::size_t>(side);
+    std::vector<int>& from =
+        source == BackgammonMove::BAR ? bar[sideIndex] : board[static_cast<std::size_t>(source)];
+    std::vector<int>& to = target == BackgammonMove::REMOVED
+                               ? removed[sideIndex]
+                               : board[static_cast<std::size_t>(target)];
+    from.pop_back();
+    // A hit checker is only lifted for the duration of the recursion: nothing
+    // the moving side may do depends on the other side's bar.
+    const bool hit = target != BackgammonMove::REMOVED && to.size() == 1 && to.back() != side;
+    const int lifted = hit ? to.back() : 0;
+    if (hit) {
+        to.pop_back();
+    }
+    to.push_back(side);
+
+    // With the last die the move is complete and is built in the list itself;
+    // otherwise the extended copy goes one level deeper. Either way one
+    // allocation, with room for the new step before the copy.
+    const bool complete = static_cast<std::size_t>(dieIndex) + 1 == steps.size();
+    BackgammonMove extended;
+    BackgammonMove& next = complete ? out.emplace_back() : extended;
+    next.steps.reserve(partial.steps.size() + 1);
+    next.steps.assign(partial.steps.begin(), partial.steps.end());
+    next.appendMove({source, target, whichDieIsConsumed(side, die, steps, dieIndex),
+                     hit ? BackgammonMove::HIT : BackgammonMove::NOHIT});
+    if (!complete) {
+        findMoves(steps, dieIndex + 1, next, out, side);
+    }
+
+    to.pop_back();
+    if (hit) {
+        to.push_back(lifted);
+    }
+    from.push_back(side);
+}
+
+HitRecord AIAgent::takeAction(const BackgammonMove& move, int side) {
+    HitRecord hits{};
+    if (!is_side(side) || !hasPosition()) {
+        return hits;
+    }
+    const auto own = static_cast<std::size_t>(side);
+    const auto other = static_cast<std::size_t>(otherSide(side));
+    const std::size_t count = std::min(move.steps.size(), hits.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const int source = move.steps[i][0];
+        const int target = move.steps[i][1];
+        if (source != BackgammonMove::BAR && !isPoint(source)) {
+            continue;
+        }
+        if (target != BackgammonMove::REMOVED && !isPoint(target)) {
+            continue;
+        }
+        std::vector<int>& from =
+            source == BackgammonMove::BAR ? bar[own] : board[static_cast<std::size_t>(source)];
+        if (from.empty()) {
+            continue;
+        }
+        from.pop_back();
+        if (target == BackgammonMove::REMOVED) {
+            removed[own].push_back(side);
+            continue;
+        }
+        std::vector<int>& to = board[static_cast<std::size_t>(target)];
+        if (!to.empty() && to.back() != side) {
+            bar[other].push_back(to.back());
+            to.pop_back();
+            hits[i] = 1;
+        }
+        to.push_back(side);
+    }
+    return hits;
+}
+
+void AIAgent::undoAction(const BackgammonMove& move, int side, const HitRecord& hits) {
+    if (!is_side(side) || !hasPosition()) {
+        return;
+    }
+    const auto own = static_cast<std::size_t>(side);
+    const auto other = static_cast<std::size_t>(otherSide(side));
+    const std::size_t count = std::min(move.steps.size(), hits.size());
+    for (std::size_t i = count; i-- > 0;) {
+        const int source = move.steps[i][0];
+        const int target = move.steps[i][1];
+        if (target == BackgammonMove::REMOVED) {
+            if (isPoint(source) && !removed[own].empty()) {
+                removed[own].pop_back();
+                board[static_cast<std::size_t>(source)].push_back(side);
+            }
+            continue;
+        }
+        if (!isPoint(target) || (source != BackgammonMove::BAR && !isPoint(source))) {
+            continue;
+        }
+        std::vector<int>& to = board[static_cast<std::size_t>(target)];
+        if (to.empty()) {
+            continue;
+        }
+        to.pop_back();
+        if (hits[i] == 1 && !bar[other].empty()) {
+            to.push_back(bar[other].back());
+            bar[other].pop_back();
+        }
+        std::vector<int>& from =
+            source == BackgammonMove::BAR ? bar[own] : board[static_cast<std::size_t>(source)];
+        from.push_back(side);
+    }
+}

@@ -1,0 +1,372 @@
+#include "table/board_container.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace table {
+
+namespace {
+
+constexpr int kHomeSize = 6;
+
+bool is_die(int value) {
+    return value >= 1 && value <= 6;
+}
+
+// +1 for the rival, who moves up the points; -1 for the user.
+int direction_of(int side) {
+    return side == OWNER_RIVAL ? 1 : -1;
+}
+
+// How far a checker on a point is from being borne off.
+int bear_off_distance(int side, unsigned point) {
+    const int p = static_cast<int>(point);
+    return side == OWNER_USER ? p + 1 : static_cast<int>(board_container::POINT_COUNT) - p;
+}
+
+unsigned advance(unsigned place, int side, int pips) {
+    return static_cast<unsigned>(static_cast<int>(place) + direction_of(side) * pips);
+}
+
+bool take_die(std::vector<int>& dice, int value) {
+    const auto found = std::find(dice.begin(), dice.end(), value);
+    if (found == dice.end()) {
+        return false;
+    }
+    dice.erase(found);
+    return true;
+}
+
+// How many dice, taken from the end of the list, add up to at least `pips`;
+// 0 when all of them together fall short.
+std::size_t dice_from_end_reaching(const std::vector<int>& dice, int pips) {
+    int sum = 0;
+    for (std::size_t used = 1; used <= dice.size(); ++used) {
+        sum += dice[dice.size() - used];
+        if (sum >= pips) {
+            return used;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+void board_container::add(checker_handle* checker, unsigned stack_number) {
+    if (checker == nullptr || !is_side(checker->get_owner()) || stack_number >= STACK_COUNT) {
+        return;
+    }
+    const unsigned place = get_place(checker);
+    if (place != NO_PLACE) {
+        auto& old = stacks[place];
+        old.erase(std::find(old.begin(), old.end(), checker));
+    }
+    stacks[stack_number].push_back(checker);
+    report(stack_number);
+}
+
+unsigned board_container::get_place(const checker_handle* checker) const {
+    if (checker == nullptr) {
+        return NO_PLACE;
+    }
+    for (unsigned n = 0; n < STACK_COUNT; ++n) {
+        if (std::find(stacks[n].begin(), stacks[n].end(), checker) != stacks[n].end()) {
+            return n;
+        }
+    }
+    return NO_PLACE;
+}
+
+std::vector<int> board_container::move(checker_handle* checker, unsigned target,
+                                       std::vector<int> dice) {
+    const unsigned place = get_place(checker);
+    if (place == NO_PLACE || target >= STACK_COUNT || target == place ||
+        !std::all_of(dice.begin(), dice.end(), is_die)) {
+        return dice;
+    }
+    const int side = checker->get_owner();
+    if (!is_side(side)) {
+        return dice;
+    }
+    if (place == RIVAL_HIT_TRACK) {
+        const int die = static_cast<int>(target) + 1;
+        if (side != OWNER_RIVAL || target >= kHomeSize || !take_die(dice, die)) {
+            return dice;
+        }
+        enterHitTrack(checker, target);
+        log_step(checker, place, target, die);
+        return dice;
+    }
+    // Only points and the side's own hit track are places a checker leaves.
+    if (place >= POINT_COUNT && place != hit_track_of(side)) {
+        return dice;
+    }
+    if (target == USER_COLLECT_TRACK || target == RIVAL_COLLECT_TRACK) {
+        return bear_off(checker, place, target, std::move(dice));
+    }
+    if (target >= POINT_COUNT) {
+        return dice;
+    }
+    return step_on_board(checker, place, target, std::move(dice));
+}
+
+std::vector<int> board_container::bear_off(checker_handle* checker, unsigned place, unsigned target,
+                                           std::vector<int> dice) {
+    const int side = checker->get_owner();
+    if (target != collect_track_of(side) || place >= POINT_COUNT) {
+        return dice;
+    }
+    const int distance = bear_off_distance(side, place);
+    std::vector<int> used;
+    for (int value = distance; value <= kHomeSize && used.empty(); ++value) {
+        if (take_die(dice, value)) {
+            used.push_back(value);
+        }
+    }
+    if (used.empty()) {
+        // No single die bears it off: it travels on several, as the rules
+        // allowed, and each die is logged as its own step.
+        const bool doubles = dice.size() >= 3;
+        const std::size_t count = doubles ? dice_from_end_reaching(dice, distance) : dice.size();
+        if (dice.empty() || dice.size() > 4 || count == 0 ||
+            std::accumulate(dice.end() - static_cast<std::ptrdiff_t>(count), dice.end(), 0) <
+                distance) {
+            return dice;
+        }
+        if (doubles) {
+            used.assign(dice.rbegin(), dice.rbegin() + static_cast<std::ptrdiff_t>(count));
+            dice.resize(dice.size() - count);
+        } else {
+            used = std::move(dice);
+            dice.clear();
+        }
+    }
+    collectTrack(checker, target);
+    unsigned from = place;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const unsigned to = i + 1 == used.size() ? target : advance(from, side, used[i]);
+        log_step(checker, from, to, used[i]);
+        from = to;
+    }
+    return dice;
+}
+
+std::vector<int> board_container::step_on_board(checker_handle* checker, unsigned place,
+                                                unsigned target, std::vector<int> dice) {
+    const int side = checker->get_owner();
+    const bool forward = side == OWNER_USER ? target < place : target > place;
+    if (!forward || dice.empty()) {
+        return dice;
+    }
+    const int distance = std::abs(static_cast<int>(place) - static_cast<int>(target));
+    if (take_die(dice, distance)) {
+        move_internal(checker, target);
+        log_step(checker, place, target, distance);
+        return dice;
+    }
+    const bool doubles = dice.size() >= 3 || (dice.size() == 2 && dice[0] == dice[1]);
+    if (doubles) {
+        const std::size_t count = dice_from_end_reaching(dice, distance);
+        if (count == 0 || std::accumulate(dice.end() - static_cast<std::ptrdiff_t>(count),
+                                          dice.end(), 0) != distance) {
+            return dice;
+        }
+        unsigned from = place;
+        while (from != target) {
+            const int die = dice.back();
+            const unsigned to = advance(from, side, die);
+            move_internal(checker, to);
+            dice.pop_back();
+            log_step(checker, from, to, die);
+            from = to;
+        }
+        return dice;
+    }
+    if (dice.size() != 2 || dice[0] + dice[1] != distance) {
+        return dice;
+    }
+    // Through the point the last die reaches when it is open, else the other.
+    unsigned middle = advance(place, side, dice.back());
+    if (!is_point_available(side, static_cast<int>(middle))) {
+        middle = advance(place, side, dice.front());
+    }
+    const int first_die = std::abs(static_cast<int>(middle) - static_cast<int>(place));
+    move_internal(checker, middle);
+    log_step(checker, place, middle, first_die);
+    move_internal(checker, target);
+    log_step(checker, middle, target, distance - first_die);
+    dice.clear();
+    return dice;
+}
+
+void board_container::move_internal(checker_handle* checker, unsigned stack_number) {
+    const unsigned place = get_place(checker);
+    if (place == NO_PLACE || stack_number >= STACK_COUNT) {
+        return;
+    }
+    auto& source = stacks[place];
+    source.erase(std::find(source.begin(), source.end(), checker));
+    auto& target = stacks[stack_number];
+    if (stack_number < POINT_COUNT && target.size() == 1) {
+        checker_handle* blot = target.front();
+        const int blot_owner = blot->get_owner();
+        if (is_side(blot_owner) && blot_owner != checker->get_owner()) {
+            move_internal(blot, hit_track_of(blot_owner));
+            moves.push_back({blot, stack_number, hit_track_of(blot_owner), user_move::HIT_RECORD});
+        }
+    }
+    target.push_back(checker);
+    report(place);
+    report(stack_number);
+}
+
+int board_container::enterHitTrack(checker_handle* checker, unsigned target) {
+    if (checker != nullptr && checker->get_owner() == OWNER_RIVAL && target < POINT_COUNT) {
+        move_internal(checker, target);
+    }
+    return static_cast<int>(target) + 1;
+}
+
+int board_container::collectTrack(checker_handle* checker, unsigned collect_stack) {
+    const unsigned place = get_place(checker);
+    if (place >= POINT_COUNT ||
+        (collect_stack != USER_COLLECT_TRACK && collect_stack != RIVAL_COLLECT_TRACK)) {
+        return 0;
+    }
+    move_internal(checker, collect_stack);
+    return bear_off_distance(checker->get_owner(), place);
+}
+
+void board_container::put_back(checker_handle* checker) {
+    const unsigned place = get_place(checker);
+    if (place != NO_PLACE) {
+        report(place);
+    }
+}
+
+bool board_container::is_point_available(int side, int point) const {
+    if (point < 0 || point >= static_cast<int>(STACK_COUNT)) {
+        return false;
+    }
+    const auto& points = stacks[static_cast<unsigned>(point)];
+    return points.size() < 2 || points.front()->get_owner() == side;
+}
+
+bool board_container::is_move_available(int side) const {
+    if (!is_side(side) || stacks[hit_track_of(side)].empty()) {
+        return true;
+    }
+    const int first_entry = side == OWNER_RIVAL ? 0 : static_cast<int>(POINT_COUNT) - kHomeSize;
+    for (int point = first_entry; point < first_entry + kHomeSize; ++point) {
+        if (is_point_available(side, point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+BOARD_STATE board_container::current_board_state() const {
+    const auto holds_any = [this](unsigned first, unsigned last) {
+        for (unsigned n = first; n <= last; ++n) {
+            if (!stacks[n].empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto all_collected = static_cast<std::size_t>(CHECKERS_PER_SIDE);
+    if (stacks[USER_COLLECT_TRACK].size() == all_collected) {
+        if (!stacks[RIVAL_COLLECT_TRACK].empty()) {
+            return USER_WON_SINGLE;
+        }
+        return !stacks[RIVAL_HIT_TRACK].empty() || holds_any(0, kHomeSize - 1) ? USER_WON_BACKGAMMON
+                                                                               : USER_WON_GAMMON;
+    }
+    if (stacks[RIVAL_COLLECT_TRACK].size() == all_collected) {
+        if (!stacks[USER_COLLECT_TRACK].empty()) {
+            return RIVAL_WON_SINGLE;
+        }
+        return !stacks[USER_HIT_TRACK].empty() ||
+                       holds_any(POINT_COUNT - kHomeSize, POINT_COUNT - 1)
+                   ? RIVAL_WON_BACKGAMMON
+                   : RIVAL_WON_GAMMON;
+    }
+    return BOARD_IN_PLAY;
+}
+
+bool board_container::is_undo_available(int /*side*/) const {
+    return !moves.empty();
+}
+
+int board_container::undo(int /*side*/) {
+    if (moves.empty()) {
+        return 0;
+    }
+    const user_move step = moves.back();
+    moves.pop_back();
+    // Taking a step back never hits: the checker returns to where it came
+    // from, or to a point it only passed over.
+    relocate(step.checker, step.from);
+    if (step.to == USER_COLLECT_TRACK || step.to == RIVAL_COLLECT_TRACK) {
+        step.checker->lay_down();
+    }
+    step.print();
+    if (!moves.empty() && moves.back().is_hit_record()) {
+        const user_move hit = moves.back();
+        moves.pop_back();
+        relocate(hit.checker, hit.from);
+        hit.print();
+    }
+    return step.die;
+}
+
+void board_container::clear_moves() {
+    moves.clear();
+}
+
+owner_stacks board_container::get_board_map() const {
+    return owners_of(0, POINT_COUNT);
+}
+
+owner_stacks board_container::get_hit_map() const {
+    return owners_of(USER_HIT_TRACK, 2);
+}
+
+owner_stacks board_container::get_collect_map() const {
+    return owners_of(USER_COLLECT_TRACK, 2);
+}
+
+owner_stacks board_container::owners_of(unsigned first, unsigned count) const {
+    owner_stacks owners(count);
+    for (unsigned i = 0; i < count; ++i) {
+        for (const checker_handle* checker : stacks[first + i]) {
+            owners[i].push_back(checker->get_owner());
+        }
+    }
+    return owners;
+}
+
+void board_container::relocate(checker_handle* checker, unsigned to) {
+    const unsigned place = get_place(checker);
+    if (place == NO_PLACE || to >= STACK_COUNT) {
+        return;
+    }
+    auto& source = stacks[place];
+    source.erase(std::find(source.begin(), source.end(), checker));
+    stacks[to].push_back(checker);
+    report(place);
+    report(to);
+}
+
+void board_container::report(unsigned stack_number) {
+    if (on_stack_changed) {
+        on_stack_changed(stacks[stack_number], stack_number);
+    }
+}
+
+void board_container::log_step(checker_handle* checker, unsigned from, unsigned to, int die) {
+    moves.push_back({checker, from, to, die});
+}
+
+}  // namespace table

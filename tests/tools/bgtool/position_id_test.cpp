@@ -1,0 +1,115 @@
+#include "position_id.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using bgtool::PositionKey;
+using bgtool::SideCounts;
+
+SideCounts countsOf(const rapidjson::Value& array) {
+    SideCounts counts{};
+    for (rapidjson::SizeType i = 0; i < array.Size() && i < counts.size(); ++i) {
+        counts[i] = array[i].GetInt();
+    }
+    return counts;
+}
+
+TEST(PositionId, ReferenceVectorsDecodeAndRoundTrip) {
+    std::ifstream file(BG_POSITION_ID_VECTORS);
+    std::stringstream text;
+    text << file.rdbuf();
+    rapidjson::Document vectors;
+    vectors.Parse(text.str().c_str());
+    ASSERT_TRUE(vectors.IsArray()) << "cannot read " << BG_POSITION_ID_VECTORS;
+    ASSERT_GT(vectors.Size(), 0u);
+    for (const auto& vector : vectors.GetArray()) {
+        const std::string id = vector["id"].GetString();
+        std::string error;
+        const auto key = bgtool::decodePositionKey(id, error);
+        ASSERT_TRUE(key) << id << ": " << error;
+        EXPECT_EQ(key->onRoll, countsOf(vector["on_roll"])) << id;
+        EXPECT_EQ(key->notOnRoll, countsOf(vector["opponent"])) << id;
+        EXPECT_EQ(bgtool::encodePositionKey(*key), id);
+
+        // Some vectors put both sides on one point: well-formed keys of
+        // positions no game reaches, which the table never takes.
+        const bool possible = bgtool::whyImpossible(*key).empty();
+        const auto position = bgtool::decodePositionId(id, error);
+        ASSERT_EQ(position.has_value(), possible) << id << ": " << error;
+        if (possible) {
+            EXPECT_EQ(bgtool::encodePositionId(*position), id);
+            for (int side : {OWNER_USER, OWNER_RIVAL}) {
+                EXPECT_EQ(position->checkerCount(side), 15) << id;
+            }
+        } else {
+            EXPECT_TRUE(error.starts_with("impossible position")) << error;
+        }
+    }
+}
+
+TEST(PositionId, SideOnRollIsTheRival) {
+    std::string error;
+    const auto start = bgtool::decodePositionId("4HPwATDgc/ABMA", error);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(*start, bgtool::TablePosition::start());
+
+    PositionKey key;
+    key.onRoll[24] = 1;    // the side on roll has a checker on its bar
+    key.notOnRoll[0] = 2;  // its opponent two on its own 1-point
+    const auto p = bgtool::tableFromKey(key);
+    EXPECT_EQ(p.bar[OWNER_RIVAL], std::vector<int>{OWNER_RIVAL});
+    EXPECT_EQ(p.board[0], (std::vector<int>{OWNER_USER, OWNER_USER}));
+    EXPECT_EQ(p.removed[OWNER_RIVAL].size(), 14u);
+    EXPECT_EQ(p.removed[OWNER_USER].size(), 13u);
+}
+
+TEST(PositionId, RejectsMalformedIds) {
+    const std::string cases[] = {
+        "",
+        "4HPwATDgc/ABM",
+        "4HPwATDgc/ABMAA",
+        "4HPwATDgc/AB-A",
+        "4HPwATDgc/ABMB",  // a bit past the 80 of the key
+        "//////////////",  // the key ends before every point is listed
+        "4HPwATDgc/ABMg",  // a stray bit after the last point
+    };
+    for (const std::string& id : cases) {
+        std::string error;
+        EXPECT_FALSE(bgtool::decodePositionKey(id, error)) << "'" << id << "'";
+        EXPECT_FALSE(error.empty()) << "'" << id << "'";
+    }
+}
+
+TEST(PositionId, TheTableTakesOnlyPossiblePositions) {
+    PositionKey tooMany;
+    tooMany.onRoll[5] = 16;
+    PositionKey shared;
+    shared.notOnRoll[3] = 1;
+    shared.onRoll[20] = 1;
+    PositionKey thirty;
+    thirty.notOnRoll[0] = 30;
+    for (const PositionKey& key : {tooMany, shared, thirty}) {
+        const std::string id = bgtool::encodePositionKey(key);
+        std::string error;
+        ASSERT_TRUE(bgtool::decodePositionKey(id, error)) << id;
+        EXPECT_FALSE(bgtool::decodePositionId(id, error)) << id;
+        EXPECT_TRUE(error.starts_with("impossible position")) << error;
+    }
+}
+
+TEST(PositionId, MirroringSwapsTheSides) {
+    const bgtool::TablePosition start = bgtool::TablePosition::start();
+    EXPECT_EQ(start.mirrored(), start);
+    std::string error;
+    const auto p = bgtool::decodePositionId("VgEFJdAgMAAAAA", error);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->mirrored().mirrored(), *p);
+    EXPECT_EQ(p->mirrored().pipCount(OWNER_USER), p->pipCount(OWNER_RIVAL));
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include <iostream>
+
+#include "command_registry.h"
+#include "platform/engine/log.h"
+
+int main(int argc, char** argv) {
+    // The table logs every step it takes back; a tool that replays thousands
+    // of games keeps standard error for its own diagnostics.
+    engine::Log::setQuiet(true);
+    const bgtool::Arguments line(argv + 1, argv + argc);
+    const auto& registry = bgtool::CommandRegistry::instance();
+    if (line.empty() || registry.find(line.front()) == nullptr) {
+        registry.run(line, std::cout, std::cerr);
+        registry.printUsage(std::cerr);
+        return bgtool::kExitUsage;
+    }
+    return registry.run(line, std::cout, std::cerr);
+}
