@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class AdsMode { Simulated, Off };
+
+// Everything the desktop program is told on its command line.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    std::string dataDir;  // empty: the default place
+    int frameWidth = 1280;
+    int frameHeight = 720;
+    std::string language;  // empty: from the environment
+    AdsMode ads = AdsMode::Simulated;
+    bool offscreen = false;
+    std::string screenshotPath;
+    int frames = 0;  // 0: run until the window closes
+};
+
+// The parsed command line, or nothing with `error` saying what is wrong.
+std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[], std::string& error);
+
+// The text --help prints.
+std::string usage(const std::string& program);
+
+}  // namespace app

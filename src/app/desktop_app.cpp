@@ -1,0 +1,126 @@
+#include "app/desktop_app.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/demo_scene.h"
+#include "app/desktop_paths.h"
+#include "platform/companion/engine_companion.h"
+#include "platform/engine/audio_engine.h"
+#include "platform/engine/device.h"
+#include "platform/engine/director.h"
+#include "platform/engine/file_utils.h"
+#include "platform/engine/log.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_frame_loop.h"
+#include "platform/sdl/sdl_render_backend.h"
+#include "platform/sdl/sdl_text_rasterizer.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kLogFile = "backgammon.log";
+constexpr const char* kUiFont = "NotoSans-Bold.ttf";
+// Debian's copy of the game's fonts, for a build run before its asset tree
+// exists.
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/noto/";
+
+// The fonts a label falls back on for letters its own font lacks: Latin and
+// Turkish first, then Arabic, in both weights.
+std::vector<std::string> fallbackFonts() {
+    std::vector<std::string> chain;
+    for (const char* name : {"NotoSans-Bold.ttf", "NotoSans-Regular.ttf", "NotoSansArabic-Bold.ttf",
+                             "NotoSansArabic-Regular.ttf"}) {
+        const std::string full = engine::FileUtils::getInstance().fullPathForFilename(name);
+        if (!full.empty()) chain.push_back(full);
+    }
+    return chain;
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(const CommandLine& options, std::chrono::steady_clock::time_point started)
+    : options_(options), started_(started) {}
+
+bool DesktopApp::setUpDataDir() {
+    const std::string dir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    if (dir.empty() || !engine::FileUtils::createDirectories(dir)) {
+        std::fprintf(stderr, "backgammon: cannot create the data folder '%s'\n", dir.c_str());
+        return false;
+    }
+    auto& files = engine::FileUtils::getInstance();
+    files.setWritablePath(dir);
+    engine::Log::setFile(files.getWritablePath() + kLogFile);
+    engine::log("backgammon %s, data in %s", BG_VERSION, files.getWritablePath().c_str());
+    return true;
+}
+
+void DesktopApp::setUpAssets() {
+    const std::string root = findAssetRoot();
+    if (root.empty()) engine::log("no asset tree found beside the program or installed");
+    auto& files = engine::FileUtils::getInstance();
+    files.setDefaultResourceRootPath(root);
+    files.setSearchPaths({"res/", "res/particles/", "fonts/", kSystemFonts});
+}
+
+int DesktopApp::run() {
+    if (!setUpDataDir()) return 1;
+    if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
+    setUpAssets();
+
+    engine::sdl::DisplayOptions displayOptions;
+    displayOptions.width = options_.frameWidth;
+    displayOptions.height = options_.frameHeight;
+    displayOptions.offscreen = options_.offscreen;
+    auto display = engine::sdl::SdlDisplay::create(displayOptions);
+    if (!display) {
+        std::fprintf(stderr, "backgammon: no window could be opened (see the log)\n");
+        return 1;
+    }
+    engine::sdl::SdlRenderBackend renderer(display->renderer(), display->offscreenSurface(),
+                                           !options_.screenshotPath.empty());
+    engine::sdl::SdlTextRasterizer text;
+    text.setFallbackFonts(fallbackFonts());
+    // Without a sound device the game runs silently.
+    auto audio = engine::sdl::SdlAudioBackend::create();
+    engine::AudioEngine::setBackend(audio.get());
+
+    auto& director = engine::Director::getInstance();
+    director.setRenderBackend(&renderer);
+    director.setTextRasterizer(&text);
+    int width = 0, height = 0;
+    renderer.outputSize(width, height);
+    director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    director.setDesignResolutionSize(960, 540, engine::ResolutionPolicy::NO_BORDER);
+
+    int status = 0;
+    {
+        companion::CompanionSettings companionSettings;
+        companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
+        companion::EngineCompanion companion(companionSettings, kUiFont);
+
+        director.runWithScene(DemoScene::createScene());
+        director.mainLoop(0);
+        const std::chrono::duration<double, std::milli> firstFrame =
+            std::chrono::steady_clock::now() - started_;
+        engine::log("first frame after %.1f ms", firstFrame.count());
+
+        engine::sdl::SdlFrameLoop loop(*display, renderer);
+        engine::sdl::LoopOptions loopOptions;
+        loopOptions.frames = options_.frames;
+        loopOptions.screenshotPath = options_.screenshotPath;
+        status = loop.run(loopOptions);
+        // Scenes and cached textures go while their renderer still exists.
+        director.reset();
+    }
+    engine::AudioEngine::setBackend(nullptr);
+    director.setTextRasterizer(nullptr);
+    director.setRenderBackend(nullptr);
+    engine::log("bye");
+    engine::Log::setFile("");
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace app {
+
+// One run of the desktop program: the data folder and its log, the asset
+// tree, the window (or offscreen surface) with the SDL backends installed
+// into the engine, the companion, the first scene and the frame loop.
+class DesktopApp {
+  public:
+    DesktopApp(const CommandLine& options, std::chrono::steady_clock::time_point started);
+    // The process exit status.
+    int run();
+
+  private:
+    // False (with a message on stderr) when the data folder cannot be made.
+    bool setUpDataDir();
+    void setUpAssets();
+
+    const CommandLine& options_;
+    std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace app

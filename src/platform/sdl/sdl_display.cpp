@@ -1,0 +1,97 @@
+#include "platform/sdl/sdl_display.h"
+
+#include <SDL.h>
+
+#include "platform/engine/log.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlDisplay> SdlDisplay::create(const DisplayOptions& options) {
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay);
+    if (!display->open(options)) return nullptr;
+    return display;
+}
+
+namespace {
+
+// The offscreen mode needs SDL's event queue but no display: the offscreen
+// video driver, or the dummy one where SDL was built without it.
+bool startVideo(bool offscreen) {
+    if (!offscreen) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SdlDisplay::open(const DisplayOptions& options) {
+    if (options.width <= 0 || options.height <= 0) {
+        log("display: invalid frame size %dx%d", options.width, options.height);
+        return false;
+    }
+    // Smooth scaling for sprites drawn at other than their pixel size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The first click into an inactive window is a touch like any other.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (!startVideo(options.offscreen)) {
+        log("display: SDL video could not start: %s", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+
+    if (options.offscreen) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            log("display: offscreen surface failed: %s", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            log("display: window failed: %s", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) {
+            log("display: no accelerated renderer (%s), using software", SDL_GetError());
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!renderer_) {
+        log("display: renderer failed: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    log("display: %dx%d, renderer %s", options.width, options.height, rendererName().c_str());
+    return true;
+}
+
+SdlDisplay::~SdlDisplay() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlDisplay::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+void SdlDisplay::toggleFullscreen() {
+    if (!window_) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        log("display: full screen switch failed: %s", SDL_GetError());
+    }
+}
+
+}  // namespace engine::sdl

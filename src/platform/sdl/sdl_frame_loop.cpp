@@ -1,0 +1,174 @@
+#include "platform/sdl/sdl_frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/director.h"
+#include "platform/engine/log.h"
+#include "platform/engine/redraw.h"
+#include "platform/engine/text_input.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_render_backend.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// After a stall (a debugger, a slow disk) actions jump ahead by at most
+// this much more than the loop meant to sleep, rather than skipping whole
+// animations.
+constexpr double kLongestStep = 0.25;
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlFrameLoop::SdlFrameLoop(SdlDisplay& display, SdlRenderBackend& backend)
+    : display_(display), backend_(backend) {}
+
+void SdlFrameLoop::updateFrameSize() {
+    int outputWidth = 0, outputHeight = 0;
+    backend_.outputSize(outputWidth, outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) return;
+    int windowWidth = outputWidth, windowHeight = outputHeight;
+    if (display_.window()) SDL_GetWindowSize(display_.window(), &windowWidth, &windowHeight);
+    pixelsPerPointX_ =
+        windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
+    pixelsPerPointY_ =
+        windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1;
+    Director::getInstance().setFrameSize(static_cast<float>(outputWidth),
+                                         static_cast<float>(outputHeight));
+    requestRedraw();
+}
+
+void SdlFrameLoop::syncTextInput() {
+    const bool wanted = TextInput::isActive();
+    if (wanted == textInputOn_) return;
+    textInputOn_ = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+bool SdlFrameLoop::dispatch(const SDL_Event& event) {
+    Director& director = Director::getInstance();
+    switch (input_.handle(event, pixelsPerPointX_, pixelsPerPointY_)) {
+        case WindowChange::Quit:
+            return false;
+        case WindowChange::Resized:
+            updateFrameSize();
+            break;
+        case WindowChange::Exposed:
+            requestRedraw();
+            break;
+        case WindowChange::Background:
+            if (director.isAnimating()) log("entering background");
+            director.stopAnimation();
+            break;
+        case WindowChange::Foreground:
+            if (!director.isAnimating()) {
+                log("back in foreground");
+                resumed_ = true;
+            }
+            director.startAnimation();
+            requestRedraw();
+            break;
+        case WindowChange::ToggleFullscreen:
+            display_.toggleFullscreen();
+            break;
+        case WindowChange::None:
+            break;
+    }
+    return true;
+}
+
+int SdlFrameLoop::run(const LoopOptions& options) {
+    // Text input starts switched on in SDL; it follows the text fields.
+    SDL_StopTextInput();
+    updateFrameSize();
+    if (options.frames > 0) return runCounted(options);
+    runInteractive();
+    return saveScreenshot(options.screenshotPath);
+}
+
+int SdlFrameLoop::saveScreenshot(const std::string& path) {
+    if (path.empty()) return 0;
+    if (!backend_.saveScreenshot(path)) return 1;
+    log("screenshot written to %s", path.c_str());
+    return 0;
+}
+
+int SdlFrameLoop::runCounted(const LoopOptions& options) {
+    Director& director = Director::getInstance();
+    for (int frame = 0; frame < options.frames; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (!dispatch(event)) return 0;
+        }
+        syncTextInput();
+        director.mainLoop(Director::kFrameStep);
+    }
+    // The last frame is drawn even if nothing changed in it.
+    director.drawScene();
+    return saveScreenshot(options.screenshotPath);
+}
+
+double SdlFrameLoop::waitTime(double now, double nextFrameAt) const {
+    const Director& director = Director::getInstance();
+    if (!director.isAnimating()) return -1;
+    const double untilFrame = std::max(0.0, nextFrameAt - now);
+    if (director.needsRedraw()) return untilFrame;
+    const double due = director.secondsUntilNextFrame();
+    if (due < 0) return -1;
+    return std::max(due, untilFrame);
+}
+
+void SdlFrameLoop::runInteractive() {
+    Director& director = Director::getInstance();
+    double lastFrame = secondsNow();
+    double nextFrameAt = lastFrame;
+    for (;;) {
+        const double wait = waitTime(secondsNow(), nextFrameAt);
+        SDL_Event event;
+        bool got = false;
+        if (wait < 0) {
+            got = SDL_WaitEvent(&event) != 0;
+        } else if (wait > 0) {
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0;
+        } else {
+            got = SDL_PollEvent(&event) != 0;
+        }
+        if (got) {
+            if (!dispatch(event)) return;
+            while (SDL_PollEvent(&event)) {
+                if (!dispatch(event)) return;
+            }
+        }
+        syncTextInput();
+        if (!director.isAnimating()) continue;
+
+        const double now = secondsNow();
+        // Frames follow the display rate at most, however fast input arrives.
+        if (now < nextFrameAt) continue;
+        if (resumed_) {
+            // Time spent in the background does not count.
+            lastFrame = now;
+            resumed_ = false;
+        }
+        // A planned sleep counts in full; beyond it, a stall counts at most
+        // kLongestStep.
+        const double dt = std::min(now - lastFrame, std::max(wait, 0.0) + kLongestStep);
+        lastFrame = now;
+        nextFrameAt = now + Director::kFrameStep;
+        director.mainLoop(static_cast<float>(dt));
+    }
+}
+
+}  // namespace engine::sdl

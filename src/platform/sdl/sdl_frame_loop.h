@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/sdl_input.h"
+
+namespace engine::sdl {
+
+class SdlDisplay;
+class SdlRenderBackend;
+
+struct LoopOptions {
+    // With a count, exactly that many frames of 1/60 s run back to back (no
+    // waiting, no real time), the last one is drawn, and the loop ends:
+    // headless runs and screenshots are the same on every machine.
+    int frames = 0;
+    // The last frame is saved there when the loop ends (not when empty).
+    std::string screenshotPath;
+};
+
+// Drives the director from SDL events. A frame is drawn only when the
+// director reports a change or something moves; otherwise the loop sleeps
+// in SDL_WaitEventTimeout until the next timer is due or input arrives, so
+// an idle table costs next to nothing. In the background nothing advances.
+class SdlFrameLoop {
+  public:
+    SdlFrameLoop(SdlDisplay& display, SdlRenderBackend& backend);
+
+    // Returns the process exit status: 0, or 1 when the screenshot could not
+    // be written.
+    int run(const LoopOptions& options);
+
+  private:
+    int runCounted(const LoopOptions& options);
+    void runInteractive();
+    // The last presented frame to `path` (nothing when empty); the exit status.
+    int saveScreenshot(const std::string& path);
+    // Handles one event; false when the program should end.
+    bool dispatch(const union SDL_Event& event);
+    void updateFrameSize();
+    void syncTextInput();
+    // Seconds to sleep before the next frame; negative: until input arrives.
+    double waitTime(double now, double nextFrameAt) const;
+
+    SdlDisplay& display_;
+    SdlRenderBackend& backend_;
+    SdlInput input_;
+    float pixelsPerPointX_ = 1;
+    float pixelsPerPointY_ = 1;
+    bool textInputOn_ = false;
+    bool resumed_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,246 @@
+#include "platform/sdl/sdl_render_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/engine/log.h"
+#include "platform/sdl/rect_blit.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// The largest picture side accepted; bigger requests are refused rather
+// than risking an allocation the renderer cannot honour.
+constexpr int kMaxTextureSide = 16384;
+
+class SdlTexture final : public Texture {
+  public:
+    SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive)
+        : Texture(width, height), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+    ~SdlTexture() override {
+        // Destroying the renderer already freed every texture it made.
+        if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+    }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    SDL_Texture* handle() const { return texture_; }
+
+  private:
+    SDL_Texture* texture_;
+    std::weak_ptr<int> rendererAlive_;
+};
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* offscreenTarget,
+                                   bool keepLastFrame)
+    : renderer_(renderer),
+      offscreenTarget_(offscreenTarget),
+      keepLastFrame_(keepLastFrame && !offscreenTarget),
+      alive_(std::make_shared<int>(0)) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    if (lastFrame_) SDL_FreeSurface(lastFrame_);
+}
+
+TexturePtr SdlRenderBackend::wrapSurface(SDL_Surface* surface, const std::string& what) {
+    if (!surface) return nullptr;
+    TexturePtr result;
+    if (surface->w > kMaxTextureSide || surface->h > kMaxTextureSide) {
+        log("texture too large (%dx%d): %s", surface->w, surface->h, what.c_str());
+    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        result = std::make_shared<SdlTexture>(texture, surface->w, surface->h, alive_);
+    } else {
+        log("texture failed for %s: %s", what.c_str(), SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return result;
+}
+
+TexturePtr SdlRenderBackend::loadTexture(const std::string& fullPath) {
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    // One pixel layout for every picture keeps the software renderer on its
+    // fast blending paths.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        log("image conversion failed: %s (%s)", fullPath.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    return wrapSurface(converted, fullPath);
+}
+
+TexturePtr SdlRenderBackend::createTexture(int width, int height, const std::uint32_t* rgba) {
+    if (!rgba || width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+        log("createTexture: refused %dx%d", width, height);
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4,
+                          SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+        log("createTexture: conversion failed: %s", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return wrapSurface(surface, "generated pixels");
+}
+
+void SdlRenderBackend::outputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+void SdlRenderBackend::beginFrame(Color4B clear) {
+    setClip(nullptr);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::setClip(const PixelRect* rect) {
+    clipped_ = rect != nullptr;
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    clip_ = *rect;
+    // An empty rectangle must hide everything; SDL reads a zero-sized clip
+    // as "no clip", so it gets a one-pixel rectangle outside the output.
+    SDL_Rect r{rect->x, rect->y, rect->width, rect->height};
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderBackend::indicesValid(const int* indices, int indexCount, int vertexCount) const {
+    if (!indices) return vertexCount % 3 == 0;
+    if (indexCount <= 0 || indexCount % 3 != 0) return false;
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) return false;
+    }
+    return true;
+}
+
+bool SdlRenderBackend::insideClip(const Vertex2D* vertices, int vertexCount) const {
+    for (int i = 0; i < vertexCount; ++i) {
+        if (vertices[i].x < static_cast<float>(clip_.x) ||
+            vertices[i].y < static_cast<float>(clip_.y) ||
+            vertices[i].x > static_cast<float>(clip_.x + clip_.width) ||
+            vertices[i].y > static_cast<float>(clip_.y + clip_.height)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* vertices,
+                                     int vertexCount, const int* indices, int indexCount,
+                                     BlendMode blend) {
+    if (!vertices || vertexCount < 3) return;
+    if (!indicesValid(indices, indexCount, vertexCount)) {
+        log("drawTriangles: bad index list (%d indices for %d vertices)", indexCount, vertexCount);
+        return;
+    }
+    // Colour-only triangles are drawn with a white texture: SDL's software
+    // renderer ignores the additive mode for untextured geometry.
+    if (!texture) {
+        if (!white_) {
+            const std::uint32_t white = 0xFFFFFFFF;
+            white_ = createTexture(1, 1, &white);
+        }
+        texture = white_.get();
+    }
+    const auto* ours = dynamic_cast<const SdlTexture*>(texture);
+    if (!ours) return;
+    SDL_Texture* handle = ours->handle();
+    SDL_SetTextureBlendMode(handle, toSdl(blend));
+    // SDL's software blits lose magnified pictures that the clip rectangle
+    // cuts, so cut quads go the triangle way.
+    if (!clipped_ || insideClip(vertices, vertexCount)) {
+        if (const auto blit = asRectBlit(vertices, vertexCount, indices, indexCount,
+                                         texture->pixelWidth(), texture->pixelHeight())) {
+            drawBlit(handle, *blit);
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    if (clipped_) {
+        clipper_.clip(vertices, vertexCount, indices, indexCount, clip_);
+        if (clipper_.indices().empty()) return;
+        vertices = clipper_.vertices().data();
+        vertexCount = static_cast<int>(clipper_.vertices().size());
+        indices = clipper_.indices().data();
+        indexCount = static_cast<int>(clipper_.indices().size());
+    }
+    scratch_.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex2D& v = vertices[i];
+        scratch_[static_cast<size_t>(i)] =
+            SDL_Vertex{SDL_FPoint{v.x, v.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                       SDL_FPoint{v.u, v.v}};
+    }
+    SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices,
+                       indices ? indexCount : 0);
+}
+
+void SdlRenderBackend::drawBlit(SDL_Texture* texture, const RectBlit& blit) {
+    SDL_SetTextureColorMod(texture, blit.color.r, blit.color.g, blit.color.b);
+    SDL_SetTextureAlphaMod(texture, blit.color.a);
+    const SDL_Rect source{blit.srcX, blit.srcY, blit.srcWidth, blit.srcHeight};
+    const SDL_FRect target{blit.centerX - blit.width / 2, blit.centerY - blit.height / 2,
+                           blit.width, blit.height};
+    const int flip = (blit.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) |
+                     (blit.flipVertical ? SDL_FLIP_VERTICAL : 0);
+    if (blit.angle == 0.0f && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &source, &target, blit.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SdlRenderBackend::endFrame() {
+    if (keepLastFrame_) {
+        int w = 0, h = 0;
+        outputSize(w, h);
+        if (lastFrame_ && (lastFrame_->w != w || lastFrame_->h != h)) {
+            SDL_FreeSurface(lastFrame_);
+            lastFrame_ = nullptr;
+        }
+        if (!lastFrame_ && w > 0 && h > 0) {
+            lastFrame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        if (lastFrame_) {
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, lastFrame_->pixels,
+                                 lastFrame_->pitch);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    ++framesPresented_;
+}
+
+bool SdlRenderBackend::saveScreenshot(const std::string& pngPath) {
+    SDL_Surface* frame = offscreenTarget_ ? offscreenTarget_ : lastFrame_;
+    if (!frame || framesPresented_ == 0) {
+        log("screenshot: no presented frame to save");
+        return false;
+    }
+    if (IMG_SavePNG(frame, pngPath.c_str()) != 0) {
+        log("screenshot: cannot write %s: %s", pngPath.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/render_backend.h"
+#include "platform/sdl/triangle_clipper.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine::sdl {
+
+struct RectBlit;
+
+// RenderBackend over one SDL_Renderer. Textures keep straight alpha and are
+// blended as such; triangles go through SDL_RenderGeometry.
+class SdlRenderBackend final : public RenderBackend {
+  public:
+    // `offscreenTarget` is the surface the renderer draws into in the offscreen
+    // mode (null with a window). With a window, `keepLastFrame` reads every
+    // frame back before it is presented so that saveScreenshot has it; the
+    // read-back costs time, so only screenshot runs ask for it. The renderer
+    // must outlive the backend.
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* offscreenTarget, bool keepLastFrame);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    TexturePtr loadTexture(const std::string& fullPath) override;
+    TexturePtr createTexture(int width, int height, const std::uint32_t* rgba) override;
+    void outputSize(int& width, int& height) const override;
+    void beginFrame(Color4B clear) override;
+    void setClip(const PixelRect* rect) override;
+    void drawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendMode blend) override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& pngPath) override;
+
+    // Frames presented so far.
+    long long framesPresented() const { return framesPresented_; }
+
+  private:
+    TexturePtr wrapSurface(SDL_Surface* surface, const std::string& what);
+    void drawBlit(SDL_Texture* texture, const RectBlit& blit);
+    bool insideClip(const Vertex2D* vertices, int vertexCount) const;
+    bool indicesValid(const int* indices, int indexCount, int vertexCount) const;
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* offscreenTarget_;
+    bool keepLastFrame_;
+    SDL_Surface* lastFrame_ = nullptr;
+    // Textures outlive the backend when the engine still holds them; they
+    // check this token before they free their SDL texture.
+    std::shared_ptr<int> alive_;
+    std::vector<SDL_Vertex> scratch_;
+    TriangleClipper clipper_;
+    PixelRect clip_;
+    bool clipped_ = false;
+    TexturePtr white_;
+    long long framesPresented_ = 0;
+};
+
+}  // namespace engine::sdl

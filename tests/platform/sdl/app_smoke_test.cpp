@@ -1,0 +1,79 @@
+// The desktop program run as a user would, headless.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "offscreen_fixture.h"
+
+namespace {
+
+struct AppRun {
+    int status = -1;
+    std::string output;
+};
+
+// Without a sound card SDL's silent audio driver stands in.
+AppRun runApp(const std::string& arguments, const std::string& audioDriver = "dummy") {
+    AppRun run;
+    const std::string command =
+        "SDL_AUDIODRIVER=" + audioDriver + " " + BG_APP_PATH + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+TEST(AppSmokeTest, RunsHeadlessAndWritesAScreenshot) {
+    testing_support::TempWritableDir dir;
+    const std::string data = dir.path() + "data/";
+    const std::string shot = dir.path() + "shot.png";
+    const AppRun run =
+        runApp("--offscreen --frame 640x360 --frames 5 --language ar --ads off --data-dir " + data +
+               " --screenshot " + shot);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto image = sdl_testing::readPng(shot);
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 360);
+    EXPECT_TRUE(std::filesystem::exists(data + "backgammon.log"))
+        << "the log goes to the data folder";
+    // Something other than the clear colour was drawn.
+    int lit = 0;
+    for (const auto& p : image.pixels) lit += p.r + p.g + p.b > 60;
+    EXPECT_GT(lit, 1000);
+}
+
+TEST(AppSmokeTest, StartsWithoutSound) {
+    testing_support::TempWritableDir dir;
+    const AppRun run = runApp("--offscreen --frames 2 --data-dir " + dir.path(), "no-such-driver");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("playing without sound"), std::string::npos) << run.output;
+}
+
+TEST(AppSmokeTest, AnswersHelpAndVersion) {
+    const AppRun help = runApp("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--data-dir"), std::string::npos);
+    const AppRun version = runApp("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.output.find("backgammon"), std::string::npos);
+}
+
+TEST(AppSmokeTest, BadFlagsPrintUsageAndExitWithTwo) {
+    for (const char* bad : {"--bogus", "--frame 12", "--frame 0x10", "--language fr", "--ads maybe",
+                            "--frames -3", "--data-dir"}) {
+        const AppRun run = runApp(bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;
+    }
+}
+
+}  // namespace

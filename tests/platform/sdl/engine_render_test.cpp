@@ -1,0 +1,132 @@
+// The engine drawing through the SDL backend, checked on the pixels of an
+// offscreen frame.
+
+#include <fstream>
+
+#include "offscreen_fixture.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/directional_light.h"
+#include "platform/engine/director.h"
+#include "platform/engine/file_utils.h"
+#include "platform/engine/label.h"
+#include "platform/engine/mesh_node.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/sdl/sdl_text_rasterizer.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Vec2;
+using engine::Vec3;
+
+// A unit square in the x-y plane facing +z, centred on the origin.
+constexpr const char* kSquareObj =
+    "v -0.5 -0.5 0\nv 0.5 -0.5 0\nv 0.5 0.5 0\nv -0.5 0.5 0\n"
+    "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+    "vn 0 0 1\n"
+    "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1\n";
+
+class EngineRenderTest : public sdl_testing::OffscreenTest {
+  protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        { std::ofstream(file("square.obj")) << kSquareObj; }
+        sdl_testing::writePicture(file("white.png"), 8, 8, [](int, int) {
+            return Color4B{255, 255, 255, 255};
+        });
+        engine::FileUtils::getInstance().setSearchPaths({dir_.path()});
+        text_.setFallbackFonts({"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"});
+        auto& director = engine::Director::getInstance();
+        director.setRenderBackend(backend_.get());
+        director.setTextRasterizer(&text_);
+        director.setFrameSize(kWidth, kHeight);
+        director.setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NO_BORDER);
+        scene_ = engine::Scene::create();
+        auto* camera = engine::Camera::createOrthographic(kWidth, kHeight, 1, 1000);
+        camera->setCameraFlag(engine::CameraFlag::USER1);
+        camera->setPosition3D(Vec3(0, 0, 300));
+        scene_->addChild(camera);
+        director.runWithScene(scene_);
+    }
+    void TearDown() override {
+        auto& director = engine::Director::getInstance();
+        director.reset();
+        director.setTextRasterizer(nullptr);
+        director.setRenderBackend(nullptr);
+        engine::FileUtils::getInstance().setSearchPaths({});
+        OffscreenTest::TearDown();
+    }
+
+    // Shows what was added: one frame, read back. Design y is up, pixels down.
+    sdl_testing::Image frame() {
+        scene_->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::USER1), true);
+        engine::Director::getInstance().advance(engine::Director::kFrameStep);
+        const std::string path = file("engine.png");
+        EXPECT_TRUE(backend_->saveScreenshot(path));
+        return sdl_testing::readPng(path);
+    }
+
+    engine::MeshNode* square(float x, float y, Vec3 rotation) {
+        auto* mesh = engine::MeshNode::create("square.obj", "white.png");
+        mesh->setScale(40);
+        mesh->setPosition(Vec2(x, y));
+        mesh->setRotation3D(rotation);
+        scene_->addChild(mesh);
+        return mesh;
+    }
+
+    engine::sdl::SdlTextRasterizer text_;
+    engine::Scene* scene_ = nullptr;
+};
+
+int brightness(Color4B c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_F(EngineRenderTest, MeshFacingTheLightIsBrighter) {
+    // Light from the viewer: the square facing it is lit fully, the one
+    // turned 60 degrees away gets half the direct light, ambient for both.
+    auto* light = engine::DirectionalLight::create(Vec3(0, 0, -1), engine::Color3B{255, 255, 255});
+    light->setIntensity(0.5f);
+    scene_->addChild(light);
+    square(40, 60, Vec3(0, 0, 0));
+    square(120, 60, Vec3(0, 60, 0));
+    const auto image = frame();
+    const Color4B facing = image.at(40, kHeight - 60);
+    const Color4B turned = image.at(120, kHeight - 60);
+    EXPECT_GT(brightness(facing), brightness(turned) + 30)
+        << sdl_testing::describe(facing) << " vs " << sdl_testing::describe(turned);
+    EXPECT_GT(brightness(turned), 0) << "ambient light still shows the turned square";
+}
+
+TEST_F(EngineRenderTest, SpriteAndLabelShowWhereTheyArePlaced) {
+    sdl_testing::writePicture(file("red.png"), 20, 20, [](int, int) {
+        return Color4B{255, 0, 0, 255};
+    });
+    auto* sprite = engine::Sprite::create("red.png");
+    sprite->setPosition(Vec2(30, 90));
+    scene_->addChild(sprite);
+    auto* label = engine::Label::createWithTTF(
+        "HHHH", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", 30);
+    label->setTextColor(Color4B{0, 255, 0, 255});
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(Vec2(60, 10));
+    scene_->addChild(label);
+    const auto image = frame();
+    EXPECT_PIXEL(image, 30, kHeight - 90, (Color4B{255, 0, 0, 255}), 3);
+    EXPECT_PIXEL(image, 5, 5, (Color4B{0, 0, 0, 255}), 3);
+    // Some green ink inside the label's box, none left of it.
+    const auto box = label->getBoundingBox();
+    int green = 0;
+    for (int y = kHeight - static_cast<int>(box.getMaxY());
+         y < kHeight - static_cast<int>(box.getMinY()); ++y) {
+        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+            green += image.at(x, y).g > 200 && image.at(x, y).r < 60;
+        }
+    }
+    EXPECT_GT(green, 50);
+    EXPECT_PIXEL(image, 55, kHeight - 25, (Color4B{0, 0, 0, 255}), 3);
+}
+
+}  // namespace
