@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -125,7 +126,8 @@ std::vector<engine::SpriteFrame*> get_animation(const std::string& pattern, int 
     const auto parsed = parseFramePattern(pattern);
     if (!parsed) return frames;
     auto& cache = engine::SpriteFrameCache::getInstance();
-    for (long number = from; number <= to; ++number) {
+    // Counted wider than int so that a range ending at INT_MAX still ends.
+    for (std::int64_t number = from; number <= to; ++number) {
         if (auto* frame =
                 cache.getSpriteFrameByName(frameName(*parsed, static_cast<int>(number)))) {
             frames.push_back(frame);

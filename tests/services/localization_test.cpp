@@ -78,10 +78,9 @@ TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
     const auto english = texts::english();
     const auto turkish = texts::turkish();
     const auto arabic = texts::arabic();
-    const std::set<std::string> arabicTerms = {"GAMMON",   "PIP",          "ROLL_DOUBLE",
-                                               "FAN",      "MAKE_POINT",   "DECISION_DIE",
-                                               "CLOSED_BOARD", "SHOT",     "REQ_GAME",
-                                               "WIN_PERCENT"};
+    const std::set<std::string> arabicTerms = {"GAMMON",     "PIP",          "ROLL_DOUBLE",  "FAN",
+                                               "MAKE_POINT", "DECISION_DIE", "CLOSED_BOARD", "SHOT",
+                                               "REQ_GAME",   "WIN_PERCENT"};
     bool fromMarket = false;
     for (std::size_t i = 0; i < english.size(); ++i) {
         const std::string key = english[i].key;
@@ -90,9 +89,8 @@ TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
             fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_");
         SCOPED_TRACE(key);
         EXPECT_EQ(std::string(arabic[i].text) == english[i].text, arabicKeepsEnglish);
-        if (key == "ON" || key == "OFF" || key == "MARKET") {
-            EXPECT_STREQ(turkish[i].text, english[i].text);
-        }
+        EXPECT_EQ(std::string(turkish[i].text) == english[i].text,
+                  key == "ON" || key == "OFF" || key == "MARKET");
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/engine/director.h"
@@ -87,6 +88,11 @@ TEST_F(NodeHelpersTest, AnimationFramesFollowThePatternAndSkipWhatIsMissing) {
                                                  cache.getSpriteFrameByName("coin_02.png"),
                                                  cache.getSpriteFrameByName("coin_04.png")}));
     EXPECT_EQ(ui_utils::get_animation("spin%d.png", 7, 7).size(), 1u);
+    cache.addSpriteFrame(engine::SpriteFrame::create(texture, {0, 0, 8, 8}), "spin2147483647.png");
+    EXPECT_EQ(ui_utils::get_animation("spin%d.png", std::numeric_limits<int>::max() - 1,
+                                      std::numeric_limits<int>::max())
+                  .size(),
+              1u);
     EXPECT_EQ(ui_utils::get_animation("ok%%%d.png", 1, 1).size(), 1u);
     EXPECT_TRUE(ui_utils::get_animation("coin_%02d.png", 4, 1).empty());
     for (const char* unusable : {"coin.png", "coin_%s.png", "coin_%d_%d.png", "coin_%", "%n%d"}) {
