@@ -36,6 +36,34 @@ int credit_base(std::uint32_t credits) {
     return credits <= 91012 ? 250 : static_cast<int>(credits / 364);
 }
 
+// The week from the player's current credits and the gifts not yet given.
+std::vector<market_object> build_week() {
+    const int base = credit_base(user_info().credits);
+    std::vector<market_object> week;
+    for (int day = 1; day <= daily_reward::kDaysPerWeek; ++day) {
+        week.emplace_back(KIND_CREDITS, day, day * base, 0);
+    }
+    auto& store = engine::UserDefault::getInstance();
+    for (const day_seven_gift& gift : kGifts) {
+        if (!store.getBoolForKey(gift.given_flag, false)) {
+            week.back() = market_object(gift.type, gift.asset_id, 0, 0);
+            break;
+        }
+    }
+    return week;
+}
+
+void write_week(const std::vector<market_object>& week) {
+    rapidjson::Document document(rapidjson::kArrayType);
+    auto& allocator = document.GetAllocator();
+    for (const market_object& reward : week) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        reward.save(entry, allocator);
+        document.PushBack(entry, allocator);
+    }
+    json::write_document(kWeekDocument, document, true);
+}
+
 std::vector<market_object> read_week() {
     std::vector<market_object> week;
     const auto document = json::read_document(kWeekDocument, true, rapidjson::kArrayType);
@@ -54,6 +82,8 @@ std::vector<market_object> read_week() {
 
 daily_reward::daily_reward() {
     const std::uint32_t now = convert::current_time();
+    // A day outside the week comes only from a damaged document; it would
+    // name no entry of the week list.
     if (!json::load_record(*this, kStreakDocument, kFields) || current_day < 0 ||
         current_day >= kDaysPerWeek) {
         start_streak(now);
@@ -86,34 +116,16 @@ void daily_reward::save() const {
 }
 
 void daily_reward::update_rewards() const {
-    const int base = credit_base(user_info().credits);
-    std::vector<market_object> week;
-    for (int day = 1; day <= kDaysPerWeek; ++day) {
-        week.emplace_back(KIND_CREDITS, day, day * base, 0);
-    }
-    auto& store = engine::UserDefault::getInstance();
-    for (const day_seven_gift& gift : kGifts) {
-        if (!store.getBoolForKey(gift.given_flag, false)) {
-            week.back() = market_object(gift.type, gift.asset_id, 0, 0);
-            break;
-        }
-    }
-
-    rapidjson::Document document(rapidjson::kArrayType);
-    auto& allocator = document.GetAllocator();
-    for (const market_object& reward : week) {
-        rapidjson::Value entry(rapidjson::kObjectType);
-        reward.save(entry, allocator);
-        document.PushBack(entry, allocator);
-    }
-    json::write_document(kWeekDocument, document, true);
+    write_week(build_week());
 }
 
 std::vector<market_object> daily_reward::get_rewards() const {
     std::vector<market_object> week = read_week();
     if (week.size() != kDaysPerWeek) {
-        update_rewards();
-        week = read_week();
+        // The rebuilt list is handed out as built, so the caller gets seven
+        // entries even when it cannot be written.
+        week = build_week();
+        write_week(week);
     }
     return week;
 }
@@ -126,12 +138,10 @@ void daily_reward::claim_reward() {
     reward_claimed = true;
     ++current_day;
     if (current_day >= kDaysPerWeek) {
-        const std::vector<market_object> week = get_rewards();
-        if (!week.empty()) {
-            for (const day_seven_gift& gift : kGifts) {
-                if (week.back().type == gift.type) {
-                    engine::UserDefault::getInstance().setBoolForKey(gift.given_flag, true);
-                }
+        const market_object last_day = get_rewards().back();
+        for (const day_seven_gift& gift : kGifts) {
+            if (last_day.type == gift.type) {
+                engine::UserDefault::getInstance().setBoolForKey(gift.given_flag, true);
             }
         }
         current_day = 0;

@@ -1,7 +1,7 @@
 #include <array>
-#include <limits>
 
 #include "model/convert.h"
+#include "model/unsigned_truncation.h"
 
 namespace convert {
 
@@ -54,14 +54,7 @@ model::level_info lookup(unsigned int xp) {
 
 unsigned int calculate_level(float a, int b, float c, float d) {
     const float m = a / d;
-    const float value = static_cast<float>(b) + (m * -c) * (m - 2.0f);
-    if (!(value > 0.0f)) {
-        return 0;
-    }
-    if (value >= 4294967296.0f) {
-        return std::numeric_limits<unsigned int>::max();
-    }
-    return static_cast<unsigned int>(value);
+    return model::truncate_to_uint32(static_cast<float>(b) + (m * -c) * (m - 2.0f));
 }
 
 model::level_info xp_to_level(unsigned int xp) {

@@ -6,6 +6,7 @@
 
 #include "model/convert.h"
 #include "model/record_fields.h"
+#include "model/unsigned_truncation.h"
 
 namespace model {
 
@@ -38,16 +39,6 @@ int outcome_points(BOARD_STATE state) {
         default:
             return 0;
     }
-}
-
-std::uint32_t clamp_to_uint32(float value) {
-    if (!(value > 0.0f)) {
-        return 0;
-    }
-    if (value >= 4294967296.0f) {
-        return std::numeric_limits<std::uint32_t>::max();
-    }
-    return static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -96,7 +87,7 @@ void user_info::user_finished_round(BOARD_STATE state, float room_factor, int do
     const std::uint32_t before = total_exp;
     const float gained = room_factor * static_cast<float>(outcome_points(state)) *
                          static_cast<float>(doubling_exponent + 1LL);
-    total_exp = clamp_to_uint32(static_cast<float>(total_exp) + gained);
+    total_exp = truncate_to_uint32(static_cast<float>(total_exp) + gained);
     const model::level_info standing = level_info();
     if (level_listener) {
         const long long gain = static_cast<long long>(total_exp) - before;

@@ -1,5 +1,6 @@
 #include "model/daily_reward.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "model/user_info.h"
@@ -213,6 +214,18 @@ TEST_F(DailyReward, LostOrDamagedWeekListIsRebuilt) {
         ASSERT_EQ(week.size(), 7u) << text;
         EXPECT_EQ(week[0].price, 274) << text;
     }
+}
+
+TEST_F(DailyReward, WeekListThatCannotBeWrittenIsStillHandedOutWhole) {
+    const model::daily_reward reward;
+    // A folder in the document's place: it reads as no document and every
+    // write of the list fails.
+    readwritefile::removeFile("weekly_rewards.json");
+    std::filesystem::create_directory(dir.path() + "weekly_rewards.json");
+    const auto week = reward.get_rewards();
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week[0].price, 250);
+    EXPECT_EQ(week[6].type, model::KIND_DICE);
 }
 
 TEST_F(DailyReward, PrintsItsState) {

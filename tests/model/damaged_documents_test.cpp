@@ -61,6 +61,7 @@ TEST_F(DamagedDocuments, TextsThatAreNoRecordReadWithEveryMemberNothing) {
         "\"text\"",
         "null",
         std::string(100000, '['),
+        std::string(100000, '[') + std::string(100000, ']'),
         std::string(100000, '{'),
         std::string("\0\0\0", 3),
     };
@@ -68,6 +69,28 @@ TEST_F(DamagedDocuments, TextsThatAreNoRecordReadWithEveryMemberNothing) {
         write_everywhere(text, true);
         expect_members_read_as_nothing(text.substr(0, 20));
     }
+}
+
+TEST_F(DamagedDocuments, EmptyDocumentReadsLikeAMissingOne) {
+    write_everywhere("", true);
+    const model::user_info user;
+    EXPECT_EQ(user.credits, 1000u);
+    EXPECT_EQ(user.name, "Player");
+    EXPECT_EQ(user.level, 1);
+    const model::game_data game;
+    EXPECT_EQ(game.finish_point, 3);
+    EXPECT_TRUE(game.doubling_active);
+    const model::pref_data prefs;
+    EXPECT_TRUE(prefs.sound_on);
+    EXPECT_EQ(prefs.checker, 11);
+    EXPECT_EQ(model::user_assets().avatar_ids.size(), 12u);
+    EXPECT_FALSE(model::saved_game_data().active);
+    EXPECT_EQ(model::market_objects().last_checked_level, 0);
+    EXPECT_TRUE(stored("market_objects.json")) << "a first run writes the checked level at once";
+    const model::daily_reward reward;
+    EXPECT_EQ(reward.first_reward_ts, now);
+    EXPECT_TRUE(reward.reward_available);
+    EXPECT_EQ(reward.get_rewards().size(), 7u);
 }
 
 TEST_F(DamagedDocuments, PlainDocumentReadAsScrambledReadsWithEveryMemberNothing) {

@@ -137,6 +137,7 @@ TEST_F(Market, PurchasesAppendAndPersist) {
 TEST_F(Market, PurchaseOfAnotherKindSavesTheUnchangedRecord) {
     model::user_assets assets;
     assets.purchase_object(model::KIND_CREDITS, 3);
+    EXPECT_TRUE(stored("user_assets.json"));
     const model::user_assets again;
     EXPECT_EQ(again.dice_ids, std::vector<int>{0});
     EXPECT_EQ(again.checker_ids, std::vector<int>{11});

@@ -75,24 +75,4 @@ class ModelTest : public ::testing::Test {
     std::uint32_t now = 1'700'000'000;
 };
 
-// Damaged forms every stored record must survive.
-inline const std::vector<std::string>& damaged_texts() {
-    static const std::vector<std::string> texts = {
-        "not json at all",
-        "{\"credits\": 12",
-        "[1, 2, 3]",
-        "42",
-        "{}",
-        "{\"credits\": \"lots\", \"name\": 7, \"level\": true, \"total_exp\": -3, \"game\": 1.5,"
-        " \"active\": 1, \"dice_ids\": {\"0\": 1}, \"current_day\": 99, \"first_reward_ts\": -1,"
-        " \"last_checked_level\": 1e300, \"sound_on\": \"true\", \"checker\": null}",
-        "{\"credits\": 99999999999999999999, \"level\": -2147483649, \"total_exp\": "
-        "18446744073709551615,"
-        " \"current_day\": -1, \"first_reward_ts\": 4294967295, \"bet\": -5, \"game\": 2147483647}",
-        std::string("{\"name\": \"a\0b\"}", 15),
-        std::string(100000, '['),
-    };
-    return texts;
-}
-
 }  // namespace model_testing

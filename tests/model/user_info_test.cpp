@@ -76,6 +76,7 @@ TEST_P(CreditChange, NeverLeavesFewerThanTheFloor) {
     user.update_credits(c.delta);
     EXPECT_EQ(user.credits, c.expected);
     EXPECT_EQ(told, std::vector<unsigned long>{c.expected});
+    EXPECT_TRUE(stored("user_info.json")) << "saved even when nothing changed";
     EXPECT_EQ(model::user_info().credits, c.expected) << "saved";
 }
 
