@@ -30,16 +30,21 @@ endfunction()
 # A GoogleTest executable whose cases are registered with CTest one by one.
 function(bg_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  # A fuzz build builds the libraries and the fuzz targets only.
-  if(BG_FUZZ)
-    return()
-  endif()
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  # A fuzz build builds the libraries and the fuzz targets only: the test
+  # executables stay defined (folders may add to them) but are not built.
+  if(BG_FUZZ)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE bg_warnings ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  if(BG_FUZZ)
+    return()
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
