@@ -201,24 +201,22 @@ std::vector<int> board_container::step_on_board(checker_handle* checker, unsigne
 }
 
 void board_container::move_internal(checker_handle* checker, unsigned stack_number) {
-    const unsigned place = get_place(checker);
-    if (place == NO_PLACE || stack_number >= STACK_COUNT) {
+    if (get_place(checker) == NO_PLACE || stack_number >= STACK_COUNT) {
         return;
     }
-    auto& source = stacks[place];
-    source.erase(std::find(source.begin(), source.end(), checker));
-    auto& target = stacks[stack_number];
+    // Lifting the blot before the checker leaves its own stack changes
+    // nothing: the two stand on different stacks, and the reports come in
+    // the same order.
+    const stack& target = stacks[stack_number];
     if (stack_number < POINT_COUNT && target.size() == 1) {
         checker_handle* blot = target.front();
         const int blot_owner = blot->get_owner();
         if (is_side(blot_owner) && blot_owner != checker->get_owner()) {
-            move_internal(blot, hit_track_of(blot_owner));
+            relocate(blot, hit_track_of(blot_owner));
             moves.push_back({blot, stack_number, hit_track_of(blot_owner), user_move::HIT_RECORD});
         }
     }
-    target.push_back(checker);
-    report(place);
-    report(stack_number);
+    relocate(checker, stack_number);
 }
 
 int board_container::enterHitTrack(checker_handle* checker, unsigned target) {

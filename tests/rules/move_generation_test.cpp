@@ -155,6 +155,13 @@ TEST(MoveGeneration, PlayerListsForTheDiceLeft) {
         ASSERT_EQ(m.steps.size(), 1u);
         EXPECT_EQ(m.steps[0][0] - m.steps[0][1], 4);
     }
+    // The one die left is played or nothing is: no other die stands in.
+    Position blocked;
+    blocked.on(OWNER_USER, 23, 15).on(OWNER_RIVAL, 19, 2).on(OWNER_RIVAL, 0, 13);
+    EXPECT_TRUE(userMoves(agent, blocked, 6, 4, {4}).empty());
+    EXPECT_EQ(userMoves(agent, blocked, 6, 4, {6}).size(), 1u);
+    EXPECT_EQ(userMoves(agent, blocked, 6, 4, {6, 4}).size(), 1u);
+
     const auto doubles = userMoves(agent, p, 3, 3, {3, 3});
     ASSERT_FALSE(doubles.empty());
     for (const auto& m : doubles) {

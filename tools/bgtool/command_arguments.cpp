@@ -7,14 +7,28 @@
 
 namespace bgtool {
 
-std::optional<int> parseCount(const std::string& text) {
-    int value = 0;
+namespace {
+
+// Decimal digits only (no sign, no space) of a value that fits the type.
+template <typename Number>
+std::optional<Number> parseDigits(const std::string& text) {
+    Number value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || text.front() == '-' || ec != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return value;
+}
+
+}  // namespace
+
+std::optional<int> parseCount(const std::string& text) {
+    return parseDigits<int>(text);
+}
+
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+    return parseDigits<std::uint32_t>(text);
 }
 
 std::optional<int> parseDie(const std::string& text) {

@@ -49,8 +49,9 @@ std::optional<std::uint32_t> readSeed(const Arguments& args, std::ostream& err) 
         return std::random_device{}();
     }
     if (args.size() == 3 && args[1] == "--seed") {
-        if (const auto seed = parseCount(args[2])) {
-            return static_cast<std::uint32_t>(*seed);
+        // Every seed a run reports, drawn ones included, can be given back.
+        if (const auto seed = parseSeed(args[2])) {
+            return seed;
         }
     }
     err << "error: selfplay takes N [--seed S], with S a non-negative integer\n";

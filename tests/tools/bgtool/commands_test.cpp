@@ -147,6 +147,26 @@ TEST(SelfplayCommand, ReportsEveryGame) {
     EXPECT_EQ(run({"selfplay", "12", "--seed", "5"}).out, a.out);
 }
 
+TEST(SelfplayCommand, TakesBackEverySeedItCanReport) {
+    // A drawn seed may be any 32-bit value; the run that reports it must be
+    // repeatable from the command line.
+    struct Seed {
+        const char* text;
+        bool accepted;
+    };
+    for (const Seed& s : {Seed{"0", true}, Seed{"2147483648", true}, Seed{"4294967295", true},
+                          Seed{"4294967296", false}, Seed{"-1", false}, Seed{"+7", false}}) {
+        const Answer a = run({"selfplay", "1", "--seed", s.text});
+        if (s.accepted) {
+            EXPECT_EQ(a.code, 0) << s.text << ": " << a.err;
+            EXPECT_TRUE(a.out.starts_with(std::string("games 1 seed ") + s.text + "\n")) << a.out;
+        } else {
+            EXPECT_EQ(a.code, bgtool::kExitUsage) << s.text;
+            EXPECT_EQ(lines(a.err).size(), 1u) << a.err;
+        }
+    }
+}
+
 TEST(ServeCommand, AnswersEachLineAndEndsEveryAnswerWithADot) {
     std::istringstream in(std::string("show ") + kStart + "\nmoves " + kStart +
                           " 3 9\n\nserve\nmoves " + kStart + " 1 2\n");
