@@ -1,0 +1,113 @@
+#include "rules/fallback_evaluator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "rules/ai_agent.h"
+
+namespace {
+
+// Weights in "points of advantage"; the sum is squashed to 0..1 at the end.
+constexpr float kPerPip = 0.06f;
+constexpr float kOnRollPips = 8.0f;
+constexpr float kMadePoint = 0.3f;
+constexpr float kMadeHomePoint = 0.3f;
+constexpr float kPrimeStep = 0.4f;
+constexpr float kOpponentOnBar = 0.6f;
+constexpr float kDirectShot = 1.0f;
+constexpr float kIndirectShot = 0.4f;
+constexpr float kShotOnRollFactor = 0.5f;
+constexpr float kSquash = 0.4f;
+
+// The table from one side's view: its checkers on its own points numbered
+// 1..24 in its direction of travel (1 the last before bearing off), and the
+// opponent's checkers on the same points.
+struct SideView {
+    std::array<int, 25> own{};       // own[1..24]
+    std::array<int, 25> opponent{};  // opponent[1..24], same numbering
+    int ownBar = 0;
+    int opponentBar = 0;
+    int pips = 0;
+};
+
+SideView viewOf(const AIAgent& agent, int side) {
+    SideView view;
+    for (int point = 0; point < 24; ++point) {
+        const auto& stack = agent.board[static_cast<std::size_t>(point)];
+        if (stack.empty()) {
+            continue;
+        }
+        const int ownNumber = side == 1 ? 24 - point : point + 1;
+        const int n = static_cast<int>(stack.size());
+        if (stack.front() == side) {
+            view.own[static_cast<std::size_t>(ownNumber)] = n;
+            view.pips += n * ownNumber;
+        } else {
+            view.opponent[static_cast<std::size_t>(ownNumber)] = n;
+        }
+    }
+    view.ownBar = static_cast<int>(agent.bar[static_cast<std::size_t>(side)].size());
+    view.opponentBar = static_cast<int>(agent.bar[static_cast<std::size_t>(1 - side)].size());
+    view.pips += 25 * view.ownBar;
+    return view;
+}
+
+// The structural strength of one side: made points, home points, its
+// longest prime and the opponent's checkers it holds on the bar, less the
+// risk of its blots being hit.
+float structure(const SideView& view, bool onRoll) {
+    float score = kOpponentOnBar * static_cast<float>(view.opponentBar);
+    int run = 0;
+    int longest = 0;
+    for (int p = 1; p <= 24; ++p) {
+        const bool made = view.own[static_cast<std::size_t>(p)] >= 2;
+        if (made) {
+            score += kMadePoint + (p <= 6 ? kMadeHomePoint : 0.0f);
+        }
+        run = made ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    score += kPrimeStep * static_cast<float>(std::max(longest - 1, 0));
+
+    // The opponent travels towards higher numbers of this side's view: a
+    // checker on q shoots at a blot on p > q from p - q away, and a checker
+    // on its bar enters on points 1..6, so from p away.
+    const float shotFactor = onRoll ? kShotOnRollFactor : 1.0f;
+    for (int p = 1; p <= 24; ++p) {
+        if (view.own[static_cast<std::size_t>(p)] != 1) {
+            continue;
+        }
+        int nearest = 99;
+        if (view.opponentBar > 0) {
+            nearest = p;
+        }
+        for (int q = 1; q < p; ++q) {
+            if (view.opponent[static_cast<std::size_t>(q)] > 0) {
+                nearest = std::min(nearest, p - q);
+            }
+        }
+        const float lost = 0.5f + static_cast<float>(25 - p) / 24.0f;
+        if (nearest <= 6) {
+            score -= shotFactor * kDirectShot * lost;
+        } else if (nearest <= 12) {
+            score -= shotFactor * kIndirectShot * lost;
+        }
+    }
+    return score;
+}
+
+}  // namespace
+
+float fallbackRivalValue(const AIAgent& agent, int sideToMove) {
+    if (!agent.hasPosition()) {
+        return 0.5f;
+    }
+    const SideView rival = viewOf(agent, 1);
+    const SideView user = viewOf(agent, 0);
+    const float rollBonus = sideToMove == 1 ? kOnRollPips : -kOnRollPips;
+    const float race = kPerPip * (static_cast<float>(user.pips - rival.pips) + rollBonus);
+    const float advantage =
+        race + structure(rival, sideToMove == 1) - structure(user, sideToMove == 0);
+    return 1.0f / (1.0f + std::exp(-kSquash * advantage));
+}

@@ -1,0 +1,306 @@
+// The computer opponent on the command line: the move it plays, duels
+// against the benchmark evaluator or another network, and its timing.
+//
+// Without --net the shipped network is used: the built asset tree beside the
+// executable (<build>/res/anns/ann-85863061.net) when the assets were built,
+// else assets/anns/ann-85863061.net in the nearest folder above the
+// executable that has one (a build folder inside the source tree).
+// "--net none" plays without a network, on the built-in evaluation.
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iomanip>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <unordered_set>
+
+#include "command_arguments.h"
+#include "command_registry.h"
+#include "duel.h"
+#include "level_picker.h"
+#include "move_notation.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "position_id.h"
+#include "pubeval.h"
+#include "rules/ai_agent.h"
+#include "rules/network_evaluation.h"
+#include "rules/network_file_check.h"
+#include "rules/network_input_key.h"
+
+namespace bgtool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kShippedNetwork = "anns/ann-85863061.net";
+constexpr const char* kNoNetwork = "none";
+
+std::string shippedNetworkPath() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const fs::path built = exe.parent_path().parent_path() / "res" / kShippedNetwork;
+    if (fs::exists(built, error)) {
+        return built.string();
+    }
+    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        const fs::path source = dir / "assets" / kShippedNetwork;
+        if (fs::exists(source, error)) {
+            return source.string();
+        }
+        if (dir == dir.root_path()) {
+            break;
+        }
+    }
+    return {};
+}
+
+// Loads --net (or the shipped network) into `agent`; "none" leaves it
+// without one. Writes one error line and returns false on failure.
+bool loadNetwork(AIAgent& agent, const std::string& requested, std::ostream& err) {
+    if (requested == kNoNetwork) {
+        return true;
+    }
+    const std::string path = requested.empty() ? shippedNetworkPath() : requested;
+    if (path.empty()) {
+        err << "error: the shipped network " << kShippedNetwork << " was not found\n";
+        return false;
+    }
+    engine::Log::takeRecent();
+    if (!loadCheckedNetwork(agent.network, path)) {
+        std::string reason = engine::Log::takeRecent();
+        reason.erase(std::remove(reason.begin(), reason.end(), '\n'), reason.end());
+        err << "error: " << reason << '\n';
+        return false;
+    }
+    return true;
+}
+
+struct OpponentOptions {
+    int level = 2;
+    std::string net;
+    std::string opponent = "pubeval";
+    int games = 2000;
+    int seed = 1;
+    Arguments positional;
+};
+
+std::optional<OpponentOptions> parseOptions(const Arguments& args, std::ostream& err) {
+    OpponentOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag.rfind("--", 0) != 0) {
+            options.positional.push_back(flag);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            err << "error: " << flag << " needs a value\n";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        std::optional<int> number;
+        if (flag == "--net") {
+            options.net = value;
+        } else if (flag == "--opponent") {
+            options.opponent = value;
+        } else if (flag == "--level" && (number = parseCount(value)) && *number <= 2) {
+            options.level = *number;
+        } else if (flag == "--games" && (number = parseCount(value)) && *number >= 2) {
+            options.games = *number;
+        } else if (flag == "--seed" && (number = parseCount(value))) {
+            options.seed = *number;
+        } else {
+            err << "error: bad option " << flag << ' ' << value << '\n';
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int bestMove(const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions(args, err);
+    if (!options) {
+        return kExitUsage;
+    }
+    if (options->positional.size() != 3) {
+        err << "error: best takes POSID D1 D2\n";
+        return kExitUsage;
+    }
+    const auto position = readPosition(options->positional[0], err);
+    const auto dice =
+        position ? readDice(options->positional[1], options->positional[2], err) : std::nullopt;
+    if (!dice) {
+        return kExitUsage;
+    }
+    AIAgent agent;
+    if (!loadNetwork(agent, options->net, err)) {
+        return kExitFailure;
+    }
+    const AIAgent::Dice roll{dice->first, dice->second};
+    const auto moves = agent.rollDiceOver(roll, position->board, position->bar, position->removed);
+    const BackgammonMove move =
+        train::chooseForRivalLevel(agent, options->level, moves, position->board, position->bar,
+                                   position->removed, roll, OWNER_RIVAL);
+    agent.loadPosition(position->board, position->bar, position->removed);
+    agent.takeAction(move, OWNER_RIVAL);
+    out << encodePositionId(TablePosition::of(agent)) << ' ' << formatMove(move, OWNER_RIVAL)
+        << '\n';
+    return kExitOk;
+}
+
+void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostream& out) {
+    out << "level " << o.level << " (" << (o.net.empty() ? kShippedNetwork : o.net) << ") against "
+        << o.opponent << ": " << 2 * r.pairs << " games in " << r.pairs << " pairs, seed " << o.seed
+        << '\n'
+        << std::showpos << std::fixed << std::setprecision(3) << "points per game "
+        << r.pointsPerGame << " (95% interval " << r.pointsPerGame - r.interval95 << " to "
+        << r.pointsPerGame + r.interval95 << ")\n"
+        << std::noshowpos << "won " << r.wins[0] << " single, " << r.wins[1] << " gammon, "
+        << r.wins[2] << " backgammon; lost " << r.losses[0] << " single, " << r.losses[1]
+        << " gammon, " << r.losses[2] << " backgammon";
+    if (r.unfinished > 0) {
+        out << "; " << r.unfinished << " unfinished";
+    }
+    out << '\n';
+}
+
+int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
+    const auto options = parseOptions(args, err);
+    if (!options) {
+        return kExitUsage;
+    }
+    if (!options->positional.empty()) {
+        err << "error: duel takes only options\n";
+        return kExitUsage;
+    }
+    AIAgent agent;
+    if (!loadNetwork(agent, options->net, err)) {
+        return kExitFailure;
+    }
+    train::LevelPicker tested(agent, options->level);
+    std::unique_ptr<train::MovePicker> opponent;
+    AIAgent opponentAgent;
+    if (options->opponent == "pubeval") {
+        opponent = std::make_unique<train::PubevalPicker>();
+    } else {
+        if (!loadNetwork(opponentAgent, options->opponent, err)) {
+            return kExitFailure;
+        }
+        opponent = std::make_unique<train::LevelPicker>(opponentAgent, 2);
+    }
+    engine::Random::seed(static_cast<std::uint32_t>(options->seed));
+    const int pairs = (options->games + 1) / 2;
+    printDuel(train::runDuel(tested, *opponent, pairs, static_cast<std::uint32_t>(options->seed)),
+              *options, out);
+    return kExitOk;
+}
+
+// --- bench --------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+constexpr std::size_t kDecisionSamples = 10000;
+constexpr std::uint32_t kBenchSeed = 20261223;
+
+struct Decision {
+    AIAgent::Stacks board;
+    AIAgent::Stacks bar;
+    AIAgent::Stacks removed;
+    AIAgent::Dice roll;
+};
+
+// The computer's turns (rival on roll) of level-2 games against the
+// benchmark evaluator, doubles included.
+std::vector<Decision> decisionsFromGames(AIAgent& agent) {
+    std::vector<Decision> samples;
+    train::LevelPicker tested(agent, 2);
+    train::PubevalPicker benchmark;
+    const train::PositionObserver collect = [&samples](const train::MoneyGame& game,
+                                                       const AIAgent::Dice& roll, int side) {
+        if (side == 1 && samples.size() < kDecisionSamples) {
+            const AIAgent& p = game.rules();
+            samples.push_back({p.board, p.bar, p.removed, roll});
+        }
+    };
+    for (std::uint32_t round = 0; samples.size() < kDecisionSamples; ++round) {
+        train::runDuel(tested, benchmark, 10, kBenchSeed + round, collect);
+    }
+    return samples;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+void benchOpponent(std::ostream& out) {
+    AIAgent agent;
+    const std::string path = shippedNetworkPath();
+    if (path.empty() || !loadCheckedNetwork(agent.network, path)) {
+        out << "opponent: the shipped network " << kShippedNetwork << " was not found\n";
+        return;
+    }
+    const std::vector<Decision> samples = decisionsFromGames(agent);
+
+    long long evaluations = 0;
+    double valueSum = 0.0;
+    const auto evalStart = Clock::now();
+    while (Clock::now() - evalStart < std::chrono::seconds(1)) {
+        for (std::size_t i = 0; i < samples.size(); i += 10) {
+            agent.loadPosition(samples[i].board, samples[i].bar, samples[i].removed);
+            valueSum += positionValueAfterMove(agent, 1);
+            ++evaluations;
+        }
+    }
+    const double evalSeconds = std::chrono::duration<double>(Clock::now() - evalStart).count();
+
+    std::vector<double> millis;
+    millis.reserve(samples.size());
+    std::size_t candidates = 0;
+    std::size_t slowest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Decision& d = samples[i];
+        const auto start = Clock::now();
+        const auto moves = agent.rollDiceOver(d.roll, d.board, d.bar, d.removed);
+        train::chooseForRivalLevel(agent, 2, moves, d.board, d.bar, d.removed, d.roll, 1);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        candidates += moves.size();
+        slowest = millis[i] > millis[slowest] ? i : slowest;
+    }
+    const Decision& worst = samples[slowest];
+    const auto worstMoves = agent.rollDiceOver(worst.roll, worst.board, worst.bar, worst.removed);
+    std::unordered_set<NetworkInputKey, NetworkInputKeyHash> distinct;
+    for (const BackgammonMove& move : worstMoves) {
+        const HitRecord hits = agent.takeAction(move, 1);
+        distinct.insert(networkInputKeyOf(agent, 0));
+        agent.undoAction(move, 1, hits);
+    }
+    out << std::fixed << std::setprecision(0) << "opponent: " << evaluations / evalSeconds
+        << " network evaluations/s, encoding included (" << kShippedNetwork << ", mean value "
+        << std::setprecision(3) << valueSum / static_cast<double>(evaluations) << ")\n"
+        << std::setprecision(3) << "opponent: level-2 decision over " << samples.size()
+        << " turns of real games (seed " << kBenchSeed << "), "
+        << static_cast<double>(candidates) / static_cast<double>(samples.size())
+        << " candidates per turn: median " << percentile(millis, 0.5) << " ms, 99th percentile "
+        << percentile(millis, 0.99) << " ms, maximum " << percentile(millis, 1.0) << " ms\n"
+        << "opponent: slowest turn " << worst.roll[0] << '-' << worst.roll[1] << ", "
+        << worstMoves.size() << " candidates, " << distinct.size() << " distinct positions\n";
+}
+
+const RegisterCommand kBest{
+    {"best", "best POSID D1 D2 [--level 0|1|2] [--net FILE|none]", bestMove}};
+const RegisterCommand kDuel{{"duel",
+                             "duel [--level 0|1|2] [--net FILE|none] [--opponent pubeval|FILE.net] "
+                             "[--games N] [--seed S]",
+                             duel}};
+const RegisterBenchSection kOpponentBench{{"opponent", benchOpponent}};
+
+}  // namespace
+
+}  // namespace bgtool

@@ -1,0 +1,30 @@
+#include "level_picker.h"
+
+namespace train {
+
+BackgammonMove chooseForRivalLevel(AIAgent& agent, int level, const AIAgent::MoveList& moves,
+                                   const AIAgent::Stacks& board, const AIAgent::Stacks& bar,
+                                   const AIAgent::Stacks& removed, const AIAgent::Dice& roll,
+                                   int side) {
+    switch (level) {
+        case 0:
+            return agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
+                moves, board, bar, removed, roll, side, 0.03f);
+        case 1:
+            return agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
+                moves, board, bar, removed, roll, side, 0.015f);
+        case 2:
+            return agent.getActionConsideringIncludedRules(moves, board, bar, removed, roll, side);
+        default:
+            return {};
+    }
+}
+
+BackgammonMove LevelPicker::pick(MoneyGame& game, const AIAgent::MoveList& moves,
+                                 const AIAgent::Dice& roll, int side) {
+    const AIAgent& position = game.rules();
+    return chooseForRivalLevel(agent_, level_, moves, position.board, position.bar,
+                               position.removed, roll, side);
+}
+
+}  // namespace train

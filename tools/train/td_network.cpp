@@ -1,0 +1,228 @@
+#include "td_network.h"
+
+#include <floatfann.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <memory>
+#include <ostream>
+
+namespace train {
+
+namespace {
+
+constexpr int kInputs = 294;
+constexpr char kCheckpointMagic[8] = {'B', 'G', 'T', 'D', 'N', 'E', 'T', '1'};
+
+float logistic(float x) {
+    return 1.0f / (1.0f + std::exp(-x));
+}
+
+template <typename T>
+void writeRaw(std::ostream& out, const T* data, std::size_t count) {
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(sizeof(T) * count));
+}
+
+template <typename T>
+bool readRaw(std::istream& in, T* data, std::size_t count) {
+    in.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(sizeof(T) * count));
+    return static_cast<bool>(in);
+}
+
+struct FannDeleter {
+    void operator()(struct fann* ann) const { fann_destroy(ann); }
+};
+
+}  // namespace
+
+Outcomes mirroredOutcomes(const Outcomes& p) {
+    return {1.0f - p[0], p[3], p[4], p[1], p[2]};
+}
+
+float moneyEquity(const Outcomes& p) {
+    return 2.0f * p[0] - 1.0f + p[1] + p[2] - p[3] - p[4];
+}
+
+float normalisedEquity(const Outcomes& p) {
+    return (moneyEquity(p) + 3.0f) / 6.0f;
+}
+
+TdNetwork::TdNetwork(int hidden, std::uint32_t seed)
+    : hidden_(hidden),
+      inputWeights_(static_cast<std::size_t>(kInputs * hidden)),
+      hiddenBias_(static_cast<std::size_t>(hidden)),
+      outputWeights_(static_cast<std::size_t>(kOutcomeCount * hidden)) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> small(-0.1f, 0.1f);
+    for (auto& w : inputWeights_) w = small(rng);
+    for (auto& w : hiddenBias_) w = small(rng);
+    for (auto& w : outputWeights_) w = small(rng);
+    for (auto& w : outputBias_) w = small(rng);
+}
+
+Outcomes TdNetwork::evaluate(const SparseFeatures& x) const {
+    return evaluate(x, scratch_);
+}
+
+Outcomes TdNetwork::evaluate(const SparseFeatures& x, std::vector<float>& hiddenOut) const {
+    const auto h = static_cast<std::size_t>(hidden_);
+    hiddenOut.assign(hiddenBias_.begin(), hiddenBias_.end());
+    float* acc = hiddenOut.data();
+    for (int e = 0; e < x.count; ++e) {
+        const auto& entry = x.entries[static_cast<std::size_t>(e)];
+        const float* row = inputWeights_.data() + entry.index * h;
+        const float v = entry.value;
+        for (std::size_t j = 0; j < h; ++j) acc[j] += v * row[j];
+    }
+    for (std::size_t j = 0; j < h; ++j) acc[j] = logistic(acc[j]);
+    Outcomes out{};
+    for (int k = 0; k < kOutcomeCount; ++k) {
+        const float* row = outputWeights_.data() + static_cast<std::size_t>(k) * h;
+        float sum = outputBias_[static_cast<std::size_t>(k)];
+        for (std::size_t j = 0; j < h; ++j) sum += row[j] * acc[j];
+        out[static_cast<std::size_t>(k)] = logistic(sum);
+    }
+    return out;
+}
+
+void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alpha) {
+    learnInto(x, target, alpha, *this);
+}
+
+void TdNetwork::learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
+                          TdNetwork& into) const {
+    std::vector<float> hiddenAct;
+    const Outcomes y = evaluate(x, hiddenAct);
+    const auto h = static_cast<std::size_t>(hidden_);
+    std::array<float, kOutcomeCount> delta{};
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        delta[k] = (target[k] - y[k]) * y[k] * (1.0f - y[k]);
+    }
+    // Each weight is read before it is changed, so `into` may be this network.
+    std::vector<float> hiddenDelta(h, 0.0f);
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        const float* row = outputWeights_.data() + k * h;
+        float* updatedRow = into.outputWeights_.data() + k * h;
+        const float d = delta[k];
+        for (std::size_t j = 0; j < h; ++j) {
+            hiddenDelta[j] += d * row[j];
+            updatedRow[j] += alpha * d * hiddenAct[j];
+        }
+        into.outputBias_[k] += alpha * d;
+    }
+    for (std::size_t j = 0; j < h; ++j) {
+        hiddenDelta[j] *= alpha * hiddenAct[j] * (1.0f - hiddenAct[j]);
+        into.hiddenBias_[j] += hiddenDelta[j];
+    }
+    for (int e = 0; e < x.count; ++e) {
+        const auto& entry = x.entries[static_cast<std::size_t>(e)];
+        float* row = into.inputWeights_.data() + entry.index * h;
+        const float v = entry.value;
+        for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenDelta[j];
+    }
+}
+
+void TdNetwork::zeroWeights() {
+    std::fill(inputWeights_.begin(), inputWeights_.end(), 0.0f);
+    std::fill(hiddenBias_.begin(), hiddenBias_.end(), 0.0f);
+    std::fill(outputWeights_.begin(), outputWeights_.end(), 0.0f);
+    outputBias_.fill(0.0f);
+}
+
+void TdNetwork::addWeights(const TdNetwork& delta) {
+    const auto addAll = [](std::vector<float>& to, const std::vector<float>& from) {
+        for (std::size_t i = 0; i < to.size() && i < from.size(); ++i) to[i] += from[i];
+    };
+    addAll(inputWeights_, delta.inputWeights_);
+    addAll(hiddenBias_, delta.hiddenBias_);
+    addAll(outputWeights_, delta.outputWeights_);
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) outputBias_[k] += delta.outputBias_[k];
+}
+
+bool TdNetwork::save(std::ostream& out) const {
+    out.write(kCheckpointMagic, sizeof kCheckpointMagic);
+    const std::int32_t hidden = hidden_;
+    writeRaw(out, &hidden, 1);
+    writeRaw(out, inputWeights_.data(), inputWeights_.size());
+    writeRaw(out, hiddenBias_.data(), hiddenBias_.size());
+    writeRaw(out, outputWeights_.data(), outputWeights_.size());
+    writeRaw(out, outputBias_.data(), outputBias_.size());
+    return static_cast<bool>(out);
+}
+
+bool TdNetwork::load(std::istream& in) {
+    char magic[sizeof kCheckpointMagic] = {};
+    std::int32_t hidden = 0;
+    if (!readRaw(in, magic, sizeof magic) ||
+        !std::equal(magic, magic + sizeof magic, kCheckpointMagic) || !readRaw(in, &hidden, 1) ||
+        hidden < 1 || hidden > 4096) {
+        return false;
+    }
+    TdNetwork loaded;
+    loaded.hidden_ = hidden;
+    loaded.inputWeights_.resize(static_cast<std::size_t>(kInputs * hidden));
+    loaded.hiddenBias_.resize(static_cast<std::size_t>(hidden));
+    loaded.outputWeights_.resize(static_cast<std::size_t>(kOutcomeCount * hidden));
+    if (!readRaw(in, loaded.inputWeights_.data(), loaded.inputWeights_.size()) ||
+        !readRaw(in, loaded.hiddenBias_.data(), loaded.hiddenBias_.size()) ||
+        !readRaw(in, loaded.outputWeights_.data(), loaded.outputWeights_.size()) ||
+        !readRaw(in, loaded.outputBias_.data(), loaded.outputBias_.size())) {
+        return false;
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+bool TdNetwork::exportFann(const std::string& path) const {
+    const unsigned int layers[4] = {kInputs, static_cast<unsigned int>(hidden_), kOutcomeCount, 1};
+    std::unique_ptr<struct fann, FannDeleter> ann(fann_create_standard_array(4, layers));
+    if (!ann) {
+        return false;
+    }
+    // FANN's sigmoid is 1 / (1 + exp(-2 s x)); steepness 0.5 is the logistic
+    // function the trainer uses.
+    fann_set_activation_function_layer(ann.get(), FANN_SIGMOID, 1);
+    fann_set_activation_steepness_layer(ann.get(), 0.5f, 1);
+    fann_set_activation_function_layer(ann.get(), FANN_SIGMOID, 2);
+    fann_set_activation_steepness_layer(ann.get(), 0.5f, 2);
+    fann_set_activation_function_layer(ann.get(), FANN_LINEAR, 3);
+    fann_set_activation_steepness_layer(ann.get(), 1.0f, 3);
+
+    // Global neuron numbers: each layer's neurons followed by its bias.
+    const unsigned int hiddenFirst = kInputs + 1;
+    const unsigned int outcomeFirst = hiddenFirst + static_cast<unsigned int>(hidden_) + 1;
+    const unsigned int equityNeuron = outcomeFirst + kOutcomeCount + 1;
+    const auto h = static_cast<unsigned int>(hidden_);
+    // Equity + 3 over 6 as a weighted sum of the five outcomes.
+    const float equityWeights[kOutcomeCount] = {2.0f / 6, 1.0f / 6, 1.0f / 6, -1.0f / 6, -1.0f / 6};
+
+    const unsigned int total = fann_get_total_connections(ann.get());
+    std::vector<struct fann_connection> connections(total);
+    fann_get_connection_array(ann.get(), connections.data());
+    for (auto& c : connections) {
+        const unsigned int from = c.from_neuron;
+        const unsigned int to = c.to_neuron;
+        if (to < outcomeFirst) {
+            const unsigned int j = to - hiddenFirst;
+            c.weight = from == kInputs ? hiddenBias_[j] : inputWeights_[from * h + j];
+        } else if (to < equityNeuron) {
+            const unsigned int k = to - outcomeFirst;
+            c.weight = from == outcomeFirst - 1 ? outputBias_[k]
+                                                : outputWeights_[k * h + (from - hiddenFirst)];
+        } else {
+            c.weight = from == equityNeuron - 1 ? 2.0f / 6 : equityWeights[from - outcomeFirst];
+        }
+    }
+    fann_set_weight_array(ann.get(), connections.data(), total);
+
+    const std::string temporary = path + ".tmp";
+    if (fann_save(ann.get(), temporary.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace train

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sparse_features.h"
+
+namespace train {
+
+// The five outcome probabilities the trainer learns, all for the rival:
+// win, gammon win, backgammon win, gammon loss, backgammon loss (each joint,
+// so a gammon win is counted in the win as well).
+constexpr int kOutcomeCount = 5;
+using Outcomes = std::array<float, kOutcomeCount>;
+
+// The outcomes of the mirrored position (see `mirrored`): the rival's win is
+// the user's, and the gammon and backgammon chances change sides.
+Outcomes mirroredOutcomes(const Outcomes& p);
+
+// The rival's cubeless money equity of five outcome probabilities, -3..3.
+float moneyEquity(const Outcomes& p);
+// The same equity mapped to 0..1, the value the shipped network outputs.
+float normalisedEquity(const Outcomes& p);
+
+// The trainer's own float network: 294 inputs -> hidden (logistic) -> five
+// logistic outputs. Inputs are sparse, so the first layer is stored input
+// major and only the active rows are touched in both directions.
+class TdNetwork {
+  public:
+    TdNetwork() = default;
+    TdNetwork(int hidden, std::uint32_t seed);
+
+    int hiddenCount() const { return hidden_; }
+
+    // Runs the network; `hiddenOut` (hiddenCount() floats) receives the
+    // hidden activations for a following update.
+    Outcomes evaluate(const SparseFeatures& x, std::vector<float>& hiddenOut) const;
+    Outcomes evaluate(const SparseFeatures& x) const;
+
+    // One gradient step of the squared error between the outputs on `x` and
+    // `target`, with learning rate `alpha`.
+    void learn(const SparseFeatures& x, const Outcomes& target, float alpha);
+    // The same step computed with these weights but added to `into`, which
+    // may be this network or a zeroed copy that gathers several steps.
+    void learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
+                   TdNetwork& into) const;
+    void zeroWeights();
+    void addWeights(const TdNetwork& delta);
+
+    // The binary checkpoint format of the trainer (weights only).
+    bool save(std::ostream& out) const;
+    bool load(std::istream& in);
+
+    // Writes the network as a FANN floating-point text file whose single
+    // output is normalisedEquity of the five outcomes:
+    // 294 -> hidden (sigmoid) -> 5 (sigmoid) -> 1 (linear).
+    bool exportFann(const std::string& path) const;
+
+  private:
+    int hidden_ = 0;
+    std::vector<float> inputWeights_;   // [input][hidden]
+    std::vector<float> hiddenBias_;     // [hidden]
+    std::vector<float> outputWeights_;  // [output][hidden]
+    std::array<float, kOutcomeCount> outputBias_{};
+    mutable std::vector<float> scratch_;
+};
+
+}  // namespace train
