@@ -87,7 +87,7 @@ struct OpponentOptions {
     std::string net;
     std::string opponent = "pubeval";
     int games = 2000;
-    int seed = 1;
+    std::uint32_t seed = 1;
     Arguments positional;
 };
 
@@ -113,8 +113,8 @@ std::optional<OpponentOptions> parseOptions(const Arguments& args, std::ostream&
             options.level = *number;
         } else if (flag == "--games" && (number = parseCount(value)) && *number >= 2) {
             options.games = *number;
-        } else if (flag == "--seed" && (number = parseCount(value))) {
-            options.seed = *number;
+        } else if (const auto seed = flag == "--seed" ? parseSeed(value) : std::nullopt) {
+            options.seed = *seed;
         } else {
             err << "error: bad option " << flag << ' ' << value << '\n';
             return std::nullopt;
@@ -194,9 +194,9 @@ int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
         }
         opponent = std::make_unique<train::LevelPicker>(opponentAgent, 2);
     }
-    engine::Random::seed(static_cast<std::uint32_t>(options->seed));
+    engine::Random::seed(options->seed);
     const int pairs = (options->games + 1) / 2;
-    printDuel(train::runDuel(tested, *opponent, pairs, static_cast<std::uint32_t>(options->seed)),
+    printDuel(train::runDuel(tested, *opponent, pairs, options->seed),
               *options, out);
     return kExitOk;
 }
