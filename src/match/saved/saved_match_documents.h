@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/round_result.h"
+#include "model/room_data.h"
+#include "model/user_gen_info.h"
+
+// The three documents that hold an open match between two runs of the game:
+// the position of the checkers, the match counters with the dice, and the
+// finished rounds. The match scene decides when they are written; this unit
+// encodes them, reads them back and judges whether what it read can be
+// resumed. It knows nothing of nodes.
+namespace saved_match {
+
+inline constexpr char kBoardLayoutDocument[] = "sg_board_layout.json";
+inline constexpr char kDiceStatesDocument[] = "sg_dice_states.json";
+inline constexpr char kRoundResultsDocument[] = "sg_round_results.json";
+
+// Places of the table: 0..23 the points, 24 and 25 the hit tracks of the user
+// and the computer, 26 and 27 their borne-off checkers.
+inline constexpr int kPlaceCount = 28;
+inline constexpr int kCheckersPerSide = 15;
+
+// Match states as the match scene stores them (its GAME_STATE values); only
+// these four are ever saved.
+inline constexpr int kStateUserMoving = 0;
+inline constexpr int kStateUserTurn = 2;
+inline constexpr int kStateRoundStart = 4;
+inline constexpr int kStateRoundOver = 9;
+inline constexpr int kGameStateCount = 13;
+
+// The highest doubling exponent: the cube shows 64.
+inline constexpr int kMaxCubeExponent = 6;
+// lastDoubledPlayer when nobody has doubled in the round.
+inline constexpr int kNobodyDoubled = 2;
+
+// The owners of every place's checkers, bottom of the stack first; 0 a
+// checker of the user, 1 one of the computer.
+struct board_layout {
+    std::array<std::vector<int>, kPlaceCount> places;
+
+    // Two checkers on each side's 24-point, five on its 13-point, three on
+    // its 8-point and five on its 6-point.
+    static board_layout starting_position();
+
+    // Whether a table could hold this: exactly 15 checkers of each side,
+    // points held by one side only, each hit track and tray holding only its
+    // own side's checkers.
+    bool is_sound() const;
+
+    bool operator==(const board_layout&) const = default;
+};
+
+// The match counters and the dice, named as the match scene's members.
+struct dice_and_states {
+    // A fresh match: the starting state, 0 : 0, the cube centred, against
+    // the given opponent.
+    static dice_and_states new_match(model::user_gen_info rival);
+
+    // Forgets everything of the round in progress (dice, cube, counters of
+    // the round) and waits for its opening roll again; the match score, the
+    // last finished round and the opponent stay.
+    void restart_round();
+
+    int doublingDiceFace = 0;
+    // The two values of the last roll in landing order ("dice1", "dice2").
+    std::array<int, 2> dice{1, 1};
+    int activeState = kStateRoundStart;
+    int lastDoubledPlayer = kNobodyDoubled;
+    int numberOfRerolls = 0;
+    int playerDiceAndDoubles1 = 0;
+    int playerDiceAndDoubles2 = 0;
+    int agentDiceAndDoubles1 = 0;
+    int agentDiceAndDoubles2 = 0;
+    int overallScore1 = 0;
+    int overallScore2 = 0;
+    int doubles1 = 0;
+    int doubles2 = 0;
+    int diceTotals1 = 0;
+    int diceTotals2 = 0;
+    int turnScore1 = 0;
+    int turnScore2 = 0;
+    // "ugi": the computer opponent, kept for the whole match.
+    model::user_gen_info rivalProfile;
+    std::vector<int> playableDice;
+};
+
+// Writers; each replaces its document whole and atomically.
+void save_board_layout(const board_layout& layout);
+void save_dice_and_states(const dice_and_states& values);
+void save_round_results(const std::vector<model::round_result>& rounds);
+// The documents of a new match against rival: no rounds, the starting
+// position, the fresh counters. The saved-match flag is the caller's.
+void save_new_match(const model::user_gen_info& rival);
+
+// Readers; nothing when the document is missing or cannot be read as what
+// it should be (not JSON, another root, wrong member types, values out of
+// range). They do not judge how the documents fit together; restore() does.
+std::optional<board_layout> read_board_layout();
+std::optional<dice_and_states> read_dice_and_states();
+std::optional<std::vector<model::round_result>> read_round_results();
+
+// The experience multiplier of room room_id of rooms; 1 when the id names no
+// room of the list (a damaged match-settings document).
+float room_factor(const std::vector<model::room_data>& rooms, int room_id);
+
+// How the match scene goes on from the documents it found.
+enum class resume_plan {
+    // Everything needed is sound (harmless faults mended in place):
+    // re-enter the saved state on the saved position.
+    resume,
+    // The round in progress cannot be resumed, the match can: the values
+    // already wait for the round's opening roll on the starting position,
+    // with the score, the finished rounds and the opponent kept. The scene
+    // writes the documents again before play goes on.
+    restart_round,
+    // The match itself cannot be trusted (its score is lost or impossible):
+    // the values are those of a new match against a newly drawn opponent.
+    new_match,
+};
+
+struct restored_match {
+    resume_plan plan = resume_plan::new_match;
+    board_layout layout;
+    dice_and_states values;
+    std::vector<model::round_result> rounds;
+    // One line per fault found, for the diagnostic log; empty when the
+    // documents were sound.
+    std::vector<std::string> faults;
+};
+
+// Reads the three documents of an open match played to finish_point in one
+// of rooms and decides how to go on. Never fails: damaged documents give
+// restart_round or new_match, never a crash.
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms);
+
+}  // namespace saved_match
