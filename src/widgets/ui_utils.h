@@ -20,6 +20,12 @@ constexpr engine::Vec2 get_proportional_position(float fx, float fy, const engin
     return {size.width * fx, size.height * fy};
 }
 
+// The same inside a rectangle (a screen's contentRect): measured from its
+// origin.
+constexpr engine::Vec2 get_proportional_position(float fx, float fy, const engine::Rect& rect) {
+    return {rect.origin.x + rect.size.width * fx, rect.origin.y + rect.size.height * fy};
+}
+
 constexpr engine::Vec3 to_vec3(const engine::Vec2& point, float z) {
     return {point.x, point.y, z};
 }

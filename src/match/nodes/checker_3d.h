@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/node.h"
+#include "table/checker_handle.h"
+#include "table/owner_id.h"
+
+namespace engine {
+class MeshNode;
+class Sprite;
+}  // namespace engine
+
+// A checker on the table: a lit mesh, a pulsing highlight that marks it as
+// movable, and its own touch handling that tells a tap from a drag.
+//
+// The node is a square of 0.1 of the visible width; callers scale it to the
+// size of a point. The mesh is centred on it; the highlight lies over it.
+class Checker3D : public engine::Node, public table::checker_handle {
+public:
+    using Callback = std::function<void(Checker3D*)>;
+
+    // Action tag of the highlight's pulse.
+    static constexpr int HIGHLIGHT_PULSE_TAG = 12345678;
+    // A touch that moves more often than this is a drag.
+    static constexpr int TAP_MOVE_LIMIT = 6;
+
+    static Checker3D* create(const std::string& mesh, const std::string& texture);
+    using engine::Node::init;
+    bool init(const std::string& mesh, const std::string& texture);
+
+    // Accepting touches goes with the pulsing highlight.
+    void touchable(bool flag);
+    bool isTouchable() const { return touchableFlag_; }
+
+    // Tints the mesh at once.
+    void setColor(const engine::Color3B& color) override;
+    void setTexture(const std::string& texture);
+
+    // A short random tumble that ends in the lying pose of a checker on a point.
+    void animate();
+    // The same tumble ending upright, as a borne-off checker stands.
+    void animateToCollected();
+    // The upright pose of a borne-off checker, at once.
+    void toCollected();
+
+    // Touches begin on a touchable checker only. While the finger is down the
+    // checker floats enlarged above the table and follows it; lifting it runs
+    // onTap after at most TAP_MOVE_LIMIT moves, onDrop after more, and the
+    // seventh move runs onDragStart.
+    void addTouchHandler();
+
+    int get_owner() const override { return owner; }
+    void lay_down() override { animate(); }
+
+    engine::MeshNode* getModel() const { return model_; }
+    engine::Sprite* getHighlight() const { return highlight_; }
+    int getMoveCount() const { return moveCount_; }
+
+    // Set by the owner right after creation.
+    int owner = OWNER_USER;
+    Callback onTap;
+    Callback onDrop;
+    Callback onDragStart;
+
+protected:
+    Checker3D() = default;
+
+private:
+    void tumbleThenTurnTo(const engine::Vec3& pose);
+    bool touchBegan(const engine::Vec2& location);
+    void touchMoved(const engine::Vec2& location);
+    void touchEnded();
+
+    engine::MeshNode* model_ = nullptr;
+    engine::Sprite* highlight_ = nullptr;
+    int moveCount_ = 0;
+    bool touchableFlag_ = false;
+    float savedScale_ = 1;
+};
