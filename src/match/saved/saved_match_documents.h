@@ -99,7 +99,8 @@ void save_new_match(const model::user_gen_info& rival);
 
 // Readers; nothing when the document is missing or cannot be read as what
 // it should be (not JSON, another root, wrong member types, values out of
-// range). They do not judge how the documents fit together; restore() does.
+// range or at odds with one another). They do not judge how the documents
+// fit together or with the match settings; restore() does.
 std::optional<board_layout> read_board_layout();
 std::optional<dice_and_states> read_dice_and_states();
 std::optional<std::vector<model::round_result>> read_round_results();

@@ -1,0 +1,561 @@
+#include "match/saved/saved_match_documents.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "model/json_document.h"
+#include "model/json_fields.h"
+#include "model/storage.h"
+#include "table/board_state.h"
+#include "table/owner_id.h"
+
+namespace saved_match {
+
+namespace {
+
+constexpr char kRoundResultsKey[] = "round_results";
+constexpr char kRivalKey[] = "ugi";
+constexpr char kPlayableDiceKey[] = "playableDice";
+// A place's owners are built as a member of a scratch object first, the way
+// every list of the documents is written.
+constexpr char kOwnersKey[] = "owners";
+constexpr int kHighestLevel = 200;
+constexpr int kHighestBadge = 4;
+// Two rerolls per round are allowed.
+constexpr int kMostRerolls = 2;
+constexpr std::size_t kMostPlayableDice = 4;
+
+// The text of a stored document parsed as JSON with the given root; nothing
+// when the document is missing, is no JSON or has another root.
+std::optional<rapidjson::Document> parse_stored(const char* name, bool scrambled,
+                                                rapidjson::Type root) {
+    const std::string text = FileOperation::readFromFile(name, scrambled);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || document.GetType() != root) {
+        return std::nullopt;
+    }
+    return document;
+}
+
+bool is_die(int value) {
+    return value >= 1 && value <= 6;
+}
+
+// ---- board layout ----
+
+bool place_accepts(int place, int owner) {
+    if (place == 24 || place == 26) {
+        return owner == OWNER_USER;
+    }
+    if (place == 25 || place == 27) {
+        return owner == OWNER_RIVAL;
+    }
+    return is_side(owner);
+}
+
+std::optional<board_layout> layout_from(const rapidjson::Value& root) {
+    if (!root.IsArray() || root.Size() != kPlaceCount) {
+        return std::nullopt;
+    }
+    board_layout layout;
+    for (int place = 0; place < kPlaceCount; ++place) {
+        const rapidjson::Value& stack = root[static_cast<rapidjson::SizeType>(place)];
+        if (!stack.IsArray() || stack.Size() > 2 * kCheckersPerSide) {
+            return std::nullopt;
+        }
+        for (const rapidjson::Value& owner : stack.GetArray()) {
+            if (!owner.IsInt() || !is_side(owner.GetInt())) {
+                return std::nullopt;
+            }
+            layout.places[static_cast<std::size_t>(place)].push_back(owner.GetInt());
+        }
+    }
+    return layout;
+}
+
+// ---- dice and states ----
+
+// What a fault of a member puts at risk.
+enum class stake {
+    // The match score: without it the match cannot go on.
+    match,
+    // The round in progress: it can be played again from its start.
+    round,
+    // Figures the round table only shows: they read as 0.
+    shown,
+};
+
+struct int_member {
+    const char* key;
+    int dice_and_states::* member;
+    stake at_risk;
+    int low;
+    int high;
+};
+
+constexpr int kNoLimit = 2147483647;
+
+// Document order; dice1 and dice2 sit after doublingDiceFace and are read apart.
+const std::array<int_member, 16> kIntMembers{{
+    {"doublingDiceFace", &dice_and_states::doublingDiceFace, stake::round, 0, kMaxCubeExponent},
+    {"activeState", &dice_and_states::activeState, stake::round, 0, kGameStateCount - 1},
+    {"lastDoubledPlayer", &dice_and_states::lastDoubledPlayer, stake::round, 0, kNobodyDoubled},
+    {"numberOfRerolls", &dice_and_states::numberOfRerolls, stake::round, 0, kMostRerolls},
+    {"playerDiceAndDoubles1", &dice_and_states::playerDiceAndDoubles1, stake::round, 0, kNoLimit},
+    {"playerDiceAndDoubles2", &dice_and_states::playerDiceAndDoubles2, stake::round, 0, kNoLimit},
+    {"agentDiceAndDoubles1", &dice_and_states::agentDiceAndDoubles1, stake::round, 0, kNoLimit},
+    {"agentDiceAndDoubles2", &dice_and_states::agentDiceAndDoubles2, stake::round, 0, kNoLimit},
+    {"overallScore1", &dice_and_states::overallScore1, stake::match, 0, kNoLimit},
+    {"overallScore2", &dice_and_states::overallScore2, stake::match, 0, kNoLimit},
+    {"doubles1", &dice_and_states::doubles1, stake::shown, 0, kNoLimit},
+    {"doubles2", &dice_and_states::doubles2, stake::shown, 0, kNoLimit},
+    {"diceTotals1", &dice_and_states::diceTotals1, stake::shown, 0, kNoLimit},
+    {"diceTotals2", &dice_and_states::diceTotals2, stake::shown, 0, kNoLimit},
+    {"turnScore1", &dice_and_states::turnScore1, stake::shown, 0, kNoLimit},
+    {"turnScore2", &dice_and_states::turnScore2, stake::shown, 0, kNoLimit},
+}};
+
+constexpr std::array<const char*, 2> kDiceKeys{"dice1", "dice2"};
+
+// The faults of one reading, sorted by what they put at risk.
+struct faults_found {
+    std::vector<std::string> match;
+    std::vector<std::string> round;
+    std::vector<std::string> shown;
+    std::vector<std::string> rival;
+
+    bool any() const {
+        return !match.empty() || !round.empty() || !shown.empty() || !rival.empty();
+    }
+    std::vector<std::string>& of(stake at_risk) {
+        if (at_risk == stake::match) {
+            return match;
+        }
+        return at_risk == stake::round ? round : shown;
+    }
+};
+
+std::string fault(const char* document, const char* key, const char* what) {
+    return std::string(document) + ": \"" + key + "\" " + what;
+}
+
+// A member that is a 32-bit integer within [low, high].
+std::optional<int> bounded_int(const rapidjson::Value& object, const char* key, int low,
+                               int high) {
+    const auto found = object.FindMember(key);
+    if (found == object.MemberEnd() || !found->value.IsInt()) {
+        return std::nullopt;
+    }
+    const int value = found->value.GetInt();
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The opponent as the table shows it: a level of the ladder, a badge grade, a
+// picture of the "avatars/N.png" form and a name.
+std::optional<model::user_gen_info> rival_from(const rapidjson::Value& object) {
+    if (!object.IsObject()) {
+        return std::nullopt;
+    }
+    const auto level = bounded_int(object, "level", 1, kHighestLevel);
+    const auto badge = bounded_int(object, "badge", 1, kHighestBadge);
+    const auto name = object.FindMember("name");
+    const auto avatar = object.FindMember("avatar");
+    if (!level || !badge || name == object.MemberEnd() || !name->value.IsString() ||
+        name->value.GetStringLength() == 0 || avatar == object.MemberEnd() ||
+        !avatar->value.IsString()) {
+        return std::nullopt;
+    }
+    const std::string picture(avatar->value.GetString(), avatar->value.GetStringLength());
+    int number = 0;
+    int consumed = 0;
+    if (std::sscanf(picture.c_str(), "avatars/%d.png%n", &number, &consumed) != 1 ||
+        static_cast<std::size_t>(consumed) != picture.size() || number < 0) {
+        return std::nullopt;
+    }
+    return model::user_gen_info(object);
+}
+
+std::optional<std::vector<int>> playable_dice_from(const rapidjson::Value& object) {
+    const auto found = object.FindMember(kPlayableDiceKey);
+    if (found == object.MemberEnd() || !found->value.IsArray() ||
+        found->value.Size() > kMostPlayableDice) {
+        return std::nullopt;
+    }
+    std::vector<int> dice;
+    for (const rapidjson::Value& die : found->value.GetArray()) {
+        if (!die.IsInt() || !is_die(die.GetInt())) {
+            return std::nullopt;
+        }
+        dice.push_back(die.GetInt());
+    }
+    return dice;
+}
+
+bool is_saved_state(int state) {
+    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
+           state == kStateRoundOver;
+}
+
+// The dice still to play right after a roll: both values, or four of a double.
+bool is_fresh_roll(const dice_and_states& values) {
+    std::vector<int> expected;
+    if (values.dice[0] == values.dice[1]) {
+        expected.assign(4, values.dice[0]);
+    } else {
+        expected = {values.dice[0], values.dice[1]};
+    }
+    std::vector<int> left = values.playableDice;
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    return left == expected;
+}
+
+// Faults of the round in progress that only show when the values are taken
+// together.
+void check_round(const dice_and_states& values, std::vector<std::string>& faults) {
+    if (!is_saved_state(values.activeState)) {
+        faults.push_back(fault(kDiceStatesDocument, "activeState", "is no state the game saves"));
+    }
+    if ((values.doublingDiceFace == 0) != (values.lastDoubledPlayer == kNobodyDoubled)) {
+        faults.push_back(fault(kDiceStatesDocument, "doublingDiceFace",
+                               "does not fit \"lastDoubledPlayer\""));
+    }
+    if (values.activeState == kStateUserMoving && !is_fresh_roll(values)) {
+        faults.push_back(fault(kDiceStatesDocument, kPlayableDiceKey, "does not fit the roll"));
+    }
+}
+
+struct dice_reading {
+    dice_and_states values;
+    faults_found faults;
+};
+
+// Every member is read for itself; a faulty one keeps its fresh-match value
+// (so a damaged state reads as the round start, a damaged figure as 0) and
+// is reported under what it puts at risk.
+std::optional<dice_reading> read_dice_document() {
+    const auto document = parse_stored(kDiceStatesDocument, false, rapidjson::kObjectType);
+    if (!document) {
+        return std::nullopt;
+    }
+    dice_reading reading;
+    reading.values = dice_and_states::new_match({});
+    for (const int_member& m : kIntMembers) {
+        if (const auto value = bounded_int(*document, m.key, m.low, m.high)) {
+            reading.values.*m.member = *value;
+        } else {
+            reading.faults.of(m.at_risk).push_back(
+                fault(kDiceStatesDocument, m.key, "is missing or out of range"));
+        }
+    }
+    for (std::size_t i = 0; i < kDiceKeys.size(); ++i) {
+        if (const auto value = bounded_int(*document, kDiceKeys[i], 1, 6)) {
+            reading.values.dice[i] = *value;
+        } else {
+            reading.faults.round.push_back(
+                fault(kDiceStatesDocument, kDiceKeys[i], "is not a die value"));
+        }
+    }
+    if (const auto dice = playable_dice_from(*document)) {
+        reading.values.playableDice = *dice;
+    } else {
+        reading.faults.round.push_back(
+            fault(kDiceStatesDocument, kPlayableDiceKey, "is not a list of dice"));
+    }
+    const auto rival = document->FindMember(kRivalKey);
+    if (rival != document->MemberEnd()) {
+        if (auto profile = rival_from(rival->value)) {
+            reading.values.rivalProfile = std::move(*profile);
+        }
+    }
+    if (reading.values.rivalProfile.name.empty()) {
+        reading.faults.rival.push_back(
+            fault(kDiceStatesDocument, kRivalKey, "is not an opponent profile"));
+    }
+    if (reading.faults.round.empty()) {
+        check_round(reading.values, reading.faults.round);
+    }
+    return reading;
+}
+
+// ---- round results ----
+
+struct results_reading {
+    std::vector<model::round_result> rounds;
+    std::vector<std::string> faults;
+};
+
+// A room factor some room of the list gives, or the fallback of 1. Without a
+// readable room list any positive factor is taken.
+bool is_room_factor(float factor, const std::vector<model::room_data>& rooms) {
+    if (!std::isfinite(factor) || factor <= 0.0f) {
+        return false;
+    }
+    return rooms.empty() || factor == 1.0f ||
+           std::any_of(rooms.begin(), rooms.end(), [factor](const model::room_data& room) {
+               return room.multiplier == factor;
+           });
+}
+
+std::optional<model::round_result> round_from(const rapidjson::Value& entry,
+                                              const std::vector<model::room_data>& rooms) {
+    if (!entry.IsObject()) {
+        return std::nullopt;
+    }
+    const auto state = bounded_int(entry, "state", USER_WON_BACKGAMMON, RIVAL_WON_SINGLE);
+    const auto cube = bounded_int(entry, "doubling_factor", 0, kMaxCubeExponent);
+    const model::round_result round(entry);
+    if (!state || !cube || !is_room_factor(round.room_factor, rooms)) {
+        return std::nullopt;
+    }
+    return round;
+}
+
+const rapidjson::Value* round_list(const std::optional<rapidjson::Document>& document) {
+    if (!document) {
+        return nullptr;
+    }
+    const auto list = document->FindMember(kRoundResultsKey);
+    return list != document->MemberEnd() && list->value.IsArray() ? &list->value : nullptr;
+}
+
+// The sound rounds of the document; a damaged entry is left out and reported.
+results_reading read_results_document(const std::vector<model::room_data>& rooms) {
+    results_reading reading;
+    const auto document = parse_stored(kRoundResultsDocument, false, rapidjson::kObjectType);
+    const rapidjson::Value* list = round_list(document);
+    if (list == nullptr) {
+        reading.faults.push_back(std::string(kRoundResultsDocument) +
+                                 ": missing or not a list of rounds");
+        return reading;
+    }
+    int position = 0;
+    for (const rapidjson::Value& entry : list->GetArray()) {
+        if (auto round = round_from(entry, rooms)) {
+            reading.rounds.push_back(*round);
+        } else {
+            reading.faults.push_back(std::string(kRoundResultsDocument) + ": round " +
+                                     std::to_string(position) + " is damaged and left out");
+        }
+        ++position;
+    }
+    return reading;
+}
+
+// ---- how the documents fit together ----
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+restored_match new_match_after(std::vector<std::string> faults) {
+    restored_match match;
+    match.plan = resume_plan::new_match;
+    match.layout = board_layout::starting_position();
+    match.values = dice_and_states::new_match(tests::get_ugi());
+    match.faults = std::move(faults);
+    return match;
+}
+
+}  // namespace
+
+board_layout board_layout::starting_position() {
+    board_layout layout;
+    const auto put = [&layout](int place, int owner, int count) {
+        layout.places[static_cast<std::size_t>(place)].assign(static_cast<std::size_t>(count),
+                                                              owner);
+    };
+    put(0, OWNER_RIVAL, 2);
+    put(5, OWNER_USER, 5);
+    put(7, OWNER_USER, 3);
+    put(11, OWNER_RIVAL, 5);
+    put(12, OWNER_USER, 5);
+    put(16, OWNER_RIVAL, 3);
+    put(18, OWNER_RIVAL, 5);
+    put(23, OWNER_USER, 2);
+    return layout;
+}
+
+bool board_layout::is_sound() const {
+    int counts[2] = {0, 0};
+    for (int place = 0; place < kPlaceCount; ++place) {
+        const std::vector<int>& stack = places[static_cast<std::size_t>(place)];
+        for (const int owner : stack) {
+            if (!place_accepts(place, owner) || owner != stack.front()) {
+                return false;
+            }
+            ++counts[owner];
+        }
+    }
+    return counts[OWNER_USER] == kCheckersPerSide && counts[OWNER_RIVAL] == kCheckersPerSide;
+}
+
+dice_and_states dice_and_states::new_match(model::user_gen_info rival) {
+    dice_and_states values;
+    values.rivalProfile = std::move(rival);
+    return values;
+}
+
+void dice_and_states::restart_round() {
+    const dice_and_states fresh;
+    doublingDiceFace = fresh.doublingDiceFace;
+    dice = fresh.dice;
+    activeState = fresh.activeState;
+    lastDoubledPlayer = fresh.lastDoubledPlayer;
+    numberOfRerolls = fresh.numberOfRerolls;
+    playerDiceAndDoubles1 = fresh.playerDiceAndDoubles1;
+    playerDiceAndDoubles2 = fresh.playerDiceAndDoubles2;
+    agentDiceAndDoubles1 = fresh.agentDiceAndDoubles1;
+    agentDiceAndDoubles2 = fresh.agentDiceAndDoubles2;
+    playableDice.clear();
+}
+
+void save_board_layout(const board_layout& layout) {
+    rapidjson::Document document(rapidjson::kArrayType);
+    auto& allocator = document.GetAllocator();
+    for (const std::vector<int>& stack : layout.places) {
+        rapidjson::Value holder(rapidjson::kObjectType);
+        model::json::add_int_list(holder, kOwnersKey, stack, allocator);
+        document.PushBack(holder[kOwnersKey], allocator);
+    }
+    model::json::write_document(kBoardLayoutDocument, document, true);
+}
+
+void save_dice_and_states(const dice_and_states& values) {
+    rapidjson::Document document(rapidjson::kObjectType);
+    auto& allocator = document.GetAllocator();
+    const auto add = [&](const int_member& m) {
+        model::json::add_int(document, m.key, values.*m.member, allocator);
+    };
+    add(kIntMembers[0]);
+    for (std::size_t i = 0; i < kDiceKeys.size(); ++i) {
+        model::json::add_int(document, kDiceKeys[i], values.dice[i], allocator);
+    }
+    std::for_each(kIntMembers.begin() + 1, kIntMembers.end(), add);
+    rapidjson::Value rival(rapidjson::kObjectType);
+    values.rivalProfile.save(rival, allocator);
+    document.AddMember(rapidjson::StringRef(kRivalKey), rival, allocator);
+    model::json::add_int_list(document, kPlayableDiceKey, values.playableDice, allocator);
+    model::json::write_document(kDiceStatesDocument, document, false);
+}
+
+void save_round_results(const std::vector<model::round_result>& rounds) {
+    rapidjson::Document document(rapidjson::kObjectType);
+    auto& allocator = document.GetAllocator();
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (const model::round_result& round : rounds) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        round.save(entry, allocator);
+        list.PushBack(entry, allocator);
+    }
+    document.AddMember(rapidjson::StringRef(kRoundResultsKey), list, allocator);
+    model::json::write_document(kRoundResultsDocument, document, false);
+}
+
+void save_new_match(const model::user_gen_info& rival) {
+    save_round_results({});
+    save_board_layout(board_layout::starting_position());
+    save_dice_and_states(dice_and_states::new_match(rival));
+}
+
+std::optional<board_layout> read_board_layout() {
+    const auto document = parse_stored(kBoardLayoutDocument, true, rapidjson::kArrayType);
+    if (!document) {
+        return std::nullopt;
+    }
+    auto layout = layout_from(*document);
+    if (!layout || !layout->is_sound()) {
+        return std::nullopt;
+    }
+    return layout;
+}
+
+std::optional<dice_and_states> read_dice_and_states() {
+    auto reading = read_dice_document();
+    if (!reading || reading->faults.any()) {
+        return std::nullopt;
+    }
+    return std::move(reading->values);
+}
+
+std::optional<std::vector<model::round_result>> read_round_results() {
+    auto reading = read_results_document(model::room_data::get_rooms());
+    if (!reading.faults.empty()) {
+        return std::nullopt;
+    }
+    return std::move(reading.rounds);
+}
+
+float room_factor(const std::vector<model::room_data>& rooms, int room_id) {
+    if (room_id < 0 || static_cast<std::size_t>(room_id) >= rooms.size()) {
+        return 1.0f;
+    }
+    return rooms[static_cast<std::size_t>(room_id)].multiplier;
+}
+
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms) {
+    auto reading = read_dice_document();
+    if (!reading) {
+        return new_match_after(
+            {std::string(kDiceStatesDocument) + ": missing or not a JSON object"});
+    }
+    faults_found& found = reading->faults;
+    dice_and_states& values = reading->values;
+    if (!found.match.empty()) {
+        return new_match_after(std::move(found.match));
+    }
+    const int finish = std::max(finish_point, 1);
+    const bool decided = values.overallScore1 >= finish || values.overallScore2 >= finish;
+    const bool on_round_table = values.activeState == kStateRoundOver;
+    if (decided && !on_round_table) {
+        found.match.push_back(fault(kDiceStatesDocument, "overallScore1",
+                                    "reaches the match length outside the round table"));
+        return new_match_after(std::move(found.match));
+    }
+
+    restored_match match;
+    match.plan = resume_plan::resume;
+    const auto layout = read_board_layout();
+    if (!layout) {
+        found.round.push_back(std::string(kBoardLayoutDocument) +
+                              ": missing or not a position of 15 checkers a side");
+    }
+    if (!found.round.empty()) {
+        // The round table only needs the score and the finished round; every
+        // other round goes back to its opening roll.
+        const int state = values.activeState;
+        values.restart_round();
+        if (on_round_table) {
+            values.activeState = state;
+        } else {
+            match.plan = resume_plan::restart_round;
+        }
+    }
+    match.layout = found.round.empty() ? *layout : board_layout::starting_position();
+    append(match.faults, found.round);
+
+    append(match.faults, found.shown);
+    if (!found.rival.empty()) {
+        values.rivalProfile = tests::get_ugi();
+        append(match.faults, found.rival);
+    }
+
+    results_reading results = read_results_document(rooms);
+    match.rounds = std::move(results.rounds);
+    append(match.faults, results.faults);
+    match.values = std::move(values);
+    return match;
+}
+
+}  // namespace saved_match
