@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/geometry.h"
+#include "widgets/ui_utils.h"
 
 namespace engine {
 class Node;

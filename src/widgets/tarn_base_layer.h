@@ -11,7 +11,7 @@
 // landscape and 1.6 : 1 in portrait, centred across the longer side, so a
 // layout drawn for the design shape does not stretch on wide or tall screens.
 class TarnBaseLayer : public engine::LayerColor {
-public:
+  public:
     static TarnBaseLayer* create();
     // Initialises the colour layer and computes contentRect from the visible
     // size; subclasses call it first from their own init.
@@ -34,7 +34,7 @@ public:
     static constexpr float MAX_LANDSCAPE_ASPECT = 1.75f;
     static constexpr float MAX_PORTRAIT_ASPECT = 1.6f;
 
-protected:
+  protected:
     TarnBaseLayer() = default;
 
     engine::Rect contentRect;

@@ -18,13 +18,17 @@ class Sprite;
 // The node is a square of 0.1 of the visible width; callers scale it to the
 // size of a point. The mesh is centred on it; the highlight lies over it.
 class Checker3D : public engine::Node, public table::checker_handle {
-public:
+  public:
     using Callback = std::function<void(Checker3D*)>;
 
     // Action tag of the highlight's pulse.
     static constexpr int HIGHLIGHT_PULSE_TAG = 12345678;
     // A touch that moves more often than this is a drag.
     static constexpr int TAP_MOVE_LIMIT = 6;
+
+    // The checker mesh and the texture of a checker skin.
+    static constexpr const char* MESH_FILE = "dice/pul1/pul.obj";
+    static std::string textureFile(int skin);
 
     static Checker3D* create(const std::string& mesh, const std::string& texture);
     using engine::Node::init;
@@ -37,6 +41,8 @@ public:
     // Tints the mesh at once.
     void setColor(const engine::Color3B& color) override;
     void setTexture(const std::string& texture);
+    // The checker is drawn as its mesh; the highlight stays above all.
+    void setGlobalZOrder(float z) override;
 
     // A short random tumble that ends in the lying pose of a checker on a point.
     void animate();
@@ -48,7 +54,8 @@ public:
     // Touches begin on a touchable checker only. While the finger is down the
     // checker floats enlarged above the table and follows it; lifting it runs
     // onTap after at most TAP_MOVE_LIMIT moves, onDrop after more, and the
-    // seventh move runs onDragStart.
+    // seventh move runs onDragStart. A dragged checker whose touch is
+    // cancelled is dropped where it is.
     void addTouchHandler();
 
     int get_owner() const override { return owner; }
@@ -64,14 +71,16 @@ public:
     Callback onDrop;
     Callback onDragStart;
 
-protected:
+  protected:
     Checker3D() = default;
 
-private:
+  private:
     void tumbleThenTurnTo(const engine::Vec3& pose);
     bool touchBegan(const engine::Vec2& location);
     void touchMoved(const engine::Vec2& location);
     void touchEnded();
+    void touchCancelled();
+    engine::Vec2 inParent(const engine::Vec2& location) const;
 
     engine::MeshNode* model_ = nullptr;
     engine::Sprite* highlight_ = nullptr;

@@ -10,7 +10,7 @@
 //
 // Its content size is its mesh's box, so callers scale it like a sprite.
 class Dice3D : public engine::MeshNode {
-public:
+  public:
     using LandedCallback = std::function<void(int face)>;
 
     // Tint modes of tintTo.
@@ -22,6 +22,11 @@ public:
 
     static constexpr int TUMBLE_TAG = 12345;
     static constexpr int TINT_TAG = 10234;
+
+    // The die mesh, the texture of a dice skin and the doubling cube's.
+    static constexpr const char* MESH_FILE = "dice/zar1/zar.obj";
+    static constexpr const char* CUBE_TEXTURE_FILE = "dice/zar1/katlama_zari.png";
+    static std::string textureFile(int skin);
 
     static Dice3D* create(const std::string& mesh, const std::string& texture);
     using engine::MeshNode::init;
@@ -39,6 +44,6 @@ public:
     static engine::Vec3 faceRotation(int face);
     static engine::Color3B tintColor(int mode);
 
-protected:
+  protected:
     Dice3D() = default;
 };

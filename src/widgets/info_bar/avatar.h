@@ -11,7 +11,7 @@ namespace info_bar {
 // on a badge below it: 0.1 W square. The computer opponent's badge has its own
 // picture.
 class Avatar : public engine::Node {
-public:
+  public:
     static constexpr int BUTTON_TAG = 1;
 
     static Avatar* create(const std::string& picture, int level, int badgeLevel, bool isUser);
@@ -24,7 +24,7 @@ public:
     // Runs when a touch ends on the avatar.
     ClickCallback onClick;
 
-protected:
+  protected:
     Avatar() = default;
 };
 

@@ -6,12 +6,12 @@ namespace info_bar {
 
 // The bet of the match on its plate with a caption: 0.3 W x 0.1 W.
 class BetBar : public engine::Node {
-public:
+  public:
     static BetBar* create(unsigned long bet);
     using engine::Node::init;
     bool init(unsigned long bet);
 
-protected:
+  protected:
     BetBar() = default;
 };
 

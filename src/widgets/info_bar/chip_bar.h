@@ -12,7 +12,7 @@ namespace info_bar {
 // The player's credits as gold chips, with a button to buy more:
 // 0.25 W x 0.05 W.
 class ChipBar : public engine::Node {
-public:
+  public:
     static constexpr int BUY_TAG = 2;
 
     static ChipBar* create(unsigned long credits);
@@ -28,10 +28,10 @@ public:
     // Runs when a touch ends on the buy button.
     ClickCallback onClick;
 
-protected:
+  protected:
     ChipBar() = default;
 
-private:
+  private:
     unsigned long credits_ = 0;
     engine::Label* progressText_ = nullptr;
 };

@@ -13,11 +13,10 @@ class Avatar;
 // and match points (0.1 W x 0.2 W), mirrored top to bottom when flipped. The
 // avatar-only variant is a 0.1 W square.
 class IGPlayerBar : public engine::Node {
-public:
-    static IGPlayerBar* create(const std::string& name, const std::string& picture,
-                               int badgeLevel, int level, int points, bool isUser, bool flipped);
-    static IGPlayerBar* create(const std::string& picture, int badgeLevel, int level,
-                               bool isUser);
+  public:
+    static IGPlayerBar* create(const std::string& name, const std::string& picture, int badgeLevel,
+                               int level, int points, bool isUser, bool flipped);
+    static IGPlayerBar* create(const std::string& picture, int badgeLevel, int level, bool isUser);
     using engine::Node::init;
     bool init(const std::string& name, const std::string& picture, int badgeLevel, int level,
               int points, bool isUser, bool flipped);
@@ -31,10 +30,10 @@ public:
 
     Avatar* getAvatar() const { return avatar_; }
 
-protected:
+  protected:
     IGPlayerBar() = default;
 
-private:
+  private:
     bool initAvatar(const std::string& picture, int badgeLevel, int level, bool isUser);
 
     int level_ = 0;

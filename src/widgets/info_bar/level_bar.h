@@ -13,7 +13,7 @@ namespace info_bar {
 // The player's level on a badge and the progress towards the next one:
 // 0.25 W x 0.05 W.
 class LevelBar : public engine::Node {
-public:
+  public:
     static LevelBar* create(const model::level_info& info);
     using engine::Node::init;
     bool init(const model::level_info& info);
@@ -27,10 +27,10 @@ public:
 
     const model::level_info& getInfo() const { return info_; }
 
-protected:
+  protected:
     LevelBar() = default;
 
-private:
+  private:
     void showTexts();
 
     model::level_info info_;

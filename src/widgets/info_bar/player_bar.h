@@ -15,7 +15,7 @@ class LevelBar;
 // (0.5 W x 0.1 W). onClick gets the avatar's button (tag 1) or the chip
 // bar's buy button (tag 2).
 class PlayerBar : public engine::Node {
-public:
+  public:
     static PlayerBar* create(const std::string& name, const std::string& picture, int badgeLevel,
                              unsigned long credits, const model::level_info& info);
     using engine::Node::init;
@@ -29,10 +29,10 @@ public:
 
     ClickCallback onClick;
 
-protected:
+  protected:
     PlayerBar() = default;
 
-private:
+  private:
     ChipBar* chipBar_ = nullptr;
     LevelBar* levelBar_ = nullptr;
 };

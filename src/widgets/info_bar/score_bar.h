@@ -13,7 +13,7 @@ namespace info_bar {
 // The match score: the computer's on the upper plate, the player's on the
 // lower one. A tap switches between the plain scores and "score/finish point".
 class ScoreBar : public engine::Node {
-public:
+  public:
     static ScoreBar* create(std::int32_t playerScore, std::int32_t computerScore,
                             std::int32_t finishPoint, const engine::Size& size);
     using engine::Node::init;
@@ -25,10 +25,10 @@ public:
 
     bool isFinishPointFormat() const { return finishPointFormat_; }
 
-protected:
+  protected:
     ScoreBar() = default;
 
-private:
+  private:
     void drawScores();
     void addTouchHandler();
 

@@ -17,7 +17,7 @@ namespace info_bar {
 // a full day is the whole bar. When the time is up the gift grows and bounces
 // to say the reward is waiting.
 class TimeBar : public engine::Node {
-public:
+  public:
     static constexpr int TICK_TAG = 1234;
     static constexpr int GIFT_TAG = 0;
     static constexpr std::int32_t SECONDS_PER_DAY = 86400;
@@ -36,10 +36,10 @@ public:
     // Runs when a touch ends on the gift.
     ClickCallback onClick;
 
-protected:
+  protected:
     TimeBar() = default;
 
-private:
+  private:
     void tick();
     void showGiftWaiting();
 

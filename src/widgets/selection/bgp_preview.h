@@ -9,7 +9,7 @@ namespace info_bar {
 // The two checkers of a checker skin, one above the other, tumbling as on
 // the table: 0.1 W square. Skin n shows textures n and n + 1.
 class BGPPreview : public engine::Node {
-public:
+  public:
     static BGPPreview* create(int skin);
     using engine::Node::init;
     bool init(int skin);
@@ -22,10 +22,10 @@ public:
     Checker3D* getFirst() const { return first_; }
     Checker3D* getSecond() const { return second_; }
 
-protected:
+  protected:
     BGPPreview() = default;
 
-private:
+  private:
     Checker3D* first_ = nullptr;
     Checker3D* second_ = nullptr;
 };

@@ -16,7 +16,7 @@ namespace info_bar {
 // A row of pictures under a title, of which one is selected (white); the
 // others are greyed. Each picture takes a cell of 0.15 W.
 class RadioButton : public engine::Node {
-public:
+  public:
     using ChangeCallback = std::function<void(RadioButton*, int index)>;
 
     static RadioButton* create(const std::string& title, std::int32_t selected,
@@ -35,10 +35,10 @@ public:
     // the selection moves; never on creation.
     ChangeCallback onChange;
 
-protected:
+  protected:
     RadioButton() = default;
 
-private:
+  private:
     void addTouchHandler();
     void select(const engine::Vec2& location);
 

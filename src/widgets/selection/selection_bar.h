@@ -21,7 +21,7 @@ namespace info_bar {
 // items are seen by the bar's own camera (group 4), so 3D items look the
 // same in the frame whatever the screen's camera.
 class SelectionBarBase : public engine::Node {
-public:
+  public:
     // Camera group of the items and of the bar's camera.
     static constexpr engine::CameraFlag ITEM_CAMERA_FLAG = engine::CameraFlag::USER2;
 
@@ -36,7 +36,7 @@ public:
     void showPrevious();
     void showNext();
 
-protected:
+  protected:
     SelectionBarBase() = default;
 
     bool initBar(const std::string& framePicture, const std::string& title,
@@ -45,7 +45,7 @@ protected:
     // Reports the new index to the typed owner callback.
     virtual void reportChange() = 0;
 
-private:
+  private:
     void step(int by);
     void showSelected();
     void addItemCamera();
@@ -64,7 +64,7 @@ private:
 // their centre.
 template <class Item>
 class SelectionBar : public SelectionBarBase {
-public:
+  public:
     using ChangeCallback = std::function<void(SelectionBar*, int index)>;
 
     static SelectionBar* create(const std::string& framePicture, const std::string& title,
@@ -88,10 +88,10 @@ public:
     // Called when an arrow moves the selection; never on creation.
     ChangeCallback onChange;
 
-protected:
+  protected:
     SelectionBar() = default;
 
-private:
+  private:
     void reportChange() override {
         if (onChange) onChange(this, getSelected());
     }

@@ -16,7 +16,7 @@ namespace info_bar {
 // the state's text right when on, the other way round when off. A touch that
 // ends on the track flips it.
 class SwitchButton : public engine::Node {
-public:
+  public:
     using ChangeCallback = std::function<void(SwitchButton*, bool on)>;
 
     static constexpr int SLIDE_TAG = 1234;
@@ -37,10 +37,10 @@ public:
     // Called on a flip by the player, never on creation.
     ChangeCallback onChange;
 
-protected:
+  protected:
     SwitchButton() = default;
 
-private:
+  private:
     void addTouchHandler();
     float knobX() const;
     float textX() const;

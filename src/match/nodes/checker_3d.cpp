@@ -1,0 +1,164 @@
+#include "match/nodes/checker_3d.h"
+
+#include "match/nodes/skin_number.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/event_listener.h"
+#include "platform/engine/log.h"
+#include "platform/engine/mesh_node.h"
+#include "platform/engine/random.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
+#include "widgets/fit.h"
+
+namespace {
+
+constexpr float kSideOfVisibleWidth = 0.1f;
+constexpr float kLiftedScale = 1.6f;
+// Height of a held checker over the table, so it is drawn above the stacks.
+constexpr float kLiftedZ = 150;
+constexpr int kHighlightZ = 100;
+constexpr float kHighlightGlobalZ = 10;
+constexpr float kModelGlobalZ = 1;
+constexpr std::uint8_t kPulseLowOpacity = 100;
+constexpr float kPulseHalfSeconds = 1;
+// A new tumble replaces one still running.
+constexpr int kTumbleTag = 1020304;
+constexpr float kTumbleSeconds = 0.5f;
+constexpr float kSettleSeconds = 0.4f;
+constexpr engine::Vec3 kLyingPose{-90, 0, 165};
+constexpr engine::Vec3 kCollectedTumbleEnd{0, 0, 0};
+constexpr engine::Vec3 kCollectedPose{0, 90, 0};
+
+}  // namespace
+
+Checker3D* Checker3D::create(const std::string& mesh, const std::string& texture) {
+    auto* created = new (std::nothrow) Checker3D();
+    return engine::handOver(created, created && created->init(mesh, texture));
+}
+
+bool Checker3D::init(const std::string& mesh, const std::string& texture) {
+    if (!Node::init()) return false;
+    touchableFlag_ = false;
+    const float side = kSideOfVisibleWidth * ui_utils::visible_width();
+    setContentSize({side, side});
+    const engine::Size size = getContentSize();
+
+    model_ = engine::MeshNode::create(mesh, texture);
+    if (!model_) return false;
+    model_->setGlobalZOrder(kModelGlobalZ);
+    ui_utils::place(model_, ui_utils::ANCHOR_BOTTOM_LEFT, 0.5f, 0.5f, size);
+    if (const auto& shape = model_->getMesh()) {
+        const float width = shape->boundsMax.x - shape->boundsMin.x;
+        if (width > 0) model_->setScale(side / width);
+    }
+    addChild(model_);
+
+    highlight_ = engine::Sprite::createWithSpriteFrameName("hamle_pul.png");
+    highlight_->setName("highlight");
+    ui_utils::place(highlight_, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    highlight_->setGlobalZOrder(kHighlightGlobalZ);
+    ui_utils::scale_to_width(highlight_, side);
+    highlight_->setVisible(touchableFlag_);
+    addChild(highlight_, kHighlightZ);
+    return true;
+}
+
+void Checker3D::touchable(bool flag) {
+    touchableFlag_ = flag;
+    highlight_->setVisible(flag);
+    highlight_->stopActionByTag(HIGHLIGHT_PULSE_TAG);
+    if (!flag) return;
+    auto* pulse = engine::RepeatForever::create(
+        engine::Sequence::create(engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
+                                 engine::FadeTo::create(kPulseHalfSeconds, 255)));
+    pulse->setTag(HIGHLIGHT_PULSE_TAG);
+    highlight_->runAction(pulse);
+}
+
+void Checker3D::setColor(const engine::Color3B& color) {
+    model_->setColor(color);
+}
+
+void Checker3D::setTexture(const std::string& texture) {
+    model_->setTexture(texture);
+}
+
+void Checker3D::animate() {
+    tumbleThenTurnTo(kLyingPose);
+}
+
+void Checker3D::animateToCollected() {
+    tumbleThenTurnTo(kCollectedTumbleEnd);
+}
+
+void Checker3D::toCollected() {
+    model_->stopActionByTag(kTumbleTag);
+    model_->setRotation3D(kCollectedPose);
+}
+
+void Checker3D::tumbleThenTurnTo(const engine::Vec3& pose) {
+    const engine::Vec3 spin(static_cast<float>(engine::random(0, 360)),
+                            static_cast<float>(engine::random(0, 360)),
+                            static_cast<float>(engine::random(0, 360)));
+    auto* tumble = engine::Sequence::create(engine::RotateBy::create(kTumbleSeconds, spin),
+                                            engine::RotateTo::create(kSettleSeconds, pose));
+    tumble->setTag(kTumbleTag);
+    model_->stopActionByTag(kTumbleTag);
+    model_->runAction(tumble);
+}
+
+void Checker3D::addTouchHandler() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return touchBegan(touch->getLocation());
+    };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        touchMoved(touch->getLocation());
+    };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { touchEnded(); };
+    // A touch taken away mid-drag must still put the checker somewhere.
+    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchCancelled(); };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+engine::Vec2 Checker3D::inParent(const engine::Vec2& location) const {
+    return getParent() ? getParent()->convertToNodeSpace(location) : location;
+}
+
+bool Checker3D::touchBegan(const engine::Vec2& location) {
+    if (!touchableFlag_ || !getBoundingBox().containsPoint(inParent(location))) return false;
+    savedScale_ = getScaleX();
+    setScale(savedScale_ * kLiftedScale);
+    setPositionZ(kLiftedZ);
+    moveCount_ = 0;
+    return true;
+}
+
+void Checker3D::touchMoved(const engine::Vec2& location) {
+    setPosition(inParent(location));
+    ++moveCount_;
+    if (moveCount_ == TAP_MOVE_LIMIT + 1 && onDragStart) onDragStart(this);
+}
+
+void Checker3D::touchEnded() {
+    setScale(savedScale_);
+    engine::log("drag count %d", moveCount_);
+    const Callback& report = moveCount_ > TAP_MOVE_LIMIT ? onDrop : onTap;
+    if (report) report(this);
+}
+
+void Checker3D::touchCancelled() {
+    setScale(savedScale_);
+    if (moveCount_ > TAP_MOVE_LIMIT && onDrop) onDrop(this);
+}
+
+void Checker3D::setGlobalZOrder(float z) {
+    Node::setGlobalZOrder(z);
+    model_->setGlobalZOrder(z);
+}
+
+std::string Checker3D::textureFile(int skin) {
+    return "dice/pul1/pul_texture-" + skin_number::two_digits(skin) + ".png";
+}

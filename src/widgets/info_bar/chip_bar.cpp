@@ -1,0 +1,58 @@
+#include "widgets/info_bar/chip_bar.h"
+
+#include "model/convert.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "widgets/fit.h"
+#include "widgets/info_bar/bar_parts.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+
+namespace info_bar {
+
+ChipBar* ChipBar::create(unsigned long credits) {
+    auto* created = new (std::nothrow) ChipBar();
+    return engine::handOver(created, created && created->init(credits));
+}
+
+bool ChipBar::init(unsigned long credits) {
+    if (!Node::init()) return false;
+    const float w = ui_utils::visible_width();
+    setContentSize({0.25f * w, 0.05f * w});
+    credits_ = credits;
+    drawChipBar();
+    return true;
+}
+
+void ChipBar::drawChipBar() {
+    if (progressText_) return;
+    const engine::Size size = getContentSize();
+    bar_parts::add_background(this);
+
+    progressText_ = ui_utils::create_label(convert::format_chip(credits_), 18);
+    progressText_->setName("progressText");
+    ui_utils::place(progressText_, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    addChild(progressText_, 1);
+
+    auto* gold = engine::Sprite::createWithSpriteFrameName("icon_altin.png");
+    ui_utils::place(gold, ui_utils::ANCHOR_CENTER, 0.1f, 0.5f, size);
+    ui_utils::scale_to_height(gold, 0.96f * size.height);
+    addChild(gold, 1);
+
+    auto* buy = ui_utils::create_picture_button("button_altin_satinal.png");
+    buy->setTag(BUY_TAG);
+    ui_utils::place(buy, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, size);
+    ui_utils::scale_to_height(buy, 0.64f * size.height);
+    buy->addClickEventListener([this](engine::Button* pressed) {
+        if (onClick) onClick(pressed);
+    });
+    addChild(buy, 1);
+}
+
+void ChipBar::updateCredits(unsigned long credits) {
+    credits_ = credits;
+    progressText_->setString(convert::format_chip(credits_));
+}
+
+}  // namespace info_bar

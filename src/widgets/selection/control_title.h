@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+namespace info_bar {
+
+// The title over a selection control: main face, its middle-bottom at
+// (0.5, 0.8) of the control, `heightShare` of the control's height tall.
+engine::Label* add_control_title(engine::Node* control, const std::string& title, float fontSize,
+                                 float heightShare);
+
+}  // namespace info_bar
