@@ -33,10 +33,10 @@ bool ITComponent::init(const std::string& icon, const std::string& text) {
     ui_utils::scale_to_height(unitLabel, 0.8f * size.height);
     addChild(unitLabel);
 
-    // Centre the pair: share the width neither uses on both sides.
+    // Centre the pair: the same margin left of the icon as right of the text.
     const float iconLeft = unitIcon->getPositionX() - ui_utils::scaled_size(unitIcon).width / 2;
     const float labelRight = unitLabel->getPositionX() + ui_utils::scaled_size(unitLabel).width;
-    const float shift = (size.width - (labelRight - iconLeft)) / 2;
+    const float shift = (size.width - labelRight - iconLeft) / 2;
     for (engine::Node* child :
          {static_cast<engine::Node*>(unitIcon), static_cast<engine::Node*>(unitLabel)}) {
         child->setPositionX(child->getPositionX() + shift);
