@@ -1,0 +1,105 @@
+#include "widgets/selection/selection_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "widgets/fit.h"
+#include "widgets/widget_fixture.h"
+
+namespace {
+
+using Boards = info_bar::SelectionBar<engine::Sprite>;
+
+class SelectionBarTest : public widget_test::WidgetTest {
+  protected:
+    Boards* make(int count, int selected) {
+        frames({"ayarlar_item_bg.png", "button_sag_sol.png"}, 200, 200);
+        frame("board.png", 50, 25);
+        std::vector<engine::Sprite*> items;
+        for (int i = 0; i < count; ++i) {
+            items.push_back(engine::Sprite::createWithSpriteFrameName("board.png"));
+        }
+        auto* bar = Boards::create("ayarlar_item_bg.png", "BOARD", selected, items, 0.6f, true);
+        bar->setPosition(300, 200);
+        bar->onChange = [this](Boards*, int index) { changes.push_back(index); };
+        scene->addChild(bar);
+        return bar;
+    }
+
+    static int shown(const Boards* bar) {
+        int visible = -1;
+        for (std::size_t i = 0; i < bar->getItems().size(); ++i) {
+            if (!bar->getItems()[i]->isVisible()) continue;
+            if (visible != -1) return -2;
+            visible = static_cast<int>(i);
+        }
+        return visible;
+    }
+
+    std::vector<int> changes;
+};
+
+TEST_F(SelectionBarTest, ShowsTheSelectedItemAloneInItsFrame) {
+    auto* bar = make(3, 1);
+    EXPECT_EQ(bar->getContentSize(), engine::Size(288, 192));
+    EXPECT_EQ(shown(bar), 1);
+    EXPECT_TRUE(changes.empty());
+    const engine::Sprite* frame = bar->getFrame();
+    // The frame is half the bar wide; items 0.6 of the frame, centred on it.
+    EXPECT_NEAR(ui_utils::scaled_size(frame).width, 144, 1e-3);
+    const engine::Sprite* item = bar->getItems()[0];
+    EXPECT_EQ(item->getParent(), frame);
+    EXPECT_EQ(item->getPosition(), engine::Vec2(100, 100));
+    EXPECT_NEAR(ui_utils::scaled_size(item).width, 120, 1e-3);
+    EXPECT_EQ(bar->getLeftArrow()->getRotation(), 180);
+    EXPECT_EQ(bar->getRightArrow()->getRotation(), 0);
+}
+
+TEST_F(SelectionBarTest, TheArrowsStepThroughTheItemsAndWrapAround) {
+    auto* bar = make(3, 2);
+    tapAt(centreOf(bar->getRightArrow()));
+    EXPECT_EQ(bar->getSelected(), 0);
+    EXPECT_EQ(shown(bar), 0);
+    tapAt(centreOf(bar->getLeftArrow()));
+    EXPECT_EQ(bar->getSelected(), 2);
+    tapAt(centreOf(bar->getLeftArrow()));
+    EXPECT_EQ(shown(bar), 1);
+    EXPECT_EQ(changes, (std::vector<int>{0, 2, 1}));
+}
+
+TEST_F(SelectionBarTest, AnEmptyListOrAStoredIndexOutOfRangeIsSafe) {
+    auto* empty = make(0, 0);
+    empty->showNext();
+    empty->showPrevious();
+    EXPECT_TRUE(changes.empty());
+
+    auto* lost = make(3, -1);
+    EXPECT_EQ(shown(lost), -1);
+    lost->showNext();
+    EXPECT_EQ(lost->getSelected(), 0);
+    auto* far = make(3, 1000);
+    far->showPrevious();
+    EXPECT_EQ(far->getSelected(), 0);
+}
+
+TEST_F(SelectionBarTest, ItsItemsAreSeenByItsOwnCameraInFrontOfIt) {
+    auto* bar = make(2, 0);
+    const engine::Camera* camera = bar->getItemCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->getType(), engine::Camera::Type::PERSPECTIVE);
+    EXPECT_EQ(camera->getCameraFlagBits(), 4);
+    EXPECT_EQ(camera->getPosition3D(), engine::Vec3(144, 96, 100));
+    EXPECT_EQ(bar->getCameraMask(), 5);
+    EXPECT_EQ(bar->getFrame()->getCameraMask(), 5);
+    EXPECT_EQ(bar->getItems()[1]->getCameraMask(), 4);
+    const auto cameras = scene->getCameras();
+    EXPECT_NE(std::find(cameras.begin(), cameras.end(), camera), cameras.end());
+}
+
+}  // namespace
