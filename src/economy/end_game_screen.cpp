@@ -1,0 +1,376 @@
+#include "economy/end_game_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <new>
+#include <string>
+
+#include "economy/eg_component.h"
+#include "economy/market_bar.h"
+#include "economy/popup_frame.h"
+#include "model/convert.h"
+#include "model/game_data.h"
+#include "model/market_objects.h"
+#include "model/room_data.h"
+#include "model/user_assets.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/director.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "services/tpm.h"
+#include "widgets/color.h"
+#include "widgets/fit.h"
+#include "widgets/info_bar/ig_player_bar.h"
+#include "widgets/info_bar/level_bar.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+
+namespace {
+
+constexpr float kPanelHeightShare = 0.85f;
+constexpr float kGlowScreenHeights = 1.3f;
+constexpr float kUserColumn = 0.21f;
+constexpr float kOpponentColumn = 0.79f;
+constexpr std::uint8_t kWaitingOpacity = 100;
+constexpr std::uint8_t kReadyOpacity = 255;
+constexpr unsigned short kPopupCameraMask = 4;
+constexpr float kCardDepth = 100;
+constexpr engine::Color4B kBlack{0, 0, 0, 255};
+
+bool user_won(int state) {
+    return state == USER_WON_BACKGAMMON || state == USER_WON_GAMMON || state == USER_WON_SINGLE;
+}
+
+std::string factor_text(float factor) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fx XP", static_cast<double>(factor));
+    return text;
+}
+
+// The average cube factor of the rounds; 1 without rounds.
+float average_doubling(const std::vector<model::round_result>& results) {
+    if (results.empty()) return 1.0f;
+    long long sum = 0;
+    for (const model::round_result& round : results) sum += round.doubling_factor + 1LL;
+    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(results.size()));
+}
+
+int clamp_to_int(unsigned long value) {
+    return static_cast<int>(std::min<unsigned long>(value, std::numeric_limits<int>::max()));
+}
+
+// Where the unlocked cards stand beside the panel, by how many there are.
+using card_places = std::vector<engine::Vec2>;
+const std::array<card_places, EndGameScreen::MOST_SHOWN_ITEMS>& card_layouts() {
+    static const std::array<card_places, EndGameScreen::MOST_SHOWN_ITEMS> layouts{{
+        {{-0.17f, 0.5f}},
+        {{-0.17f, 0.35f}, {-0.17f, 0.65f}},
+        {{-0.12f, 0.35f}, {-0.34f, 0.35f}, {-0.23f, 0.65f}},
+        {{-0.12f, 0.35f}, {-0.34f, 0.35f}, {-0.12f, 0.65f}, {-0.34f, 0.65f}},
+        {{-0.12f, 0.2f}, {-0.34f, 0.2f}, {-0.12f, 0.5f}, {-0.34f, 0.5f}, {-0.23f, 0.8f}},
+        {{-0.12f, 0.2f},
+         {-0.34f, 0.2f},
+         {-0.12f, 0.5f},
+         {-0.34f, 0.5f},
+         {-0.12f, 0.8f},
+         {-0.34f, 0.8f}},
+    }};
+    return layouts;
+}
+
+}  // namespace
+
+EndGameScreen* EndGameScreen::create(std::pair<int, int> score,
+                                     std::vector<model::round_result> results,
+                                     std::vector<model::user_gen_info> players,
+                                     unsigned long bet) {
+    auto* screen = new (std::nothrow) EndGameScreen();
+    return engine::handOver(screen, screen && screen->init(score, results, players, bet));
+}
+
+bool EndGameScreen::init(std::pair<int, int> score,
+                         const std::vector<model::round_result>& results,
+                         const std::vector<model::user_gen_info>& players, unsigned long bet) {
+    if (!TarnBaseLayer::init()) return false;
+    won = score.first > score.second;
+    // The payout comes first: whatever of the screen cannot be drawn, the
+    // match's earnings are the player's.
+    pay(bet, results);
+    if (!build(score, results, players, bet)) return false;
+    if (openingStep) showExperience(*openingStep);
+    runSequence();
+    return true;
+}
+
+// Grants everything the match earned, in the order the sequence shows it:
+// the lost rounds' experience at once, then the won rounds one step each.
+void EndGameScreen::pay(unsigned long bet, const std::vector<model::round_result>& results) {
+    model::user_info payout;
+    if (won) {
+        payout.update_credits(static_cast<long>(2 * static_cast<unsigned long long>(bet)));
+        tpm::logSource("chip", clamp_to_int(2 * bet), "game", "win");
+    }
+    std::vector<experience_step> steps;
+    payout.level_listener = [&steps](model::level_info standing, int gain) {
+        steps.push_back({standing, gain});
+    };
+    for (const bool wonRounds : {false, true}) {
+        for (const model::round_result& round : results) {
+            if (user_won(round.state) != wonRounds) continue;
+            payout.user_finished_round(static_cast<BOARD_STATE>(round.state), round.room_factor,
+                                       round.doubling_factor);
+        }
+    }
+    payout.level_listener = nullptr;
+
+    // The lost rounds come first and show together when the screen opens:
+    // their summed gain, up to the standing after the last of them.
+    const auto lost = static_cast<std::size_t>(
+        std::count_if(results.begin(), results.end(),
+                      [](const model::round_result& r) { return !user_won(r.state); }));
+    if (lost > 0) {
+        openingStep = experience_step{steps[lost - 1].standing, 0};
+        for (std::size_t i = 0; i < lost; ++i) openingStep->gain += steps[i].gain;
+    }
+    wonSteps.assign(steps.begin() + static_cast<std::ptrdiff_t>(lost), steps.end());
+    playAffordable = payout.credits >= model::game_data().bet;
+    grantUnlocks(payout.level);
+}
+
+// The market's record of newly available items, and the gifts of the first
+// room the level reached opens.
+void EndGameScreen::grantUnlocks(int levelReached) {
+    model::market_objects market;
+    unlocked = market.update_newly_availables(levelReached);
+    for (const model::room_data& room : model::room_data::get_rooms()) {
+        if (room.req_level > profileBefore.level && room.req_level <= levelReached) {
+            model::user_assets assets;
+            for (const model::market_object& gift : room.get_gifts()) {
+                assets.purchase_object(gift.type, gift.asset_id);
+                unlocked.push_back(gift);
+            }
+            break;
+        }
+    }
+}
+
+bool EndGameScreen::build(std::pair<int, int> score,
+                          const std::vector<model::round_result>& results,
+                          const std::vector<model::user_gen_info>& players, unsigned long bet) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : {"end_game.plist", "market.plist", "game_items.plist"}) {
+        frames.addSpriteFramesWithFile(sheet);
+    }
+    popup_frame::dim_and_capture(this);
+    if (auto* glow = popup_frame::add_picture(
+            this, won ? "end_bgs/win_light.png" : "end_bgs/lose_light.png", 1.0f)) {
+        ui_utils::scale_to_height(
+            glow, kGlowScreenHeights * engine::Director::getInstance().getVisibleSize().height);
+    }
+    panel = popup_frame::add_picture(this, won ? "end_bgs/win_bg.png" : "end_bgs/lose_bg.png",
+                                     kPanelHeightShare);
+    if (!panel) return false;
+    panel->setName("bg");
+
+    addTitle(panel);
+    addPlayers(panel, players);
+    addScore(panel, score);
+    addLowerPanel(panel, results, bet);
+    menuButton = addButton(panel, "button_oyun2.png", "MENU", TAG_MENU,
+                           ui_utils::ANCHOR_BOTTOM_RIGHT, -0.02f);
+    playButton = addButton(panel, "button_oyun1.png", "PLAY", TAG_PLAY,
+                           ui_utils::ANCHOR_BOTTOM_LEFT, 1.02f);
+    return menuButton && playButton;
+}
+
+void EndGameScreen::addTitle(engine::Node* bg) {
+    auto* title = engine::Label::createWithTTF(Localization::localize(won ? "EG_WIN" : "EG_LOSE"),
+                                               ui_utils::getFontFile(), 100, engine::Size(),
+                                               engine::TextHAlignment::CENTER);
+    if (!title) return;
+    title->enableShadow(kBlack, engine::Size(4, -4));
+    title->setTextColor(won ? engine::Color4B{247, 202, 72, 255}
+                            : engine::Color4B{237, 118, 107, 255});
+    ui_utils::scale_to_height(title, 0.12f * bg->getContentSize().height);
+    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 1.02f, bg->getContentSize());
+    bg->addChild(title);
+    for (int i = 0; i < title->getStringLength(); ++i) {
+        engine::Sprite* letter = title->getLetter(i);
+        if (!letter) continue;
+        if (won) {
+            letter->runAction(engine::Sequence::create(engine::DelayTime::create(0.15f * i),
+                                                       engine::FadeTo::create(0.25f, 100),
+                                                       engine::FadeTo::create(0.45f, 255)));
+        } else {
+            auto* rise = engine::MoveBy::create(
+                0.25f, engine::Vec2(0, 0.4f * letter->getContentSize().height));
+            letter->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f * i), rise,
+                                                       rise->reverse()));
+        }
+    }
+}
+
+void EndGameScreen::addPlayers(engine::Node* bg, const std::vector<model::user_gen_info>& players) {
+    const engine::Size& area = bg->getContentSize();
+    if (auto* light = engine::Sprite::createWithSpriteFrameName("isik.png")) {
+        ui_utils::scale_to_height(light, 0.45f * area.height);
+        ui_utils::place(light, ui_utils::ANCHOR_CENTER, won ? kUserColumn : 0.8f, 0.71f, area);
+        bg->addChild(light);
+    }
+    const std::array<float, 2> columns{kUserColumn, kOpponentColumn};
+    for (std::size_t i = 0; i < players.size() && i < columns.size(); ++i) {
+        const model::user_gen_info& player = players[i];
+        auto* bar = info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
+        if (!bar) continue;
+        ui_utils::scale_to_height(bar, 0.3f * area.height);
+        ui_utils::place(bar, ui_utils::ANCHOR_CENTER, columns[i], 0.7f, area);
+        bg->addChild(bar);
+        if (i == 0) userBar = bar;
+    }
+    levelBar = info_bar::LevelBar::create(profileBefore.level_info());
+    if (levelBar) {
+        ui_utils::scale_to_width(levelBar, 0.3f * area.width);
+        ui_utils::place(levelBar, ui_utils::ANCHOR_CENTER, kUserColumn, 0.52f, area);
+        bg->addChild(levelBar);
+    }
+    if (auto* crown = engine::Sprite::createWithSpriteFrameName("tac.png")) {
+        const float x = won ? kUserColumn : kOpponentColumn;
+        ui_utils::scale_to_width(crown, 0.18f * area.width);
+        ui_utils::place(crown, ui_utils::ANCHOR_CENTER, x, 1.1f, area);
+        crown->runAction(
+            engine::MoveTo::create(1.0f, ui_utils::get_proportional_position(x, 0.89f, area)));
+        bg->addChild(crown, 1);
+    }
+}
+
+void EndGameScreen::addScore(engine::Node* bg, std::pair<int, int> score) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d-%d", score.first, score.second);
+    auto* label = ui_utils::create_label(text, 50);
+    if (!label) return;
+    ui_utils::scale_to_width(label, 0.23f * bg->getContentSize().width);
+    ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.68f, bg->getContentSize());
+    bg->addChild(label);
+}
+
+void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::round_result>& results,
+                                  unsigned long bet) {
+    auto* lower = engine::Sprite::create("end_bgs/yazilar_bg.png");
+    if (!lower) return;
+    ui_utils::scale_to_height(lower, 0.44f * bg->getContentSize().height);
+    ui_utils::place(lower, ui_utils::ANCHOR_CENTER, 0.5f, 0.24f, bg->getContentSize());
+    bg->addChild(lower);
+    const engine::Size& area = lower->getContentSize();
+
+    const std::string gold =
+        won ? "+" + convert::format_chip(2 * bet) : "-" + convert::format_chip(bet);
+    const auto addTile = [&](const std::string& value, const char* icon, const char* title,
+                             float fx) {
+        auto* tile = EGComponent::create(value, icon, Localization::localize(title));
+        if (!tile) return tile;
+        ui_utils::scale_to_width(tile, 0.4f * area.width);
+        ui_utils::place(tile, ui_utils::ANCHOR_CENTER, fx, 0.75f, area);
+        lower->addChild(tile);
+        return tile;
+    };
+    addTile(gold, "icon_altin.png", "GOLD", 0.25f);
+    experienceTile = addTile("0", "icon_seviye.png", "EXPERIENCE", 0.75f);
+
+    // Without rounds (never so for a finished match) both factors read 1.
+    const float roomFactor = results.empty() ? 1.0f : results.front().room_factor;
+    const auto addFactor = [&](const char* key, float factor, float fx) {
+        if (auto* caption = ui_utils::create_regular_label(Localization::localize(key), 30)) {
+            caption->setTextColor(color::title_color());
+            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, fx, 0.3f, area);
+            lower->addChild(caption);
+        }
+        if (auto* value = ui_utils::create_label(factor_text(factor), 24)) {
+            value->setTextColor(color::bet_text());
+            ui_utils::place(value, ui_utils::ANCHOR_CENTER, fx, 0.2f, area);
+            lower->addChild(value);
+        }
+    };
+    addFactor("ROOM_FACTOR", roomFactor, 0.25f);
+    addFactor("DOUBLING_FACTOR", average_doubling(results), 0.75f);
+}
+
+engine::Button* EndGameScreen::addButton(engine::Node* bg, const char* picture, const char* title,
+                                         int tag, const engine::Vec2& anchor, float fx) {
+    auto* button = ui_utils::create_titled_button(picture, Localization::localize(title), 24);
+    if (!button) return nullptr;
+    button->setTag(tag);
+    // A quarter of the screen's width, in the panel's own units.
+    ui_utils::scale_to_width(button, 0.25f * ui_utils::visible_width() / bg->getScale());
+    ui_utils::place(button, anchor, fx, -0.01f, bg->getContentSize());
+    button->setEnabled(false);
+    button->setOpacity(kWaitingOpacity);
+    button->addClickEventListener([this](engine::Button* pressed) {
+        if (onClick) onClick(pressed);
+    });
+    bg->addChild(button);
+    return button;
+}
+
+void EndGameScreen::showExperience(const experience_step& step) {
+    gainedExperience += step.gain;
+    if (levelBar) levelBar->animateToInfo(step.standing);
+    if (userBar) userBar->updateLevel(step.standing.level);
+    if (experienceTile) experienceTile->updateValue("+" + std::to_string(gainedExperience));
+}
+
+// One won round every 0.7 s, then the unlocks and the buttons.
+void EndGameScreen::runSequence() {
+    std::vector<engine::FiniteTimeAction*> sequence;
+    for (const experience_step& step : wonSteps) {
+        sequence.push_back(engine::CallFunc::create([this, step] { showExperience(step); }));
+        sequence.push_back(engine::DelayTime::create(EXPERIENCE_STEP_SECONDS));
+    }
+    sequence.push_back(engine::DelayTime::create(UNLOCK_PAUSE_SECONDS));
+    sequence.push_back(engine::CallFunc::create([this] { showNewlyAvailables(); }));
+    sequence.push_back(engine::DelayTime::create(UNLOCK_PAUSE_SECONDS));
+    sequence.push_back(engine::CallFunc::create([this] { releaseButtons(); }));
+    runAction(engine::Sequence::create(sequence));
+}
+
+void EndGameScreen::showNewlyAvailables() {
+    if (unlocksShown || !panel) return;
+    unlocksShown = true;
+    if (unlocked.empty()) return;
+    const engine::Size& area = panel->getContentSize();
+    const std::size_t shown = std::min<std::size_t>(unlocked.size(), MOST_SHOWN_ITEMS);
+    const card_places& places = card_layouts()[shown - 1];
+    for (std::size_t i = 0; i < shown; ++i) {
+        auto* card = MarketBar::create(unlocked[i], true, false);
+        if (!card) continue;
+        ui_utils::scale_to_width(card, 0.2f * area.width);
+        ui_utils::place(card, ui_utils::ANCHOR_CENTER, places[i].x, places[i].y, area);
+        card->setGlobalZOrder(kCardDepth);
+        panel->addChild(card);
+        card->setCameraMask(kPopupCameraMask);
+    }
+    const bool few = unlocked.size() <= 2;
+    auto* heading = engine::Label::createWithTTF(
+        Localization::localize("NEW_ITEMS", std::to_string(unlocked.size())),
+        ui_utils::getFontFile(), 35, engine::Size(), engine::TextHAlignment::CENTER);
+    if (!heading) return;
+    heading->setMaxLineWidth((few ? 0.33f : 0.43f) * area.width);
+    heading->setTextColor(color::bet_text());
+    ui_utils::place(heading, ui_utils::ANCHOR_MIDDLE_TOP, few ? -0.17f : -0.23f, 1.0f, area);
+    panel->addChild(heading);
+    heading->setCameraMask(kPopupCameraMask);
+}
+
+void EndGameScreen::releaseButtons() {
+    menuButton->setEnabled(true);
+    menuButton->setOpacity(kReadyOpacity);
+    if (playAffordable) {
+        playButton->setEnabled(true);
+        playButton->setOpacity(kReadyOpacity);
+    }
+}

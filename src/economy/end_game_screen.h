@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "model/level_info.h"
+#include "model/market_object.h"
+#include "model/round_result.h"
+#include "model/user_gen_info.h"
+#include "model/user_info.h"
+#include "widgets/info_bar/click_callback.h"
+#include "widgets/tarn_base_layer.h"
+
+namespace engine {
+class Button;
+class Label;
+class Sprite;
+}  // namespace engine
+namespace info_bar {
+class IGPlayerBar;
+class LevelBar;
+}  // namespace info_bar
+class EGComponent;
+
+// The screen over the table when the match is over: the result, the payout,
+// every round turned into experience on an animated level bar, the items and
+// room gifts the new level unlocks, and "MENU" and "PLAY".
+//
+// Everything the match earns is granted when the screen is created: the
+// winnings, the experience of every round, the market's record of newly
+// available items and the room gifts. The sequence that follows only shows
+// them, so leaving at once (the back key, the application killed) loses
+// nothing and nothing is granted twice.
+class EndGameScreen : public TarnBaseLayer {
+public:
+    enum TAG {
+        TAG_PLAY = 16,
+        TAG_MENU = 24,
+    };
+    // One won round shown per step.
+    static constexpr float EXPERIENCE_STEP_SECONDS = 0.7f;
+    static constexpr float UNLOCK_PAUSE_SECONDS = 0.1f;
+    static constexpr int MOST_SHOWN_ITEMS = 6;
+
+    // score: (user points, opponent points); results: every round in play
+    // order; players: the user first, then the opponent.
+    static EndGameScreen* create(std::pair<int, int> score,
+                                 std::vector<model::round_result> results,
+                                 std::vector<model::user_gen_info> players, unsigned long bet);
+    using TarnBaseLayer::init;
+    bool init(std::pair<int, int> score, const std::vector<model::round_result>& results,
+              const std::vector<model::user_gen_info>& players, unsigned long bet);
+
+    // Shows the items and gifts the level reached has unlocked (granted at
+    // creation); a step of the sequence, shown once.
+    void showNewlyAvailables();
+
+    bool isWon() const { return won; }
+    // The experience the screen has shown so far.
+    int getGainedExperience() const { return gainedExperience; }
+    // The newly available items, then the gifts of the room unlocked.
+    const std::vector<model::market_object>& getUnlockedItems() const { return unlocked; }
+    engine::Button* getMenuButton() const { return menuButton; }
+    engine::Button* getPlayButton() const { return playButton; }
+
+    info_bar::ClickCallback onClick;
+
+protected:
+    EndGameScreen() = default;
+
+private:
+    // What the level bar and the tiles show after one round.
+    struct experience_step {
+        model::level_info standing;
+        int gain = 0;
+    };
+
+    bool build(std::pair<int, int> score, const std::vector<model::round_result>& results,
+               const std::vector<model::user_gen_info>& players, unsigned long bet);
+    void addTitle(engine::Node* panel);
+    void addPlayers(engine::Node* panel, const std::vector<model::user_gen_info>& players);
+    void addScore(engine::Node* panel, std::pair<int, int> score);
+    void addLowerPanel(engine::Node* panel, const std::vector<model::round_result>& results,
+                       unsigned long bet);
+    engine::Button* addButton(engine::Node* panel, const char* picture, const char* title, int tag,
+                              const engine::Vec2& anchor, float fx);
+
+    void pay(unsigned long bet, const std::vector<model::round_result>& results);
+    void grantUnlocks(int levelReached);
+    void showExperience(const experience_step& step);
+    void runSequence();
+    void releaseButtons();
+
+    // The player's profile before this match: the level the unlocks are
+    // measured from.
+    model::user_info profileBefore;
+    bool won = false;
+    int gainedExperience = 0;
+    bool playAffordable = false;
+    bool unlocksShown = false;
+    std::optional<experience_step> openingStep;
+    std::vector<experience_step> wonSteps;
+    std::vector<model::market_object> unlocked;
+
+    engine::Sprite* panel = nullptr;
+    info_bar::LevelBar* levelBar = nullptr;
+    info_bar::IGPlayerBar* userBar = nullptr;
+    EGComponent* experienceTile = nullptr;
+    engine::Button* menuButton = nullptr;
+    engine::Button* playButton = nullptr;
+};

@@ -1,0 +1,73 @@
+#include "match/panels/exit_popup.h"
+
+#include <new>
+
+#include "economy/popup_frame.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "widgets/fit.h"
+#include "widgets/titled_button.h"
+#include "widgets/ui_utils.h"
+
+namespace {
+
+constexpr float kBackgroundHeightShare = 0.5f;
+constexpr float kButtonWidthShare = 0.3f;
+constexpr float kButtonTitleSize = 24;
+constexpr float kTextSize = 33;
+
+}  // namespace
+
+ExitPopup* ExitPopup::create() {
+    auto* popup = new (std::nothrow) ExitPopup();
+    return engine::handOver(popup, popup && popup->init());
+}
+
+bool ExitPopup::init() {
+    if (!TarnBaseLayer::init()) return false;
+    popup_frame::dim_and_capture(this);
+    auto* background =
+        popup_frame::add_picture(this, "bgs/oyun_cikis_popup.png", kBackgroundHeightShare);
+    if (!background) return false;
+    const engine::Size& area = background->getContentSize();
+
+    if (auto* flag = engine::Sprite::createWithSpriteFrameName("beyaz_bayrak.png")) {
+        ui_utils::scale_to_width(flag, 0.24f * area.height);
+        ui_utils::place(flag, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.15f, area);
+        background->addChild(flag);
+    }
+
+    auto* question = engine::Label::createWithTTF(
+        Localization::localize("ASK_QUIT"), ui_utils::getFontFile(), kTextSize, engine::Size(),
+        engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+    if (question) {
+        question->setMaxLineWidth(0.8f * area.width);
+        ui_utils::place(question, ui_utils::ANCHOR_CENTER, 0.5f, 0.6f, area);
+        background->addChild(question);
+    }
+
+    const bool buttons =
+        addButton(background, "button_oyun2.png", "FORFEIT", TAG_FORFEIT,
+                  ui_utils::ANCHOR_TOP_RIGHT, 1.01f) &&
+        addButton(background, "button_oyun1.png", "CANCEL", TAG_CANCEL, ui_utils::ANCHOR_TOP_LEFT,
+                  -0.01f);
+    return buttons;
+}
+
+engine::Button* ExitPopup::addButton(engine::Node* background, const char* picture,
+                                     const char* title, int tag, const engine::Vec2& anchor,
+                                     float fx) {
+    auto* button = ui_utils::create_titled_button(picture, Localization::localize(title),
+                                                  kButtonTitleSize);
+    if (!button) return nullptr;
+    button->setTag(tag);
+    ui_utils::scale_to_width(button, kButtonWidthShare * background->getContentSize().width);
+    ui_utils::place(button, anchor, fx, -0.02f, background->getContentSize());
+    button->addClickEventListener([this](engine::Button* pressed) {
+        if (callback) callback(pressed);
+    });
+    background->addChild(button);
+    return button;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/info_bar/click_callback.h"
+#include "widgets/tarn_base_layer.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+// Asks whether to forfeit the match. Modal: it dims the table and swallows
+// every touch. It only reports the pressed button; the match scene removes
+// it (cancel) or leaves the match (forfeit).
+class ExitPopup : public TarnBaseLayer {
+public:
+    enum TAG {
+        TAG_CANCEL = 14,
+        TAG_FORFEIT = 24,
+    };
+
+    static ExitPopup* create();
+    bool init() override;
+
+    // Run with the pressed button; the match scene sets it.
+    info_bar::ClickCallback callback;
+
+protected:
+    ExitPopup() = default;
+
+private:
+    engine::Button* addButton(engine::Node* background, const char* picture, const char* title,
+                              int tag, const engine::Vec2& anchor, float fx);
+};
