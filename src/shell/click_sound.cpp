@@ -1,0 +1,11 @@
+#include "shell/click_sound.h"
+
+#include "services/sound_player.h"
+
+namespace shell {
+
+void play_click() {
+    SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
+}
+
+}  // namespace shell

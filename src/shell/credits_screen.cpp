@@ -1,0 +1,79 @@
+#include "shell/credits_screen.h"
+
+#include <array>
+
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/label.h"
+#include "platform/engine/ui/skeleton_animation.h"
+#include "services/localization.h"
+#include "shell/splash_scene.h"
+#include "widgets/color.h"
+#include "widgets/fit.h"
+#include "widgets/label_factory.h"
+#include "widgets/ui_utils.h"
+
+namespace {
+
+struct CreditLine {
+    const char* text;
+    bool localized;  // a section title, shown in its own colour
+    float drop;      // below the middle of the screen, in screen heights
+};
+
+// Everything in the game was made for it: the art from vector sources, the
+// sounds synthesised, the fonts from the Noto families.
+constexpr std::array<CreditLine, 10> LINES = {{
+    {"DEV", true, 0},
+    {"The Backgammon developers", false, 0.1f},
+    {"GRAPHICS", true, 0.25f},
+    {"Vector art drawn for the game", false, 0.35f},
+    {"Noto fonts", false, 0.45f},
+    {"SOUND", true, 0.6f},
+    {"Sounds synthesised for the game", false, 0.7f},
+    {"No recorded samples", false, 0.8f},
+    {"THANKS", true, 0.95f},
+    {"Every player", false, 1.05f},
+}};
+
+constexpr float LINE_HEIGHT = 0.07f;
+constexpr float ROLL_DISTANCE = 2.5f;
+
+}  // namespace
+
+CreditsScreen* CreditsScreen::create() {
+    auto* created = new (std::nothrow) CreditsScreen();
+    return engine::handOver(created, created && created->init());
+}
+
+bool CreditsScreen::init() {
+    if (!TarnBaseLayer::init()) return false;
+    setColor(engine::Color3B{0, 0, 0});
+    setOpacity(255);
+    addTouchHandler(true);
+
+    const engine::Size size = getContentSize();
+    const engine::Color4B titleColour = color::bet_text();
+    for (const CreditLine& line : LINES) {
+        auto* label = ui_utils::create_label(
+            line.localized ? Localization::localize(line.text) : line.text, 30);
+        if (line.localized) label->setColor({titleColour.r, titleColour.g, titleColour.b});
+        ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f - line.drop, size);
+        ui_utils::scale_to_height(label, LINE_HEIGHT * size.height);
+        label->runAction(
+            engine::MoveBy::create(ROLL_DURATION, engine::Vec2(0, ROLL_DISTANCE * size.height)));
+        addChild(label);
+    }
+
+    auto* logo = engine::SkeletonAnimation::createWithJsonFile(
+        SplashScene::LOGO_SKELETON, SplashScene::LOGO_ATLAS, 0.7f * size.height / 1024);
+    logo->setPosition(ui_utils::get_proportional_position(0.5f, -1.0f, size));
+    logo->setAnimation(0, "animation", true);
+    logo->runAction(engine::MoveTo::create(ROLL_DURATION,
+                                           ui_utils::get_proportional_position(0.5f, 0.5f, size)));
+    addChild(logo);
+    return true;
+}
+
+void CreditsScreen::clicked() {
+    removeFromParent();
+}

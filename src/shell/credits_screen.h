@@ -1,0 +1,19 @@
+#pragma once
+
+#include "widgets/tarn_base_layer.h"
+
+// The people behind the game, rolling up over black with the logo; any tap
+// closes it.
+class CreditsScreen : public TarnBaseLayer {
+  public:
+    static constexpr float ROLL_DURATION = 15;
+
+    static CreditsScreen* create();
+    bool init() override;
+
+    // Removes the layer.
+    void clicked() override;
+
+  protected:
+    CreditsScreen() = default;
+};

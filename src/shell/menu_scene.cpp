@@ -1,0 +1,434 @@
+#include "shell/menu_scene.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "model/convert.h"
+#include "model/daily_reward.h"
+#include "model/game_data.h"
+#include "model/stat_data.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/label.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/ad_manager.h"
+#include "services/localization.h"
+#include "services/tpm.h"
+#include "shell/bet_selection_screen.h"
+#include "shell/click_sound.h"
+#include "shell/credits_screen.h"
+#include "shell/menu_button.h"
+#include "shell/navigation.h"
+#include "shell/no_money_popup.h"
+#include "shell/room_choice.h"
+#include "shell/screen_controls.h"
+#include "shell/tarn_picker_view.h"
+#include "widgets/fit.h"
+#include "widgets/info_bar/player_bar.h"
+#include "widgets/info_bar/time_bar.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+#include "widgets/ui_utils.h"
+
+namespace {
+
+using RoomPicker = TarnPickerView<MenuButton*>;
+
+constexpr float CAMERA_HEIGHT = 100;
+constexpr int TOP_Z_ORDER = INT_MAX;
+constexpr int POPUP_Z_ORDER = 100;
+constexpr const char* PICKER_NAME = "menuButtons";
+constexpr const char* BET_SCREEN_NAME = "betScreen";
+constexpr const char* STAT_SCREEN_NAME = "statScreen";
+constexpr const char* CREDIT_SCREEN_NAME = "creditScreen";
+constexpr const char* REMOVED_NAME = "tempname";
+constexpr const char* COUNTDOWN_CHECK = "countdownCheck";
+// The countdown may lag its clock by this much before it is built again.
+constexpr std::int32_t COUNTDOWN_SLACK = 2;
+
+std::string dotName(std::size_t room) {
+    return "slide_" + std::to_string(room);
+}
+
+void clearAdCallbacks() {
+    AdManager::getInstance().onReward = nullptr;
+    AdManager::getInstance().onLoad = nullptr;
+}
+
+// The picture and text on an entry button fade with it.
+void setOpacityWithChildren(engine::Node* node, std::uint8_t opacity) {
+    node->setOpacity(opacity);
+    for (engine::Node* child : node->getChildren()) child->setOpacity(opacity);
+}
+
+}  // namespace
+
+engine::Scene* MenuScene::createScene() {
+    MenuScene* menu = create();
+    if (!menu) return nullptr;
+    menu->setName("menuScene");
+    return shell::scene_with_screen(menu, CAMERA_HEIGHT, true);
+}
+
+MenuScene* MenuScene::create() {
+    auto* created = new (std::nothrow) MenuScene();
+    return engine::handOver(created, created && created->init());
+}
+
+bool MenuScene::init() {
+    if (!TarnBaseLayer::init()) return false;
+    setColor({237, 237, 151});
+    setOpacity(255);
+    busy = false;
+    shell::add_back_key(this, [this] { onBackKey(); });
+
+    const engine::Size size = getContentSize();
+    auto* background = engine::Sprite::create("bgs/bg.png");
+    background->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, size));
+    ui_utils::scale_to_cover(background, size);
+    addChild(background);
+
+    rooms = room_choice::menu_rooms(model::room_data::get_rooms());
+    selectedIndex = room_choice::initial_room_index(rooms, player.level, player.credits);
+    updateMenuButtons();
+
+    addEntryButton(PLAY_NOW_TAG, 0.18f, "playnow_button_gorsel.png", 0.85f, "PLAY_NOW");
+    watchButton =
+        addEntryButton(WATCH_TAG, 0.82f, "watch_and_earn_button_gorsel.png", 0.86f, "WATCH");
+    setWatchAvailable(tpm::isRewardedAvailable());
+
+    drawTitle();
+    drawCornerButtons();
+    drawCornerComponents();
+
+    installAdCallbacks();
+    return true;
+}
+
+void MenuScene::installAdCallbacks() {
+    AdManager::getInstance().onLoad = [this] { setWatchAvailable(true); };
+    AdManager::getInstance().onReward = [this] {
+        model::user_info account;
+        account.update_credits(REWARDED_AD_CREDITS);
+        player.credits = account.credits;
+        tpm::logSource("chip", REWARDED_AD_CREDITS, "rewarded_ad", "menu");
+        if (auto* bar = static_cast<info_bar::PlayerBar*>(getChildByName("playerBar"))) {
+            bar->updateCredits(account.credits);
+        }
+    };
+}
+
+engine::Button* MenuScene::addEntryButton(int tag, float fx, const char* picture,
+                                          float pictureWidth, const char* title) {
+    auto* button = ui_utils::create_picture_button("button_giris.png");
+    button->setTag(tag);
+    ui_utils::place(button, ui_utils::ANCHOR_CENTER, fx, 0.46f, getContentSize());
+    ui_utils::scale_to_height(button, 0.44f * contentRect.size.height);
+    button->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
+    const engine::Size size = button->getContentSize();
+
+    auto* image = engine::Sprite::createWithSpriteFrameName(picture);
+    ui_utils::place(image, ui_utils::ANCHOR_CENTER, 0.5f, 0.55f, size);
+    ui_utils::scale_to_width(image, pictureWidth * size.width);
+    button->addChild(image);
+
+    auto* text = ui_utils::create_label(Localization::localize(title), 30);
+    text->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
+    ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.1f, size);
+    ui_utils::scale_to_height(text, 0.1f * size.height);
+    button->addChild(text);
+    addChild(button);
+    return button;
+}
+
+void MenuScene::setWatchAvailable(bool available) {
+    if (!watchButton) return;
+    watchButton->setEnabled(available);
+    setOpacityWithChildren(watchButton, available ? 255 : DIMMED);
+}
+
+void MenuScene::drawTitle() {
+    auto* title = ui_utils::create_picture_button("oyun_isim.png");
+    title->setTag(TITLE_TAG);
+    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 0.88f, getContentSize());
+    ui_utils::scale_to_height(title, 0.12f * contentRect.size.height);
+    title->runAction(engine::TintTo::create(0.1f, engine::Color3B{255, 255, 255}));
+    title->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
+    auto* glow = engine::Sprite::createWithSpriteFrameName("ana_ekran_arkaplan.png");
+    ui_utils::place(glow, ui_utils::ANCHOR_CENTER, 1.05f, 0.5f, title->getContentSize());
+    ui_utils::scale_to_height(glow, 1.8f * title->getContentSize().height);
+    title->addChild(glow, 1);
+    addChild(title);
+}
+
+void MenuScene::drawCornerButtons() {
+    struct Corner {
+        int tag;
+        const char* picture;
+        float height;
+        bool top;
+        float dx, dy;
+        const char* caption;
+    };
+    const Corner corners[] = {
+        {SETTINGS_TAG, "button_ayarlar.png", 0.1f, true, -0.55f, -0.55f, nullptr},
+        {HELP_TAG, "button_aciklama.png", 0.1f, true, -1.64f, -0.55f, nullptr},
+        {MARKET_TAG, "button_market.png", 0.15f, false, -0.55f, 0.75f, "SHOP"},
+        {STATS_TAG, "button_istatistik.png", 0.15f, false, -1.75f, 0.75f, "STATS"},
+    };
+    const engine::Size size = getContentSize();
+    for (const Corner& corner : corners) {
+        auto* button = ui_utils::create_picture_button(corner.picture);
+        button->setTag(corner.tag);
+        ui_utils::scale_to_height(button, corner.height * contentRect.size.height);
+        const engine::Size scaled = ui_utils::scaled_size(button);
+        button->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        button->setPosition(size.width + corner.dx * scaled.width,
+                            (corner.top ? size.height : 0) + corner.dy * scaled.height);
+        button->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
+        if (corner.caption) {
+            auto* caption =
+                ui_utils::create_regular_label(Localization::localize(corner.caption), 23);
+            const engine::Size own = button->getContentSize();
+            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, -0.125f, own);
+            ui_utils::scale_to_height(caption, 0.14f * own.height);
+            button->addChild(caption);
+        }
+        addChild(button);
+    }
+}
+
+std::int32_t MenuScene::secondsToReward() const {
+    if (rewardWaiting) return 0;
+    const std::int64_t left = nextRewardAt - static_cast<std::int64_t>(convert::current_time());
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(left, 0, info_bar::TimeBar::SECONDS_PER_DAY));
+}
+
+void MenuScene::addCountdown() {
+    countdown = info_bar::TimeBar::create(secondsToReward());
+    countdown->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+    countdown->setPosition(4, getContentSize().height - 4);
+    ui_utils::scale_to_width(countdown, 0.2f * getContentSize().width);
+    countdown->onClick = [this](engine::Button* pressed) { buttonPressed(pressed); };
+    addLayer(countdown, 0);
+}
+
+void MenuScene::checkCountdown() {
+    if (!countdown || rewardWaiting) return;
+    if (std::abs(countdown->getSeconds() - secondsToReward()) <= COUNTDOWN_SLACK) return;
+    countdown->removeFromParent();
+    addCountdown();
+}
+
+void MenuScene::drawCornerComponents() {
+    const model::daily_reward streak;
+    rewardWaiting = streak.reward_available;
+    nextRewardAt = streak.get_next_two_reward_times().first;
+    addCountdown();
+    schedule([this](float) { checkCountdown(); }, 1.0f, COUNTDOWN_CHECK);
+
+    const model::stat_data stats;
+    auto* header =
+        info_bar::PlayerBar::create(player.name, player.avatar_name(), stats.get_badge_level(),
+                                    player.credits, player.level_info());
+    header->setName("playerBar");
+    header->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    header->setPosition(5, 5);
+    ui_utils::scale_to_width(header, 0.48f * getContentSize().width);
+    header->onClick = [this](engine::Button* pressed) { buttonPressed(pressed); };
+    addChild(header);
+}
+
+void MenuScene::updateMenuButtons() {
+    removeChildByName(PICKER_NAME);
+    auto* picker = RoomPicker::create();
+    if (!picker) return;
+    picker->setName(PICKER_NAME);
+    std::vector<MenuButton*> cards;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        auto* card = MenuButton::create(rooms[i], ROOM_TAG + static_cast<int>(i),
+                                        player.level >= rooms[i].req_level);
+        if (!card) continue;
+        card->clickCallback = [this](engine::Button* pressed) { buttonPressed(pressed); };
+        cards.push_back(card);
+    }
+    const float height = contentRect.size.height;
+    picker->setContentSize(engine::Size(0.6f * height, 0.65f * height));
+    picker->initOptions(cards, selectedIndex);
+    picker->setIgnoreAnchorPointForPosition(false);
+    ui_utils::place(picker, ui_utils::ANCHOR_CENTER, 0.5f, 0.46f, getContentSize());
+
+    const engine::Size size = picker->getContentSize();
+    for (const bool left : {true, false}) {
+        auto* arrow = ui_utils::create_picture_button("room_yon.png");
+        ui_utils::scale_to_height(arrow, 0.2f * size.height);
+        if (left) arrow->setRotation(180);
+        ui_utils::place(arrow, ui_utils::ANCHOR_CENTER, left ? 0.05f : 0.95f, 0.55f, size);
+        arrow->addClickEventListener([this, left](engine::Button*) {
+            shell::play_click();
+            const int next = selectedIndex + (left ? -1 : 1);
+            if (next < 0 || next >= static_cast<int>(rooms.size())) return;
+            selectedIndex = next;
+            updateMenuButtons();
+        });
+        picker->addChild(arrow);
+    }
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        auto* dot = engine::Sprite::createWithSpriteFrameName(
+            static_cast<int>(i) == selectedIndex ? "room_on.png" : "room_off.png");
+        dot->setName(dotName(i));
+        ui_utils::place(dot, ui_utils::ANCHOR_CENTER, 0.35f + 0.1f * static_cast<float>(i), 0.15f,
+                        size);
+        picker->addChild(dot);
+    }
+    picker->selectionCallback = [this, picker](int, int index) {
+        selectedIndex = index;
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            if (auto* dot = static_cast<engine::Sprite*>(picker->getChildByName(dotName(i)))) {
+                dot->setSpriteFrame(static_cast<int>(i) == index ? "room_on.png" : "room_off.png");
+            }
+        }
+    };
+    addLayer(picker, 0);
+}
+
+void MenuScene::buttonPressed(engine::Button* button) {
+    if (busy || !button) return;
+    shell::play_click();
+    const int tag = button->getTag();
+    engine::log("button pressed %d", tag);
+    switch (tag) {
+        case GIFT_TAG:
+            leaveFor(shell::Destination::DAILY_REWARD);
+            break;
+        case STATS_TAG:
+            if (getChildByName(STAT_SCREEN_NAME)) break;
+            if (TarnBaseLayer* stats = shell::create_statistics_layer(
+                    [this](engine::Button* pressed) { buttonPressed(pressed); })) {
+                stats->setName(STAT_SCREEN_NAME);
+                stats->setPosition(0, 0);
+                addLayer(stats, TOP_Z_ORDER);
+            }
+            break;
+        case BUY_TAG:
+        case MARKET_TAG:
+            leaveFor(shell::Destination::MARKET);
+            break;
+        case WATCH_TAG:
+            engine::log("Rewarded video");
+            if (tpm::isRewardedAvailable()) tpm::showRewardedAd();
+            break;
+        case HELP_TAG:
+            leaveFor(shell::Destination::HELP);
+            break;
+        case SETTINGS_TAG:
+            leaveFor(shell::Destination::SETTINGS);
+            break;
+        case TITLE_TAG:
+            if (getChildByName(CREDIT_SCREEN_NAME)) break;
+            if (auto* credits = CreditsScreen::create()) {
+                credits->setName(CREDIT_SCREEN_NAME);
+                addLayer(credits, TOP_Z_ORDER);
+            }
+            break;
+        case BET_CLOSE_TAG:
+            closeChild(BET_SCREEN_NAME);
+            break;
+        case STATS_CLOSE_TAG:
+            closeChild(STAT_SCREEN_NAME);
+            break;
+        case BET_PLAY_TAG:
+            leaveFor(shell::Destination::MATCH);
+            break;
+        case PLAY_NOW_TAG:
+            playNow();
+            break;
+        default:
+            if (tag >= ROOM_TAG && tag < ROOM_TAG + static_cast<int>(room_choice::MAX_MENU_ROOMS)) {
+                roomPressed(tag - ROOM_TAG);
+            }
+            break;
+    }
+}
+
+void MenuScene::roomPressed(int index) {
+    if (index < 0 || index >= static_cast<int>(rooms.size())) return;
+    const model::room_data& room = rooms[static_cast<std::size_t>(index)];
+    const model::user_info account;
+    if (account.level < room.req_level) return;
+    if (getChildByName(BET_SCREEN_NAME)) return;
+    if (account.credits < static_cast<std::uint32_t>(std::max(0, room.min_bet))) {
+        showNoMoney();
+        return;
+    }
+    busy = true;
+    BetSelectionScreen* bet = BetSelectionScreen::create(room);
+    busy = false;
+    if (!bet) return;
+    bet->setName(BET_SCREEN_NAME);
+    bet->setPosition(0, 0);
+    bet->callback = [this](engine::Button* pressed) { buttonPressed(pressed); };
+    addLayer(bet, TOP_Z_ORDER);
+}
+
+void MenuScene::showNoMoney() {
+    auto* notice = NoMoneyPopup::create(true);
+    if (!notice) return;
+    notice->onAnswer = [this](int answer) {
+        if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(shell::Destination::MARKET);
+    };
+    addLayer(notice, POPUP_Z_ORDER);
+}
+
+void MenuScene::playNow() {
+    engine::log("Play now!");
+    const model::user_info account;
+    const auto pick = room_choice::play_now(rooms, account.level, account.credits);
+    if (!pick) {
+        showNoMoney();
+        return;
+    }
+    model::game_data settings;
+    settings.bet = pick->bet;
+    settings.room_id = rooms[static_cast<std::size_t>(pick->room_index)].id;
+    settings.save();
+    leaveFor(shell::Destination::MATCH);
+}
+
+// Every way out of the menu sets the busy flag first: a second press before
+// the scene is replaced (a double tap, a key and a tap in one frame) must not
+// open a second match, which would take the bet twice.
+void MenuScene::leaveFor(shell::Destination destination) {
+    clearAdCallbacks();
+    busy = true;
+    if (shell::go_to(destination)) return;
+    busy = false;
+    installAdCallbacks();
+}
+
+// What the menu lays over itself is seen by the menu's camera.
+void MenuScene::addLayer(engine::Node* layer, int zOrder) {
+    addChild(layer, zOrder);
+    layer->setCameraMask(getCameraMask(), true);
+}
+
+void MenuScene::closeChild(const char* name) {
+    engine::Node* child = getChildByName(name);
+    if (!child) return;
+    child->setName(REMOVED_NAME);
+    child->removeFromParent();
+}
+
+void MenuScene::onBackKey() {
+    if (getChildByName(STAT_SCREEN_NAME)) {
+        closeChild(STAT_SCREEN_NAME);
+    } else if (getChildByName(BET_SCREEN_NAME)) {
+        closeChild(BET_SCREEN_NAME);
+    } else if (getChildByName(CREDIT_SCREEN_NAME)) {
+        closeChild(CREDIT_SCREEN_NAME);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/room_data.h"
+#include "model/user_info.h"
+#include "widgets/tarn_base_layer.h"
+
+namespace engine {
+class Button;
+class Scene;
+}  // namespace engine
+
+namespace shell {
+enum class Destination;
+}  // namespace shell
+
+namespace info_bar {
+class TimeBar;
+}  // namespace info_bar
+
+// The hub of the game: the player's header, the countdown to the next daily
+// reward, the room carousel, play-now, a rewarded video for credits, and the
+// ways to the settings, help, market and statistics.
+class MenuScene : public TarnBaseLayer {
+  public:
+    // Button tags; the room cards carry ROOM_TAG + their index.
+    enum Tag {
+        GIFT_TAG = 0,
+        STATS_TAG = 1,
+        BUY_TAG = 2,
+        MARKET_TAG = 3,
+        WATCH_TAG = 4,
+        HELP_TAG = 5,
+        SETTINGS_TAG = 6,
+        ROOM_TAG = 7,
+        TITLE_TAG = 12,
+        BET_CLOSE_TAG = 13,
+        STATS_CLOSE_TAG = 15,
+        BET_PLAY_TAG = 16,
+        PLAY_NOW_TAG = 27,
+    };
+    static constexpr std::uint32_t REWARDED_AD_CREDITS = 1000;
+    static constexpr std::uint8_t DIMMED = 150;
+
+    static engine::Scene* createScene();
+    static MenuScene* create();
+    bool init() override;
+
+    // Rebuilds the carousel around the selected room.
+    void updateMenuButtons();
+    void drawTitle();
+    void drawCornerButtons();
+    void drawCornerComponents();
+    // The one dispatcher of every button of the menu and its layers.
+    void buttonPressed(engine::Button* button);
+
+    int getSelectedIndex() const { return selectedIndex; }
+    const std::vector<model::room_data>& getRooms() const { return rooms; }
+    bool isBusy() const { return busy; }
+
+  protected:
+    MenuScene() = default;
+
+  private:
+    engine::Button* addEntryButton(int tag, float fx, const char* picture, float pictureWidth,
+                                   const char* title);
+    void installAdCallbacks();
+    void setWatchAvailable(bool available);
+    void roomPressed(int index);
+    void playNow();
+    void leaveFor(shell::Destination destination);
+    void showNoMoney();
+    void addLayer(engine::Node* layer, int zOrder);
+    void closeChild(const char* name);
+    void onBackKey();
+    // Seconds to the next daily reward by the clock, within one day.
+    std::int32_t secondsToReward() const;
+    // Builds the countdown again when the clock has moved away from it (the
+    // device clock was changed, or the game was in the background).
+    void checkCountdown();
+    void addCountdown();
+
+    std::vector<model::room_data> rooms;
+    model::user_info player;
+    int selectedIndex = 0;
+    bool busy = false;
+    engine::Button* watchButton = nullptr;
+    info_bar::TimeBar* countdown = nullptr;
+    // The daily-reward record as the menu opened: the countdown's target.
+    bool rewardWaiting = false;
+    std::int64_t nextRewardAt = 0;
+};

@@ -1,0 +1,16 @@
+#include "shell/preload.h"
+
+#include "model/convert.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "services/sound_player.h"
+
+namespace preload {
+
+void preload() {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(MAIN_MENU_SHEET);
+    convert::set_notifications();
+    SoundPlayer::getInstance();
+    SoundPlayer::preloadSounds();
+}
+
+}  // namespace preload

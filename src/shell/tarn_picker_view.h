@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <new>
+#include <vector>
+
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/director.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/event_listener.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/touch.h"
+#include "platform/engine/ui/clipping_rectangle_node.h"
+
+// A horizontal carousel: the selected item sits full size in the middle and
+// its neighbours shrink and fade with their distance from it. A drag moves
+// all items (never beyond the first or last one at the centre); lifting the
+// finger glides the item nearest the centre there and reports it.
+template <class Item>
+class TarnPickerView : public engine::LayerColor {
+  public:
+    using SelectionCallback = std::function<void(int tag, int index)>;
+
+    static constexpr float SNAP_DURATION = 0.2f;
+    static constexpr float ITEM_HEIGHT_SHARE = 0.75f;
+    // Tag of the glide to the centre, stopped when a new drag begins.
+    static constexpr int SNAP_TAG = 4321;
+
+    static TarnPickerView* create() {
+        auto* view = new (std::nothrow) TarnPickerView();
+        return engine::handOver(view, view && view->init());
+    }
+
+    bool init() override { return engine::LayerColor::initWithColor(engine::Color4B{0, 0, 0, 0}); }
+
+    // Lays the items out with `selected` in the middle; call once, after the
+    // view has its size.
+    void initOptions(const std::vector<Item>& list, int selected) {
+        items = list;
+        selectedIndex = selected;
+        const engine::Size size = getContentSize();
+        auto* clip =
+            engine::ClippingRectangleNode::create(engine::Rect(0, 0, size.width, size.height));
+        addChild(clip);
+        centreX = size.width / 2;
+        for (Item item : items) {
+            item->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            item->setPosition(centreX, size.height / 2);
+            const float height = item->getContentSize().height;
+            if (height > 0) item->setScale(ITEM_HEIGHT_SHARE * size.height / height);
+            clip->addChild(item);
+        }
+        if (!items.empty()) {
+            baseScale = items.front()->getScale();
+            spacing = items.front()->getBoundingBox().size.width;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const float x =
+                centreX + (static_cast<float>(i) - static_cast<float>(selected)) * spacing;
+            items[i]->setPosition(x, size.height / 2);
+            fitToDistance(items[i]);
+        }
+        addTouchHandler();
+    }
+
+    // Moves every item by delta.x, kept so that neither end passes the
+    // centre; with `animated` the items glide there in `duration`.
+    void dragging(const engine::Vec2& delta, bool animated, float duration) {
+        if (items.empty()) return;
+        float dx = delta.x;
+        if (items.front()->getPositionX() + dx >= centreX) {
+            dx = centreX - items.front()->getPositionX();
+        } else if (items.back()->getPositionX() + dx <= centreX) {
+            dx = centreX - items.back()->getPositionX();
+        }
+        for (Item item : items) {
+            const engine::Vec2 target(item->getPositionX() + dx, item->getPositionY());
+            if (!animated) {
+                item->setPosition(target);
+                fitToDistance(item);
+                continue;
+            }
+            fitToDistance(item, target.x);
+            auto* glide = engine::MoveTo::create(duration, target);
+            glide->setTag(SNAP_TAG);
+            item->runAction(glide);
+        }
+    }
+
+    int getSelectedIndex() const { return selectedIndex; }
+    const std::vector<Item>& getItems() const { return items; }
+    float getCentreX() const { return centreX; }
+    float getSpacing() const { return spacing; }
+    float getBaseScale() const { return baseScale; }
+
+    SelectionCallback selectionCallback;
+
+  protected:
+    TarnPickerView() = default;
+
+  private:
+    float distanceFactor(float x) const { return centreX / (centreX + std::fabs(centreX - x)); }
+
+    void fitToDistance(Item item) { fitToDistance(item, item->getPositionX()); }
+    void fitToDistance(Item item, float x) {
+        const float factor = distanceFactor(x);
+        item->setScale(baseScale * factor);
+        item->setOpacity(static_cast<std::uint8_t>(255 * factor));
+    }
+
+    void addTouchHandler() {
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+            const engine::Vec2 local = convertTouchToNodeSpace(touch);
+            const engine::Size size = getContentSize();
+            if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
+            for (Item item : items) item->stopAllActionsByTag(SNAP_TAG);
+            return true;
+        };
+        listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+            dragging(touch->getDelta(), false, 0);
+        };
+        listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { snap(); };
+        engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+            listener, this);
+    }
+
+    // The first of two items at the same distance wins.
+    void snap() {
+        if (items.empty()) return;
+        float best = centreX;
+        float shift = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const float offset = centreX - items[i]->getPositionX();
+            if (best > std::fabs(offset)) {
+                selectedIndex = static_cast<int>(i);
+                best = std::fabs(offset);
+                shift = offset;
+            }
+        }
+        dragging(engine::Vec2(shift, 0), true, SNAP_DURATION);
+        if (selectionCallback) selectionCallback(getTag(), selectedIndex);
+    }
+
+    std::vector<Item> items;
+    float baseScale = 1;
+    float centreX = 0;
+    float spacing = 0;
+    int selectedIndex = 0;
+};

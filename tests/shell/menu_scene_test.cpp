@@ -1,0 +1,255 @@
+#include "shell/menu_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "model/convert.h"
+#include "model/daily_reward.h"
+#include "model/game_data.h"
+#include "model/user_info.h"
+#include "platform/engine/director.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "platform/engine/ui/button.h"
+#include "shell/bet_selection_screen.h"
+#include "shell/menu_button.h"
+#include "shell/no_money_popup.h"
+#include "shell/shell_fixture.h"
+#include "shell/tarn_picker_view.h"
+#include "widgets/info_bar/time_bar.h"
+
+namespace {
+
+using RoomPicker = TarnPickerView<MenuButton*>;
+
+class MenuSceneTest : public shell_test::ShellTest {
+  protected:
+    void player(int level, std::uint32_t credits) {
+        model::user_info account;
+        account.level = level;
+        account.credits = credits;
+        account.save();
+    }
+    MenuScene* openMenu() {
+        show(MenuScene::createScene());
+        return static_cast<MenuScene*>(find("menuScene"));
+    }
+    RoomPicker* picker() const { return static_cast<RoomPicker*>(find("menuButtons")); }
+    engine::Button* card(int room) const { return findButton(MenuScene::ROOM_TAG + room); }
+    // Which of the two dot pictures the room's page dot shows.
+    std::string dotFrame(int room) const {
+        auto* dot = static_cast<engine::Sprite*>(find("slide_" + std::to_string(room)));
+        if (!dot) return "";
+        auto& frames = engine::SpriteFrameCache::getInstance();
+        for (const char* name : {"room_on.png", "room_off.png"}) {
+            if (dot->getSpriteFrame() == frames.getSpriteFrameByName(name)) return name;
+        }
+        return "other";
+    }
+};
+
+TEST_F(MenuSceneTest, FirstStartShowsEveryPartOnScreen) {
+    MenuScene* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getRooms().size(), 4u);
+    EXPECT_EQ(menu->getSelectedIndex(), 0);
+    for (const char* name : {"playerBar", "menuButtons"}) {
+        ASSERT_NE(find(name), nullptr) << name;
+        EXPECT_TRUE(onScreen(find(name))) << name;
+    }
+    for (const int tag : {MenuScene::GIFT_TAG, MenuScene::STATS_TAG, MenuScene::MARKET_TAG,
+                          MenuScene::WATCH_TAG, MenuScene::HELP_TAG, MenuScene::SETTINGS_TAG,
+                          MenuScene::TITLE_TAG, MenuScene::PLAY_NOW_TAG}) {
+        ASSERT_NE(findButton(tag), nullptr) << tag;
+        EXPECT_TRUE(onScreen(findButton(tag))) << tag;
+    }
+    EXPECT_EQ(dotFrame(0), "room_on.png");
+    EXPECT_EQ(dotFrame(1), "room_off.png");
+    // No rewarded video yet: the watch button is dimmed and does not react.
+    EXPECT_FALSE(findButton(MenuScene::WATCH_TAG)->isEnabled());
+    EXPECT_EQ(findButton(MenuScene::WATCH_TAG)->getOpacity(), MenuScene::DIMMED);
+}
+
+TEST_F(MenuSceneTest, APlayerWhoQualifiesEverywhereSeesTheLastRoom) {
+    player(40, 1000000);
+    EXPECT_EQ(openMenu()->getSelectedIndex(), 3);
+    EXPECT_EQ(dotFrame(3), "room_on.png");
+}
+
+TEST_F(MenuSceneTest, PlayNowWritesTheRoomAndBetAndKeepsTheOtherSettings) {
+    struct Case {
+        int level;
+        std::uint32_t credits;
+        int room;
+        std::uint32_t bet;
+    };
+    for (const Case& c : {Case{1, 500, 0, 100}, Case{5, 25000, 1, 2500}}) {
+        player(c.level, c.credits);
+        model::game_data stored;
+        stored.finish_point = 7;
+        stored.crawford_active = true;
+        stored.save();
+        openMenu();
+        tap(findButton(MenuScene::PLAY_NOW_TAG));
+        const model::game_data settings;
+        EXPECT_EQ(settings.room_id, c.room);
+        EXPECT_EQ(settings.bet, c.bet);
+        EXPECT_EQ(settings.finish_point, 7);
+        EXPECT_TRUE(settings.crawford_active);
+    }
+}
+
+TEST_F(MenuSceneTest, RoomCardsLockedUnaffordableAndAffordable) {
+    player(5, 300);
+    MenuScene* menu = openMenu();
+    ASSERT_EQ(menu->getSelectedIndex(), 0);
+
+    // Gold needs level 15: nothing opens.
+    menu->buttonPressed(card(2));
+    advance(0.1f);
+    EXPECT_EQ(find("betScreen"), nullptr);
+    EXPECT_EQ(findButton(NoMoneyPopup::OKAY_TAG), nullptr);
+
+    // Silver needs 500 credits: the notice, which OKAY closes.
+    menu->buttonPressed(card(1));
+    advance(0.1f);
+    EXPECT_EQ(find("betScreen"), nullptr);
+    engine::Button* okay = findButton(NoMoneyPopup::OKAY_TAG);
+    ASSERT_NE(okay, nullptr);
+    EXPECT_TRUE(onScreen(okay));
+    tap(okay);
+    EXPECT_EQ(findButton(NoMoneyPopup::OKAY_TAG), nullptr);
+
+    // Bronze, the card in the middle, is tapped: the bet layer opens over the
+    // menu and takes every touch while it is there.
+    tap(card(0));
+    auto* bet = static_cast<BetSelectionScreen*>(find("betScreen"));
+    ASSERT_NE(bet, nullptr);
+    EXPECT_EQ(bet->getBet(), 50u);
+    EXPECT_EQ(bet->getMaxBet(), 300u);
+    tap(findButton(MenuScene::PLAY_NOW_TAG));
+    EXPECT_EQ(model::game_data().bet, 0u);
+    tap(findButton(bet, BetSelectionScreen::CLOSE_TAG));
+    EXPECT_EQ(find("betScreen"), nullptr);
+}
+
+TEST_F(MenuSceneTest, CarouselStopsAtBothEndsAndSnapsToTheNearestCard) {
+    player(40, 1000000);
+    openMenu();
+    RoomPicker* view = picker();
+    ASSERT_NE(view, nullptr);
+    const float centre = view->getCentreX();
+    const float spacing = view->getSpacing();
+    const auto cardX = [&](int room) { return view->getItems()[room]->getPositionX(); };
+    const engine::Vec2 middle = centreOf(view);
+
+    // Far to the right: the first card stops at the centre.
+    drag(middle, middle + engine::Vec2(4 * spacing + 300, 0), 12);
+    advance(0.3f);
+    EXPECT_NEAR(cardX(0), centre, 0.5f);
+    EXPECT_EQ(view->getSelectedIndex(), 0);
+    EXPECT_EQ(dotFrame(0), "room_on.png");
+    EXPECT_EQ(dotFrame(3), "room_off.png");
+    EXPECT_EQ(view->getItems()[0]->getOpacity(), 255);
+
+    // Far to the left: the last card stops at the centre.
+    drag(middle, middle - engine::Vec2(4 * spacing + 300, 0), 12);
+    advance(0.3f);
+    EXPECT_NEAR(cardX(3), centre, 0.5f);
+    EXPECT_EQ(view->getSelectedIndex(), 3);
+
+    // Released a little past halfway to the third card: it glides there in
+    // 0.2 s and the dots follow.
+    drag(middle, middle + engine::Vec2(0.6f * spacing, 0), 6);
+    EXPECT_EQ(view->getSelectedIndex(), 2);
+    EXPECT_EQ(dotFrame(2), "room_on.png");
+    advance(0.25f);
+    EXPECT_NEAR(cardX(2), centre, 0.5f);
+    EXPECT_LT(view->getItems()[3]->getScale(), view->getBaseScale());
+
+    // A swipe that starts on a card scrolls and does not open the bet layer.
+    drag(centreOf(card(2)), centreOf(card(2)) + engine::Vec2(0.7f * spacing, 0), 8);
+    advance(0.3f);
+    EXPECT_EQ(find("betScreen"), nullptr);
+    EXPECT_EQ(view->getSelectedIndex(), 1);
+}
+
+TEST_F(MenuSceneTest, ArrowsStepThroughTheRooms) {
+    player(40, 1000000);
+    MenuScene* menu = openMenu();
+    // The arrows are the picker's two buttons without a tag.
+    std::vector<engine::Button*> arrows;
+    for (engine::Node* child : picker()->getChildren()) {
+        if (auto* button = dynamic_cast<engine::Button*>(child)) arrows.push_back(button);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    tap(arrows[1]);  // right: already the last room
+    EXPECT_EQ(menu->getSelectedIndex(), 3);
+    tap(arrows[0]);
+    EXPECT_EQ(menu->getSelectedIndex(), 2);
+    EXPECT_EQ(dotFrame(2), "room_on.png");
+    EXPECT_NEAR(picker()->getItems()[2]->getPositionX(), picker()->getCentreX(), 0.5f);
+}
+
+TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
+    MenuScene* menu = openMenu();
+    // The credits cover the menu; any tap closes them and reaches nothing
+    // below.
+    tap(findButton(MenuScene::TITLE_TAG));
+    ASSERT_NE(find("creditScreen"), nullptr);
+    tap(card(0));
+    EXPECT_EQ(find("creditScreen"), nullptr);
+    EXPECT_EQ(find("betScreen"), nullptr);
+
+    tap(findButton(MenuScene::TITLE_TAG));
+    menu->buttonPressed(card(0));
+    advance(0.1f);
+    ASSERT_NE(find("creditScreen"), nullptr);
+    ASSERT_NE(find("betScreen"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("betScreen"), nullptr);
+    EXPECT_NE(find("creditScreen"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("creditScreen"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("menuScene"), menu);
+}
+
+TEST_F(MenuSceneTest, CountdownFollowsTheClockWhenItJumps) {
+    std::uint32_t now = 1'700'000'000;
+    convert::set_clock([&now] { return now; });
+    model::daily_reward streak;
+    streak.reward_available = true;
+    streak.claim_reward();
+    const std::int64_t due = streak.get_next_two_reward_times().first;
+    MenuScene* menu = openMenu();
+    // The seconds the countdown shows; -1 without one.
+    const auto seconds = [menu]() -> double {
+        for (engine::Node* child : menu->getChildren()) {
+            if (auto* bar = dynamic_cast<info_bar::TimeBar*>(child)) {
+                EXPECT_TRUE(onScreen(bar));
+                return bar->getSeconds();
+            }
+        }
+        return -1;
+    };
+    EXPECT_NEAR(seconds(), due - now, 1.5);
+
+    // Seconds pass as the clock does.
+    now += 3;
+    advance(3);
+    EXPECT_NEAR(seconds(), due - now, 1.5);
+    // The clock jumps an hour ahead (or the game slept in the background):
+    // the countdown catches up within a second.
+    now += 3600;
+    advance(1.1f);
+    EXPECT_NEAR(seconds(), due - now, 1.5);
+    // Set back by two days: never more than one day to wait.
+    now -= 2 * 86400;
+    advance(1.1f);
+    EXPECT_LE(seconds(), info_bar::TimeBar::SECONDS_PER_DAY);
+    convert::set_clock(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/engine_test_support.h"
+#include "platform/engine/geometry.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+class Button;
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace shell_test {
+
+// The game's screens on the built asset tree, headless: a 960 x 540 frame
+// with the 1x art, a recording renderer that knows the pictures' sizes,
+// monospaced text, no sound device, English texts and a fresh data folder.
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the scene (or swaps it in) and lets one frame pass.
+    void show(engine::Scene* scene);
+    engine::Scene* running() const;
+    void advance(float seconds);
+
+    // The first node of that name (tag) below the root, depth first.
+    static engine::Node* find(const engine::Node* root, const std::string& name);
+    static engine::Button* findButton(const engine::Node* root, int tag);
+    engine::Node* find(const std::string& name) const { return find(running(), name); }
+    engine::Button* findButton(int tag) const { return findButton(running(), tag); }
+
+    // The node's centre in design coordinates, where a finger touches it.
+    static engine::Vec2 centreOf(const engine::Node* node);
+    void tap(engine::Vec2 location);
+    void tap(const engine::Node* node) { tap(centreOf(node)); }
+    // A finger moved in `steps` moves a frame apart, then lifted.
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps);
+    void pressBack();
+
+    // The whole node lies inside the visible design area.
+    static bool onScreen(const engine::Node* node);
+    static engine::Rect worldBox(const engine::Node* node);
+
+    testing_support::TempWritableDir dataDir;
+    engine_testing::RecordingBackend backend;
+    engine_testing::FakeTextRasterizer text;
+};
+
+}  // namespace shell_test
