@@ -17,7 +17,8 @@ constexpr float kSideOfVisibleWidth = 0.1f;
 constexpr float kLiftedScale = 1.6f;
 // Height of a held checker over the table, so it is drawn above the stacks.
 constexpr float kLiftedZ = 150;
-constexpr int kHighlightZ = 100;
+// Above the mesh, towards the camera.
+constexpr float kHighlightZ = 100;
 constexpr float kHighlightGlobalZ = 10;
 constexpr float kModelGlobalZ = 1;
 constexpr std::uint8_t kPulseLowOpacity = 100;
@@ -56,11 +57,13 @@ bool Checker3D::init(const std::string& mesh, const std::string& texture) {
 
     highlight_ = engine::Sprite::createWithSpriteFrameName("hamle_pul.png");
     highlight_->setName("highlight");
-    ui_utils::place(highlight_, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    highlight_->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+    highlight_->setPosition3D(
+        ui_utils::to_vec3(ui_utils::get_proportional_position(0.5f, 0.5f, size), kHighlightZ));
     highlight_->setGlobalZOrder(kHighlightGlobalZ);
     ui_utils::scale_to_width(highlight_, side);
     highlight_->setVisible(touchableFlag_);
-    addChild(highlight_, kHighlightZ);
+    addChild(highlight_);
     return true;
 }
 

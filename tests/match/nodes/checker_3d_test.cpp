@@ -73,7 +73,7 @@ TEST_F(Checker3DTest, IsASquareOfATenthOfTheWidthWithItsMeshAndAHiddenHighlight)
     ASSERT_NE(highlight, nullptr);
     EXPECT_FALSE(highlight->isVisible());
     EXPECT_FLOAT_EQ(highlight->getGlobalZOrder(), 10);
-    EXPECT_EQ(highlight->getLocalZOrder(), 100);
+    EXPECT_EQ(highlight->getPosition3D(), engine::Vec3(48, 48, 100));
     EXPECT_FLOAT_EQ(highlight->getScaleX(), 96.0f / 64.0f);
     EXPECT_FALSE(checker->isTouchable());
 }
