@@ -355,6 +355,57 @@ results_reading read_results_document(const std::vector<model::room_data>& rooms
 
 // ---- how the documents fit together ----
 
+// The points a finished round gave the user and the computer.
+std::pair<long long, long long> round_points(const model::round_result& round) {
+    const long long cube = 1LL << round.doubling_factor;
+    switch (round.state) {
+        case USER_WON_BACKGAMMON:
+            return {3 * cube, 0};
+        case USER_WON_GAMMON:
+            return {2 * cube, 0};
+        case USER_WON_SINGLE:
+            return {cube, 0};
+        case RIVAL_WON_BACKGAMMON:
+            return {0, 3 * cube};
+        case RIVAL_WON_GAMMON:
+            return {0, 2 * cube};
+        case RIVAL_WON_SINGLE:
+            return {0, cube};
+        default:
+            return {0, 0};
+    }
+}
+
+// At the end of a round the counters are saved before the rounds, so a match
+// closed between the two has a score that counts one round more than the
+// rounds hold. That round is the last finished one: its points, its winner
+// and the cube it ended with are all in the counters.
+std::optional<model::round_result> missing_last_round(const dice_and_states& values,
+                                                      const std::vector<model::round_result>& rounds,
+                                                      float room_factor) {
+    long long user = 0;
+    long long rival = 0;
+    for (const model::round_result& round : rounds) {
+        const auto [u, r] = round_points(round);
+        user += u;
+        rival += r;
+    }
+    const bool user_won = values.turnScore1 > 0 && values.turnScore2 == 0;
+    const bool rival_won = values.turnScore2 > 0 && values.turnScore1 == 0;
+    if ((!user_won && !rival_won) || user + values.turnScore1 != values.overallScore1 ||
+        rival + values.turnScore2 != values.overallScore2) {
+        return std::nullopt;
+    }
+    const int cube = 1 << values.doublingDiceFace;
+    const int points = user_won ? values.turnScore1 : values.turnScore2;
+    const int kind = points / cube;  // 1 single, 2 gammon, 3 backgammon
+    if (points % cube != 0 || kind < 1 || kind > 3) {
+        return std::nullopt;
+    }
+    const int single = user_won ? USER_WON_SINGLE : RIVAL_WON_SINGLE;
+    return model::round_result(single + 1 - kind, values.doublingDiceFace, room_factor);
+}
+
 void append(std::vector<std::string>& to, const std::vector<std::string>& from) {
     to.insert(to.end(), from.begin(), from.end());
 }
@@ -504,7 +555,8 @@ float room_factor(const std::vector<model::room_data>& rooms, int room_id) {
     return rooms[static_cast<std::size_t>(room_id)].multiplier;
 }
 
-restored_match restore(int finish_point, const std::vector<model::room_data>& rooms) {
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms,
+                       int room_id) {
     auto reading = read_dice_document();
     if (!reading) {
         return new_match_after(
@@ -526,11 +578,24 @@ restored_match restore(int finish_point, const std::vector<model::room_data>& ro
 
     restored_match match;
     match.plan = resume_plan::resume;
+    const bool counters_sound = found.round.empty();
     const auto layout = read_board_layout();
     if (!layout) {
         found.round.push_back(std::string(kBoardLayoutDocument) +
                               ": missing or not a position of 15 checkers a side");
     }
+    results_reading results = read_results_document(rooms);
+    match.rounds = std::move(results.rounds);
+    if (on_round_table && counters_sound) {
+        const float factor = match.rounds.empty() ? saved_match::room_factor(rooms, room_id)
+                                                  : match.rounds.back().room_factor;
+        if (const auto last = missing_last_round(values, match.rounds, factor)) {
+            match.rounds.push_back(*last);
+            results.faults.push_back(std::string(kRoundResultsDocument) +
+                                     ": the round just finished was missing and is rebuilt");
+        }
+    }
+
     if (!found.round.empty()) {
         // The round table only needs the score and the finished round; every
         // other round goes back to its opening roll.
@@ -551,8 +616,6 @@ restored_match restore(int finish_point, const std::vector<model::room_data>& ro
         append(match.faults, found.rival);
     }
 
-    results_reading results = read_results_document(rooms);
-    match.rounds = std::move(results.rounds);
     append(match.faults, results.faults);
     match.values = std::move(values);
     return match;

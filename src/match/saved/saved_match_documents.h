@@ -134,9 +134,12 @@ struct restored_match {
     std::vector<std::string> faults;
 };
 
-// Reads the three documents of an open match played to finish_point in one
-// of rooms and decides how to go on. Never fails: damaged documents give
-// restart_round or new_match, never a crash.
-restored_match restore(int finish_point, const std::vector<model::room_data>& rooms);
+// Reads the three documents of an open match played to finish_point in room
+// room_id of rooms and decides how to go on. Never fails: damaged documents
+// give restart_round or new_match, never a crash. A match closed on the round
+// table before its rounds were written gets the round just finished back
+// (its room factor from the other rounds, else from room_id).
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms,
+                       int room_id = -1);
 
 }  // namespace saved_match

@@ -379,6 +379,55 @@ TEST_F(SavedMatchDocuments, DecidedMatchResumesOnTheRoundTableEvenWithADamagedRo
     EXPECT_FALSE(restored.faults.empty());
 }
 
+// At the end of a round the counters are written before the rounds: a match
+// closed in between gets the round just finished back from the counters.
+TEST_F(SavedMatchDocuments, RoundTableGetsTheRoundJustFinishedBack) {
+    dice_and_states values = dice_and_states::new_match(kRival);
+    values.activeState = saved_match::kStateRoundOver;
+    values.doublingDiceFace = 1;
+    values.lastDoubledPlayer = 1;
+    values.overallScore1 = 3;
+    values.overallScore2 = 1;
+    values.turnScore1 = 2;
+    saved_match::save_dice_and_states(values);
+    saved_match::save_board_layout(mid_round());
+    std::vector<model::round_result> rounds{{RIVAL_WON_SINGLE, 0, 1.5f}, {USER_WON_SINGLE, 0, 1.5f}};
+    saved_match::save_round_results(rounds);
+
+    auto restored = saved_match::restore(kFinishPoint, rooms(), 1);
+    EXPECT_EQ(restored.plan, resume_plan::resume);
+    ASSERT_EQ(restored.rounds.size(), 3u);
+    EXPECT_EQ(restored.rounds[2].state, USER_WON_SINGLE);
+    EXPECT_EQ(restored.rounds[2].doubling_factor, 1);
+    EXPECT_EQ(restored.rounds[2].room_factor, 1.5f);
+    EXPECT_EQ(restored.faults.size(), 1u);
+
+    rounds.push_back(restored.rounds[2]);
+    saved_match::save_round_results(rounds);
+    restored = saved_match::restore(kFinishPoint, rooms(), 1);
+    EXPECT_EQ(restored.rounds.size(), 3u) << "a round the documents hold is not added again";
+    EXPECT_TRUE(restored.faults.empty());
+
+    // The first round of a match, a backgammon at cube 2 for the computer,
+    // takes its room factor from the match's room.
+    values.overallScore1 = 0;
+    values.overallScore2 = 6;
+    values.turnScore1 = 0;
+    values.turnScore2 = 6;
+    saved_match::save_dice_and_states(values);
+    saved_match::save_round_results({});
+    restored = saved_match::restore(kFinishPoint + 5, rooms(), 1);
+    ASSERT_EQ(restored.rounds.size(), 1u);
+    EXPECT_EQ(restored.rounds[0].state, RIVAL_WON_BACKGAMMON);
+    EXPECT_EQ(restored.rounds[0].room_factor, 1.5f);
+
+    // Points the cube cannot explain are left alone.
+    values.turnScore2 = 5;
+    values.overallScore2 = 5;
+    saved_match::save_dice_and_states(values);
+    EXPECT_TRUE(saved_match::restore(kFinishPoint + 5, rooms(), 1).rounds.empty());
+}
+
 TEST_F(SavedMatchDocuments, DamagedRoundsAreLeftOutAndTheRestKept) {
     save_sound_match();
     write_stored(saved_match::kRoundResultsDocument, R"({"round_results": [
