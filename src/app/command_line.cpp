@@ -76,6 +76,14 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
                 error = "--ads is simulated or off";
                 return std::nullopt;
             }
+        } else if (flag == "--demo") {
+            line.demo = true;
+        } else if (flag == "--matches") {
+            if (!value(v)) return std::nullopt;
+            if (!parsePositive(v, 1 << 20, line.matches)) {
+                error = "--matches wants a positive number of matches";
+                return std::nullopt;
+            }
         } else if (flag == "--screenshot") {
             if (!value(v)) return std::nullopt;
             line.screenshotPath = v;
@@ -89,6 +97,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
             error = "unknown option " + std::string(flag);
             return std::nullopt;
         }
+    }
+    if (line.matches > 0 && !line.demo) {
+        error = "--matches goes with --demo";
+        return std::nullopt;
     }
     return line;
 }
@@ -110,6 +122,8 @@ std::string usage(const std::string& program) {
            "  --offscreen           draw into memory, without a window\n"
            "  --frames N            run N frames of 1/60 s as fast as possible, then exit\n"
            "  --screenshot FILE     save the last frame as a PNG picture on exit\n"
+           "  --demo                the computer plays your side too, for watching\n"
+           "  --matches N           with --demo: play N matches back to back, then exit\n"
            "\n"
            "In the window F11 switches full screen; Escape is the back key.\n";
 }

@@ -19,6 +19,9 @@ struct CommandLine {
     bool offscreen = false;
     std::string screenshotPath;
     int frames = 0;  // 0: run until the window closes
+    // The computer plays the player's side too.
+    bool demo = false;
+    int matches = 0;  // with demo: matches to play before exiting; 0: no end
 };
 
 // The parsed command line, or nothing with `error` saying what is wrong.

@@ -1,10 +1,15 @@
 #include "app/desktop_app.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <memory>
 #include <vector>
 
-#include "app/demo_scene.h"
+#include "app/demo_player.h"
 #include "app/desktop_paths.h"
+#include "app/match_start.h"
+#include "model/pref_data.h"
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/device.h"
@@ -16,6 +21,8 @@
 #include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
+#include "shell/startup_layout.h"
+#include "widgets/constants.h"
 
 namespace app {
 
@@ -93,7 +100,7 @@ int DesktopApp::run() {
     int width = 0, height = 0;
     renderer.outputSize(width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    director.setDesignResolutionSize(960, 540, engine::ResolutionPolicy::NO_BORDER);
+    shell::apply_startup_layout();
 
     int status = 0;
     {
@@ -101,7 +108,18 @@ int DesktopApp::run() {
         companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
         companion::EngineCompanion companion(companionSettings, kUiFont);
 
-        director.runWithScene(DemoScene::createScene());
+        director.runWithScene(startGame());
+        std::unique_ptr<DemoPlayer> demo;
+        if (options_.demo) {
+            // Two glides' time between the demo's actions, so they can be followed.
+            const float pause = 2 * constants::get_anim_time(model::pref_data().speed);
+            demo = std::make_unique<DemoPlayer>(pause, options_.matches, [] {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            });
+            demo->start();
+        }
         director.mainLoop(0);
         const std::chrono::duration<double, std::milli> firstFrame =
             std::chrono::steady_clock::now() - started_;

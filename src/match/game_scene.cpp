@@ -1,0 +1,172 @@
+#include "match/game_scene.h"
+
+#include <new>
+#include <string>
+#include <utility>
+
+#include "match/match_links.h"
+#include "match/nodes/checker_3d.h"
+#include "model/saved_game_data.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/director.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/event_listener.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "services/ad_manager.h"
+#include "services/sound_player.h"
+#include "services/tpm.h"
+#include "widgets/screen_camera.h"
+
+namespace {
+
+// Match scenes alive at once: "PLAY" builds the next match before the last
+// one goes, and the match music must outlive that hand-over.
+int& liveMatchScenes() {
+    static int count = 0;
+    return count;
+}
+
+// The scene whose callbacks the advertisement service holds.
+const GameScene*& adCallbackOwner() {
+    static const GameScene* owner = nullptr;
+    return owner;
+}
+
+}  // namespace
+
+MatchLinks& MatchLinks::installed() {
+    static MatchLinks links;
+    return links;
+}
+
+engine::Scene* GameScene::createScene() {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile("game_dialog_box.plist");
+    frames.addSpriteFramesWithFile("in_game.plist");
+
+    GameScene* layer = GameScene::create();
+    if (!layer) return nullptr;
+    layer->setName("gameScene");
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(layer);
+
+    const float cameraHeight = 300;
+    ui_utils::add_ortho_camera(scene, ui_utils::ORTHO_CAMERA_NAME, engine::CameraFlag::USER1,
+                               cameraHeight);
+    layer->setCameraMask(TABLE_CAMERA_MASK, true);
+    ui_utils::add_screen_light(scene, engine::CameraFlag::USER1);
+    ui_utils::add_ortho_camera(scene, "popup_cam", engine::CameraFlag::USER2, cameraHeight);
+    return scene;
+}
+
+GameScene* GameScene::create() {
+    auto* scene = new (std::nothrow) GameScene();
+    return engine::handOver(scene, scene && scene->init());
+}
+
+GameScene::GameScene() {
+    ++liveMatchScenes();
+}
+
+bool GameScene::init() {
+    if (!TarnBaseLayer::init()) return false;
+    installBackKey();
+    SoundPlayer::startGameMusic();
+
+    const bool fresh = !model::saved_game_data().active;
+    if (fresh) {
+        engine::log("THIS IS FRESH GAME");
+        stats.game_start();
+        tpm::logGameStart(gameData.finish_point);
+    }
+    agent.initWithCheckpoint(CHECKPOINT);
+    rivalLevel = stats.get_user_rival_level();
+
+    mirrored = prefs.direction_lr;
+    animSpeed = prefs.speed;
+    diceSkin = prefs.die;
+    checkerSkin = prefs.checker;
+    userWhite = gameData.user_white;
+    doublingActive = gameData.doubling_active;
+    crawfordActive = gameData.crawford_active;
+    rewardedAdReady = tpm::isRewardedAvailable();
+
+    setValues();
+    installAdCallbacks();
+    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
+                                               overallScore2, gameData.finish_point);
+    if (!buildTable()) return false;
+    // The stake belongs to the match, not to each time it is opened again.
+    if (fresh) takeStake();
+    addOptionsPanel();
+    changeState(activeState);
+    return true;
+}
+
+GameScene::~GameScene() {
+    // Advertisement callbacks must not outlive the scene they point into.
+    resetAdCallbacks();
+    if (--liveMatchScenes() == 0) SoundPlayer::stopGameMusic();
+}
+
+void GameScene::installBackKey() {
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
+        if (code == engine::KeyCode::Back) backPressed();
+    };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(
+        keys, this);
+}
+
+void GameScene::installAdCallbacks() {
+    adCallbackOwner() = this;
+    AdManager& ads = AdManager::getInstance();
+    ads.onLoad = [this] { rewardedAdReady = true; };
+    ads.onReward = [this] { reroll(); };
+}
+
+void GameScene::resetAdCallbacks() {
+    if (adCallbackOwner() != this) return;
+    adCallbackOwner() = nullptr;
+    AdManager& ads = AdManager::getInstance();
+    ads.onLoad = nullptr;
+    ads.onReward = nullptr;
+}
+
+void GameScene::takeStake() {
+    userInfo.update_credits(-static_cast<long>(gameData.bet));
+    tpm::logSink("chip", static_cast<int>(gameData.bet), "game",
+                 std::to_string(gameData.finish_point));
+}
+
+void GameScene::replaceWith(engine::Scene* next) {
+    if (next) engine::Director::getInstance().replaceScene(next);
+}
+
+void GameScene::leaveMatch() {
+    resetAdCallbacks();
+    const bool decided =
+        match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point);
+    setDefaults();
+    if (!decided) {
+        stats.game_finish(false);
+        stats.round_finish(RIVAL_WON_BACKGAMMON);
+        tpm::logGameEnd(0, gameData.finish_point);
+    }
+    if (MatchLinks::installed().menu) replaceWith(MatchLinks::installed().menu());
+}
+
+void GameScene::playAgain() {
+    resetAdCallbacks();
+    replaceWith(createScene());
+}
+
+void GameScene::dismissPopup(engine::Node* popup) {
+    if (!popup) return;
+    popup->setName("tempname");
+    popup->setVisible(false);
+    popup->runAction(engine::RemoveSelf::create());
+}

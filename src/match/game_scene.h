@@ -1,0 +1,303 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "match/game_state.h"
+#include "match/match_rules.h"
+#include "model/game_data.h"
+#include "model/pref_data.h"
+#include "model/round_result.h"
+#include "model/stat_data.h"
+#include "model/user_gen_info.h"
+#include "model/user_info.h"
+#include "rules/ai_agent.h"
+#include "rules/mover.h"
+#include "table/board_container.h"
+#include "table/owner_id.h"
+#include "widgets/tarn_base_layer.h"
+
+namespace engine {
+class Button;
+class Node;
+class Scene;
+class Sprite;
+}  // namespace engine
+namespace info_bar {
+class IGPlayerBar;
+}
+class Checker3D;
+class Dice3D;
+
+// The match: one layer that owns the table, the dice, the doubling cube,
+// the computer opponent and every counter of the match, and drives it from
+// the first opening roll to the end screen through a small state machine.
+//
+// Nothing advances by a frame update: dice call back when they land, the
+// computer's move plays back as calls separated by delays, and every other
+// step is a reaction to a touch, the back key or an advertisement callback.
+//
+// The work is split over several files by concern: creation and the state
+// machine (game_scene.cpp, game_scene_flow.cpp), buttons and panels
+// (game_scene_buttons.cpp), turns (game_scene_turns.cpp), the cube
+// (game_scene_cube.cpp), the end of rounds and matches
+// (game_scene_round_end.cpp), the table's layout (game_scene_layout.cpp) and
+// the saved match (game_scene_saving.cpp).
+class GameScene : public TarnBaseLayer {
+  public:
+    // Button tags the match reacts to.
+    enum TAG {
+        TAG_CANCEL_QUIT = 14,
+        TAG_PLAY_AGAIN = 16,
+        TAG_OPEN_QUIT = 17,
+        TAG_SOUND_ON = 18,
+        TAG_SOUND_OFF = 19,
+        TAG_MUSIC_ON = 20,
+        TAG_MUSIC_OFF = 21,
+        TAG_PANEL_CLOSED = 22,
+        TAG_PANEL_OPEN = 23,
+        TAG_LEAVE = 24,
+        TAG_CONTINUE = 26,
+        TAG_DOUBLE = 28,
+        TAG_ACCEPT = 29,
+        TAG_REJECT = 30,
+    };
+
+    // Action tag of every glide the match runs on a node.
+    static constexpr int MOVE_ACTION_TAG = 123456;
+    static constexpr const char* CHECKPOINT = "85863061";
+    static constexpr float POINT_WIDTH = 0.063263f;
+    static constexpr float POINT_HEIGHT_UNIT = 0.0600998f;
+    // Camera flags: the table and the popups drawn over it.
+    static constexpr unsigned short TABLE_CAMERA_MASK = 2;
+    static constexpr unsigned short POPUP_CAMERA_MASK = 4;
+    // Local z-order of every popup over the table.
+    static constexpr int POPUP_Z_ORDER = 10;
+
+    static engine::Scene* createScene();
+    static GameScene* create();
+    bool init() override;
+
+    // --- the state machine (game_scene_flow.cpp) --------------------------
+    // Stores the state, then runs its entry actions; an unknown value is
+    // stored and nothing else happens.
+    void changeState(GAME_STATE state);
+    // Starts a new round on the position the saved layout holds.
+    void startNewTurn();
+    void rollDecisionDice();
+    void adjustButtonsAndDiceForState(GAME_STATE state);
+
+    // --- buttons and panels (game_scene_buttons.cpp) ----------------------
+    void buttonPressed(engine::Node* button);
+    // As the back key does.
+    void backPressed();
+
+    // --- turns (game_scene_turns.cpp) -------------------------------------
+    void rollDice(OWNER_ID side, std::function<void(int, int)> onRolled);
+    void moveMade();
+    bool isMoveAvailable(Checker3D* checker, unsigned target) const;
+    // 100: every target of every legal move.
+    void showAvailableMoves(unsigned place);
+    void hideAvailableMoves();
+    void showAvailableCheckers();
+    void hideAvailableCheckers();
+    void undoMove();
+    void updatePoints();
+    void updateDice(OWNER_ID side);
+    void aiMoveMade();
+    int getBoardPoint(OWNER_ID side) const;
+
+    // --- the cube (game_scene_cube.cpp) -----------------------------------
+    void incrementDoublingDie();
+
+    // --- the saved match (game_scene_saving.cpp) --------------------------
+    void saveBoard();
+    void saveDiceAndStates();
+    void saveResults();
+    void setValues();
+    void placeCheckers();
+    // Closes the saved match and writes the documents of a new one.
+    static void setDefaults();
+    static void setBoardToInitialState();
+
+    // --- the table (game_scene_layout.cpp) --------------------------------
+    void drawCheckers();
+    void placePoints();
+    void placeDice();
+    void placeButtons();
+    void placePlayers();
+    void drawPointLayout(table::board_container::stack& stack, int place);
+
+    // --- what the match shows, for its observers (the demo player, tests) --
+    GAME_STATE getActiveState() const { return activeState; }
+    const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
+    const std::vector<int>& getPlayableDice() const { return playableDice; }
+    const std::vector<int>& getDice() const { return dice; }
+    const table::board_container& getTable() const { return table; }
+    const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
+    const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
+    const std::vector<engine::Sprite*>& getPointHighlights() const { return pointHighlights; }
+    const std::vector<Dice3D*>& getDiceNodes() const { return diceNodes; }
+    engine::Button* getRollButton() const { return rollButton; }
+    engine::Button* getRerollButton() const { return rerollButton; }
+    engine::Button* getDoubleButton() const { return doubleButton; }
+    engine::Button* getConfirmButton() const { return confirmButton; }
+    engine::Button* getUndoButton() const { return undoButton; }
+    int getUserScore() const { return overallScore1; }
+    int getRivalScore() const { return overallScore2; }
+    int getDoublingDiceFace() const { return doublingDiceFace; }
+    int getLastDoubledPlayer() const { return lastDoubledPlayer; }
+    bool isDoublingAllowed() const { return doublingAllowed; }
+    int getNumberOfRerolls() const { return numberOfRerolls; }
+    int getFinishPoint() const { return gameData.finish_point; }
+    const model::user_gen_info& getRivalProfile() const { return rivalProfile; }
+    const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
+    // The user's rolled pips and doubles in the round so far.
+    int getUserRolledPips() const { return playerDiceAndDoubles1; }
+    int getUserRolledDoubles() const { return playerDiceAndDoubles2; }
+    AIAgent& getAgent() { return agent; }
+
+  protected:
+    GameScene();
+    ~GameScene() override;
+
+  private:
+    // --- creation (game_scene.cpp) ----------------------------------------
+    void installBackKey();
+    void installAdCallbacks();
+    void resetAdCallbacks();
+    void takeStake();
+    // False when the table's meshes cannot be had: the match cannot be shown.
+    bool buildTable();
+    void replaceWith(engine::Scene* next);
+
+    // --- flow helpers (game_scene_flow.cpp) -------------------------------
+    void enterRivalTurn();
+    void enterUserTurn();
+    // Neither side can ever move again: both wait on their hit tracks in
+    // front of closed boards. Only a hand-made saved position gets here.
+    bool isPositionFrozen() const;
+    // The round cannot go on: the next one starts on the starting position,
+    // keeping the match score.
+    void restartRound();
+    void resolveOpeningRoll(int userDie, int rivalDie);
+    void placeFirstDice(float userX, float rivalX);
+    void layOutMoveButtons();
+
+    // --- buttons (game_scene_buttons.cpp) ---------------------------------
+    void openQuitPopup();
+    void switchSound(bool on);
+    void switchMusic(bool on);
+    void slideOptionsPanel(bool open);
+    void leaveMatch();
+    void playAgain();
+    void continueAfterRound();
+
+    // --- turns (game_scene_turns.cpp) -------------------------------------
+    void onUserRolled(int d1, int d2);
+    void onRivalRolled(int d1, int d2);
+    void onCheckerTapped(Checker3D* checker);
+    void onCheckerDragStarted(Checker3D* checker);
+    void onCheckerDropped(Checker3D* checker);
+    // Plays one step of the user's; the sounds follow what happened.
+    void playUserStep(Checker3D* checker, unsigned target);
+    void putBack(Checker3D* checker);
+    void playRivalStep(const BackgammonMove::Step& step);
+    void reroll();
+    bool noDiePlayedYet() const;
+    static void playMoveSound();
+
+    // --- the cube (game_scene_cube.cpp) -----------------------------------
+    void offerRivalDouble();
+    void offerUserDouble();
+    void userAnswered(bool accepted);
+    void rivalAnswered(bool accepted);
+    void moveCubeToOwner(float seconds);
+    void centreCube();
+
+    // --- round end (game_scene_round_end.cpp) -----------------------------
+    void scoreRound(match_rules::round_end how);
+    void openRoundTable();
+    void openEndScreen();
+    std::vector<model::user_gen_info> barProfiles() const;
+    void updateScoreBar();
+
+    // --- saving (game_scene_saving.cpp) -----------------------------------
+    // Takes every checker off the table, leaving the nodes where they stand.
+    void emptyTable();
+
+    // --- layout (game_scene_layout.cpp) -----------------------------------
+    engine::Vec2 boardFraction(float fx, float fy) const;
+    engine::Button* makeTableButton(const std::string& picture, const std::string& titleKey,
+                                    float titleX, bool scaleByHeight, float x);
+    engine::Vec3 cubePosition(bool centred) const;
+    void addScoreAndBetBars();
+    void addOptionsPanel();
+
+    static Checker3D* asChecker(table::checker_handle* handle);
+    // Removes a popup once the touch that closes it has been handled; its
+    // name changes at once so that a second close in the same frame finds
+    // nothing.
+    static void dismissPopup(engine::Node* popup);
+
+    // Records, loaded on construction.
+    model::pref_data prefs;
+    model::game_data gameData;
+    model::stat_data stats;
+    model::user_info userInfo;
+    model::user_gen_info rivalProfile;
+    std::vector<model::round_result> roundResults;
+
+    AIAgent agent;
+    int rivalLevel = 0;
+    table::board_container table;
+    Mover mover;
+
+    GAME_STATE activeState = ROUND_START;
+    int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    int doublingDiceFace = 0;
+    int numberOfRerolls = 0;
+    int playerDiceAndDoubles1 = 0;
+    int playerDiceAndDoubles2 = 0;
+    int agentDiceAndDoubles1 = 0;
+    int agentDiceAndDoubles2 = 0;
+    int overallScore1 = 0;
+    int overallScore2 = 0;
+    int doubles1 = 0;
+    int doubles2 = 0;
+    int diceTotals1 = 0;
+    int diceTotals2 = 0;
+    int turnScore1 = 0;
+    int turnScore2 = 0;
+
+    bool userWhite = true;
+    bool doublingActive = true;
+    bool crawfordActive = false;
+    bool doublingAllowed = false;
+    bool rewardedAdReady = false;
+
+    int animSpeed = 1;
+    int diceSkin = 0;
+    int checkerSkin = 11;
+    bool mirrored = true;
+
+    std::vector<int> dice;
+    std::vector<int> playableDice;
+    std::vector<BackgammonMove> legalMoves;
+    std::vector<Dice3D*> diceNodes;
+
+    engine::Sprite* boardSprite = nullptr;
+    engine::Rect boardRect;
+    std::vector<Checker3D*> userCheckers;
+    std::vector<Checker3D*> rivalCheckers;
+    std::vector<engine::Vec2> pointAnchors;
+    std::vector<engine::Sprite*> pointHighlights;
+    info_bar::IGPlayerBar* userBar = nullptr;
+    info_bar::IGPlayerBar* rivalBar = nullptr;
+    engine::Button* rollButton = nullptr;
+    engine::Button* rerollButton = nullptr;
+    engine::Button* doubleButton = nullptr;
+    engine::Button* confirmButton = nullptr;
+    engine::Button* undoButton = nullptr;
+};

@@ -1,0 +1,144 @@
+// The one dispatcher of the match's buttons, the back key, and the options
+// panel and quit popup it opens and closes.
+
+#include "match/game_scene.h"
+#include "match/panels/exit_popup.h"
+#include "match/panels/in_game_options_menu.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/log.h"
+#include "platform/engine/ui/button.h"
+#include "services/sound_player.h"
+
+namespace {
+
+constexpr const char* QUIT_POPUP = "exitPopup";
+constexpr const char* OPTIONS_PANEL = "inGameOptionsMenu";
+constexpr const char* ROUND_TABLE = "roundTable";
+constexpr float PANEL_SLIDE = 0.2f;
+
+}  // namespace
+
+void GameScene::buttonPressed(engine::Node* button) {
+    SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
+    if (!button) return;
+    const int tag = button->getTag();
+    engine::log("button pressed %d", tag);
+    switch (tag) {
+        case TAG_CANCEL_QUIT:
+            dismissPopup(getChildByName(QUIT_POPUP));
+            break;
+        case TAG_PLAY_AGAIN:
+            playAgain();
+            break;
+        case TAG_OPEN_QUIT:
+            openQuitPopup();
+            break;
+        case TAG_SOUND_ON:
+        case TAG_SOUND_OFF:
+            switchSound(tag == TAG_SOUND_OFF);
+            break;
+        case TAG_MUSIC_ON:
+        case TAG_MUSIC_OFF:
+            switchMusic(tag == TAG_MUSIC_OFF);
+            break;
+        case TAG_PANEL_CLOSED:
+        case TAG_PANEL_OPEN:
+            slideOptionsPanel(tag == TAG_PANEL_CLOSED);
+            break;
+        case TAG_LEAVE:
+            // A decided match always ends on the end screen, which pays it.
+            if (activeState == ROUND_OVER &&
+                match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+                dismissPopup(getChildByName(QUIT_POPUP));
+                continueAfterRound();
+            } else {
+                leaveMatch();
+            }
+            break;
+        case TAG_CONTINUE:
+            continueAfterRound();
+            break;
+        case TAG_DOUBLE:
+            offerUserDouble();
+            break;
+        case TAG_ACCEPT:
+        case TAG_REJECT:
+            userAnswered(tag == TAG_ACCEPT);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::backPressed() {
+    const auto pressWithTag = [this](int tag) {
+        engine::Button* key = engine::Button::create();
+        key->setTag(tag);
+        buttonPressed(key);
+    };
+    if (activeState == MATCH_OVER) {
+        pressWithTag(TAG_LEAVE);
+    } else if (activeState == ROUND_OVER &&
+               match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+        pressWithTag(TAG_CONTINUE);
+    } else if (!getChildByName(QUIT_POPUP)) {
+        pressWithTag(TAG_OPEN_QUIT);
+    }
+}
+
+void GameScene::openQuitPopup() {
+    if (getChildByName(QUIT_POPUP)) return;
+    ExitPopup* popup = ExitPopup::create();
+    if (!popup) return;
+    popup->setName(QUIT_POPUP);
+    popup->setPosition(engine::Vec2(0, 0));
+    popup->callback = [this](engine::Button* button) { buttonPressed(button); };
+    addChild(popup, POPUP_Z_ORDER);
+    // Drawn by the popup camera, like every popup of the match, so that no
+    // checker of the table shows through it.
+    popup->setCameraMask(POPUP_CAMERA_MASK, true);
+}
+
+void GameScene::switchSound(bool on) {
+    prefs.sound_on = on;
+    prefs.save();
+    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL))) {
+        panel->showSound(on);
+    }
+    SoundPlayer::soundOptionChanged();
+}
+
+void GameScene::switchMusic(bool on) {
+    prefs.music_on = on;
+    prefs.save();
+    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL))) {
+        panel->showMusic(on);
+    }
+    SoundPlayer::soundOptionChanged();
+}
+
+void GameScene::slideOptionsPanel(bool open) {
+    auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL));
+    if (!panel) return;
+    panel->stopActionByTag(MOVE_ACTION_TAG);
+    // To a fixed place rather than by a distance, so that a slide cut short
+    // by the next press never leaves the panel astray.
+    const float width = panel->getBoundingBox().size.width;
+    const engine::Vec2 target(open ? 0.0f : -width, panel->getPositionY());
+    engine::Action* slide = panel->runAction(engine::MoveTo::create(PANEL_SLIDE, target));
+    slide->setTag(MOVE_ACTION_TAG);
+    panel->showOpen(open);
+}
+
+void GameScene::continueAfterRound() {
+    if (activeState != ROUND_OVER) return;
+    dismissPopup(getChildByName(ROUND_TABLE));
+    if (match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+        changeState(MATCH_OVER);
+        return;
+    }
+    setBoardToInitialState();
+    emptyTable();
+    startNewTurn();
+}

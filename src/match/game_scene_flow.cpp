@@ -1,0 +1,306 @@
+// The match's state machine: entry actions of every state, the start of a
+// round, the opening roll, and what each state shows of dice and buttons.
+
+#include <algorithm>
+#include <numeric>
+
+#include "match/game_scene.h"
+#include "match/nodes/checker_3d.h"
+#include "match/nodes/dice_3d.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/sound_player.h"
+#include "widgets/ui_utils.h"
+
+namespace {
+
+constexpr float OPENING_ROLL_SECONDS = 2.0f;
+constexpr float ROUND_TABLE_DELAY = 0.3f;
+
+void show(engine::Button* button, bool shown) {
+    button->setVisible(shown);
+    button->setEnabled(shown);
+}
+
+void showPair(Dice3D* first, Dice3D* second, bool shown) {
+    first->setVisible(shown);
+    second->setVisible(shown);
+}
+
+int sum(const std::vector<int>& values) {
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
+}  // namespace
+
+void GameScene::changeState(GAME_STATE state) {
+    activeState = state;
+    switch (state) {
+        case USER_MOVING:
+            table.clear_moves();
+            moveMade();
+            if (activeState != USER_MOVING) return;
+            adjustButtonsAndDiceForState(USER_MOVING);
+            saveBoard();
+            saveDiceAndStates();
+            break;
+        case RIVAL_TURN:
+            enterRivalTurn();
+            break;
+        case USER_TURN:
+            enterUserTurn();
+            break;
+        case USER_ROLLING:
+            adjustButtonsAndDiceForState(USER_ROLLING);
+            SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+            rollDice(OWNER_USER, [this](int d1, int d2) { onUserRolled(d1, d2); });
+            break;
+        case ROUND_START:
+        case OPENING_ROLL:
+            adjustButtonsAndDiceForState(state);
+            break;
+        case RIVAL_OPENING_MOVE:
+            adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
+            agentDiceAndDoubles1 += sum(playableDice);
+            aiMoveMade();
+            break;
+        case USER_OPENING_MOVE:
+            adjustButtonsAndDiceForState(USER_OPENING_MOVE);
+            playerDiceAndDoubles1 += sum(playableDice);
+            moveMade();
+            break;
+        case USER_DECLINED:
+            adjustButtonsAndDiceForState(ROUND_FINISHED);
+            scoreRound(match_rules::round_end::user_declined);
+            break;
+        case RIVAL_DECLINED:
+            adjustButtonsAndDiceForState(ROUND_FINISHED);
+            scoreRound(match_rules::round_end::rival_declined);
+            break;
+        case ROUND_FINISHED:
+            adjustButtonsAndDiceForState(ROUND_FINISHED);
+            scoreRound(match_rules::round_end::borne_off);
+            break;
+        case ROUND_OVER:
+            runAction(
+                engine::Sequence::create(engine::DelayTime::create(ROUND_TABLE_DELAY),
+                                         engine::CallFunc::create([this] { openRoundTable(); })));
+            break;
+        case MATCH_OVER:
+            openEndScreen();
+            break;
+    }
+}
+
+void GameScene::enterRivalTurn() {
+    if (!table.is_move_available(OWNER_RIVAL)) {
+        if (isPositionFrozen()) {
+            restartRound();
+        } else {
+            changeState(USER_TURN);
+        }
+        return;
+    }
+    if (match_rules::rival_may_double(doublingAllowed, lastDoubledPlayer, doublingDiceFace) &&
+        agent.doesAgentWantDoubling(table,
+                                    {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
+        offerRivalDouble();
+        return;
+    }
+    adjustButtonsAndDiceForState(RIVAL_TURN);
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    rollDice(OWNER_RIVAL, [this](int d1, int d2) { onRivalRolled(d1, d2); });
+}
+
+void GameScene::enterUserTurn() {
+    // A saved position may already be decided; it is scored, not played on.
+    if (table.current_board_state() != BOARD_IN_PLAY) {
+        changeState(ROUND_FINISHED);
+        return;
+    }
+    saveBoard();
+    saveDiceAndStates();
+    if (table.is_move_available(OWNER_USER)) {
+        adjustButtonsAndDiceForState(USER_TURN);
+    } else if (isPositionFrozen()) {
+        restartRound();
+    } else {
+        changeState(RIVAL_TURN);
+    }
+}
+
+bool GameScene::isPositionFrozen() const {
+    return !table.is_move_available(OWNER_USER) && !table.is_move_available(OWNER_RIVAL);
+}
+
+void GameScene::restartRound() {
+    engine::log("both sides are closed out; the round starts again");
+    setBoardToInitialState();
+    emptyTable();
+    startNewTurn();
+    saveDiceAndStates();
+}
+
+void GameScene::startNewTurn() {
+    placeCheckers();
+    updatePoints();
+    numberOfRerolls = 0;
+    for (Checker3D* checker : rivalCheckers) checker->animate();
+    for (Checker3D* checker : userCheckers) checker->animate();
+    table.clear_moves();
+    playerDiceAndDoubles1 = playerDiceAndDoubles2 = 0;
+    agentDiceAndDoubles1 = agentDiceAndDoubles2 = 0;
+    lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    dice.clear();
+    playableDice.clear();
+    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
+                                               overallScore2, gameData.finish_point);
+    doublingDiceFace = 0;
+    centreCube();
+    changeState(ROUND_START);
+}
+
+void GameScene::rollDecisionDice() {
+    changeState(OPENING_ROLL);
+    const int userDie = engine::random(1, 6);
+    const int rivalDie = engine::random(1, 6);
+    diceNodes[0]->animateToFace(userDie, nullptr);
+    diceNodes[2]->animateToFace(rivalDie, nullptr);
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
+                                       engine::CallFunc::create([this, userDie, rivalDie] {
+                                           resolveOpeningRoll(userDie, rivalDie);
+                                       })));
+}
+
+void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
+    if (userDie == rivalDie) {
+        changeState(ROUND_START);
+        return;
+    }
+    playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
+    dice = {userDie, rivalDie};
+    const bool userWon = userDie > rivalDie;
+    Dice3D* first = diceNodes[userWon ? 0 : 2];
+    Dice3D* second = diceNodes[userWon ? 1 : 3];
+    first->toFace(userDie);
+    second->toFace(rivalDie);
+    if (userWon) {
+        table.clear_moves();
+        changeState(USER_OPENING_MOVE);
+    } else {
+        changeState(RIVAL_OPENING_MOVE);
+    }
+}
+
+void GameScene::placeFirstDice(float userX, float rivalX) {
+    diceNodes[0]->setPosition3D(ui_utils::to_vec3(boardFraction(userX, 0.5f), 10));
+    diceNodes[2]->setPosition3D(ui_utils::to_vec3(boardFraction(rivalX, 0.5f), 10));
+}
+
+void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
+    Dice3D* userFirst = diceNodes[0];
+    Dice3D* userSecond = diceNodes[1];
+    Dice3D* rivalFirst = diceNodes[2];
+    Dice3D* rivalSecond = diceNodes[3];
+    switch (state) {
+        case USER_MOVING:
+        case USER_OPENING_MOVE:
+            placeFirstDice(0.63f, 0.27f);
+            showPair(userFirst, userSecond, true);
+            showPair(rivalFirst, rivalSecond, false);
+            show(rollButton, false);
+            show(doubleButton, false);
+            layOutMoveButtons();
+            break;
+        case RIVAL_TURN:
+        case RIVAL_OPENING_MOVE:
+            placeFirstDice(0.63f, 0.27f);
+            showPair(userFirst, userSecond, false);
+            showPair(rivalFirst, rivalSecond, true);
+            for (engine::Button* button :
+                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        case USER_TURN:
+            placeFirstDice(0.63f, 0.27f);
+            showPair(userFirst, userSecond, false);
+            showPair(rivalFirst, rivalSecond, false);
+            show(rollButton, true);
+            show(doubleButton,
+                 match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
+                                              gameData.doubling_active, doublingDiceFace));
+            for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        case USER_ROLLING:
+            placeFirstDice(0.63f, 0.27f);
+            showPair(rivalFirst, rivalSecond, false);
+            for (engine::Button* button :
+                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        case ROUND_START:
+            placeFirstDice(0.68f, 0.22f);
+            showPair(userFirst, userSecond, false);
+            showPair(rivalFirst, rivalSecond, false);
+            show(rollButton, true);
+            for (engine::Button* button : {doubleButton, confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        case OPENING_ROLL:
+            userFirst->setVisible(true);
+            userSecond->setVisible(false);
+            rivalFirst->setVisible(true);
+            rivalSecond->setVisible(false);
+            for (engine::Button* button :
+                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        case ROUND_FINISHED:
+            showPair(userFirst, userSecond, false);
+            showPair(rivalFirst, rivalSecond, false);
+            for (engine::Button* button :
+                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
+                show(button, false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::layOutMoveButtons() {
+    const bool confirm = legalMoves.empty();
+    const bool undo = table.is_undo_available(OWNER_USER);
+    const bool rerollShown =
+        activeState == USER_MOVING && rewardedAdReady && numberOfRerolls <= 1 && noDiePlayedYet();
+    show(confirmButton, confirm);
+    show(undoButton, undo);
+    show(rerollButton, rerollShown);
+    const auto placeX = [this](engine::Button* button, float x) {
+        button->setPosition(boardFraction(x, 0.5f));
+    };
+    if (confirm && rerollShown) {
+        placeX(confirmButton, 0.10f);
+        placeX(rerollButton, 0.27f);
+    } else if (undo && !confirm) {
+        placeX(undoButton, 0.22f);
+    } else if (confirm && !undo) {
+        placeX(confirmButton, 0.22f);
+    } else if (rerollShown && !confirm && !undo) {
+        placeX(rerollButton, 0.22f);
+    } else {
+        placeX(confirmButton, 0.17f);
+        placeX(undoButton, 0.27f);
+    }
+}

@@ -1,0 +1,381 @@
+// The table as the player sees it: background and board, the 28 places and
+// their highlights, the 30 checkers and how a stack of them stands, the dice
+// and the cube, the table buttons, the player bars, the score and bet bars,
+// and the options panel.
+
+#include <cstdio>
+#include <string>
+
+#include "match/game_scene.h"
+#include "match/nodes/checker_3d.h"
+#include "match/nodes/dice_3d.h"
+#include "match/panels/in_game_options_menu.h"
+#include "match/table_places.h"
+#include "platform/engine/actions_ease.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/director.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "services/sound_player.h"
+#include "services/tpm.h"
+#include "widgets/constants.h"
+#include "widgets/fit.h"
+#include "widgets/info_bar/bet_bar.h"
+#include "widgets/info_bar/ig_player_bar.h"
+#include "widgets/info_bar/score_bar.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+#include "widgets/ui_utils.h"
+
+namespace {
+
+constexpr int STARTING_PIPS = 167;
+constexpr float BOTTOM_ROW = 0.0526227f;
+constexpr float TOP_ROW = 0.9473773f;
+constexpr float BAR_COLUMN = 6.625f;
+constexpr float TRAY_COLUMN = 14.52f;
+constexpr float CHECKER_STACK_Z = 7;
+constexpr float DIE_SHARE_OF_BOARD = 0.07f;
+constexpr float GLIDE_EASE_RATE = 1.5f;
+
+// The column of a place, in point widths from the board's left edge.
+float columnOf(unsigned place, bool homeOnTheLeft) {
+    if (place == table::board_container::USER_HIT_TRACK ||
+        place == table::board_container::RIVAL_HIT_TRACK) {
+        return BAR_COLUMN;
+    }
+    if (table_places::is_tray(place)) return TRAY_COLUMN;
+    if (place >= 12) return columnOf(23 - place, homeOnTheLeft);
+    const auto k = static_cast<float>(place);
+    if (place < 6) return homeOnTheLeft ? k + 0.5f : 12.75619f - k;
+    return homeOnTheLeft ? k + 1.75619f : 11.5f - k;
+}
+
+float rowOf(unsigned place, float pointWidth) {
+    if (place == table::board_container::USER_HIT_TRACK) return BOTTOM_ROW + 2.4f * pointWidth;
+    if (place == table::board_container::RIVAL_HIT_TRACK) return TOP_ROW - 2.4f * pointWidth;
+    if (place == table::board_container::USER_COLLECT_TRACK) return BOTTOM_ROW;
+    if (place == table::board_container::RIVAL_COLLECT_TRACK) return TOP_ROW;
+    return place < 12 ? BOTTOM_ROW : TOP_ROW;
+}
+
+// The board picture of the preference, or the first board when that one
+// is missing.
+engine::Sprite* boardPicture(int board) {
+    char name[64];
+    std::snprintf(name, sizeof name, "boards/board_%d.jpg", board);
+    if (engine::Sprite* sprite = engine::Sprite::create(name)) return sprite;
+    return engine::Sprite::create("boards/board_1.jpg");
+}
+
+}  // namespace
+
+engine::Vec2 GameScene::boardFraction(float fx, float fy) const {
+    return ui_utils::get_proportional_position(fx, fy, boardSprite->getContentSize());
+}
+
+Checker3D* GameScene::asChecker(table::checker_handle* handle) {
+    return dynamic_cast<Checker3D*>(handle);
+}
+
+bool GameScene::buildTable() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float contentHeight = contentRect.size.height;
+
+    if (engine::Sprite* background = engine::Sprite::create("bgs/bg_game.png")) {
+        background->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, visible));
+        ui_utils::scale_to_cover(background, visible);
+        addChild(background);
+    }
+    if (engine::Sprite* shadow = engine::Sprite::create("boards/tavla_golge_oyunici.png")) {
+        ui_utils::place(shadow, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);
+        ui_utils::scale_to_height(shadow, contentHeight);
+        addChild(shadow);
+    }
+    boardSprite = boardPicture(prefs.board);
+    if (!boardSprite) {
+        // No board picture at all: an empty board of the pictures' shape
+        // keeps the table's geometry.
+        boardSprite = engine::Sprite::create();
+        boardSprite->setContentSize(engine::Size(1024, 576));
+    }
+    boardSprite->setName("board");
+    ui_utils::place(boardSprite, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);
+    ui_utils::scale_to_height(boardSprite, 0.9f * contentHeight);
+    addChild(boardSprite);
+    boardRect = boardSprite->getBoundingBox();
+
+    drawCheckers();
+    placeCheckers();
+    placePoints();
+    placeDice();
+    if (diceNodes.size() != 5) return false;
+    placeButtons();
+    placePlayers();
+    diceNodes[4]->setVisible(doublingAllowed);
+    table.on_stack_changed = [this](table::board_container::stack& stack, unsigned place) {
+        drawPointLayout(stack, static_cast<int>(place));
+    };
+    addScoreAndBetBars();
+    return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
+           rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
+}
+
+void GameScene::drawCheckers() {
+    const float width = boardRect.size.width;
+    const float height = boardRect.size.height;
+    pointAnchors.clear();
+    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+        pointAnchors.emplace_back((0.031f + POINT_WIDTH * columnOf(place, mirrored)) * width,
+                                  rowOf(place, POINT_WIDTH) * height);
+    }
+
+    const int userSkin = userWhite ? checkerSkin : checkerSkin + 1;
+    const int rivalSkin = userWhite ? checkerSkin + 1 : checkerSkin;
+    for (const int owner : {OWNER_USER, OWNER_RIVAL}) {
+        const int skin = owner == OWNER_USER ? userSkin : rivalSkin;
+        for (int i = 0; i < table::board_container::CHECKERS_PER_SIDE; ++i) {
+            Checker3D* checker =
+                Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin));
+            if (!checker) {
+                checker = Checker3D::create(Checker3D::MESH_FILE,
+                                            Checker3D::textureFile(owner == OWNER_USER ? 1 : 2));
+            }
+            if (!checker) continue;
+            checker->setGlobalZOrder(1);
+            checker->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+            checker->setPosition(engine::Vec2(0, 0));
+            ui_utils::scale_to_width(checker, POINT_HEIGHT_UNIT * width);
+            checker->animate();
+            checker->owner = owner;
+            addChild(checker);
+            if (owner == OWNER_USER) {
+                checker->addTouchHandler();
+                checker->onTap = [this](Checker3D* tapped) { onCheckerTapped(tapped); };
+                checker->onDragStart = [this](Checker3D* dragged) {
+                    onCheckerDragStarted(dragged);
+                };
+                checker->onDrop = [this](Checker3D* dropped) { onCheckerDropped(dropped); };
+                userCheckers.push_back(checker);
+            } else {
+                rivalCheckers.push_back(checker);
+            }
+        }
+    }
+}
+
+void GameScene::drawPointLayout(table::board_container::stack& stack, int place) {
+    if (place < 0 || static_cast<std::size_t>(place) >= pointAnchors.size()) return;
+    const auto where = static_cast<unsigned>(place);
+    const float width = boardRect.size.width;
+    const float height = boardRect.size.height;
+    const engine::Vec2 base = boardRect.origin + pointAnchors[where];
+    const float direction = table_places::grows_upwards(where) ? 1.0f : -1.0f;
+    const std::size_t count = stack.size();
+    // Up to three checkers stand one diameter apart; more are squeezed so
+    // the top one stays 3.1 diameters from the edge.
+    const float top = std::min(static_cast<float>(count) - 0.5f, 3.1f);
+    const float spacing = count >= 2 ? (top - 0.5f) / static_cast<float>(count - 1) : 0.0f;
+    const float glide = constants::get_anim_time(animSpeed);
+    for (std::size_t i = 0; i < count; ++i) {
+        Checker3D* checker = asChecker(stack[i]);
+        if (!checker) continue;
+        const auto index = static_cast<float>(i);
+        const float rise = where < table::board_container::POINT_COUNT
+                               ? POINT_HEIGHT_UNIT * width * (0.5f + spacing * index)
+                               : POINT_HEIGHT_UNIT * (0.02f * width + 0.36f * height * index);
+        const engine::Vec3 target(base.x, base.y + direction * rise, CHECKER_STACK_Z * index);
+        checker->stopActionByTag(MOVE_ACTION_TAG);
+        if (checker->getPosition3D() == target) continue;
+        engine::Action* move = checker->runAction(
+            engine::EaseOut::create(engine::MoveTo::create(glide, target), GLIDE_EASE_RATE));
+        move->setTag(MOVE_ACTION_TAG);
+    }
+    if (table_places::is_tray(where) && !stack.empty()) {
+        if (Checker3D* topChecker = asChecker(stack.back())) topChecker->animateToCollected();
+    }
+}
+
+void GameScene::placePoints() {
+    const float width = boardRect.size.width;
+    pointHighlights.clear();
+    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+        const char* frame = place >= table::board_container::POINT_COUNT ? "hamle_topla.png"
+                            : place < 12                                 ? "hamle_cizgi.png"
+                                                                         : "hamle_cizgi_r.png";
+        engine::Sprite* highlight = engine::Sprite::createWithSpriteFrameName(frame);
+        if (!highlight) highlight = engine::Sprite::create();
+        highlight->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
+        const bool wideTarget =
+            place == table::board_container::RIVAL_HIT_TRACK || table_places::is_tray(place);
+        ui_utils::scale_to_width(highlight, 1.19f * POINT_WIDTH * width * (wideTarget ? 1.2f : 1));
+        const float highlightHeight = highlight->getBoundingBox().size.height;
+        const float trayLift = 0.34f * POINT_HEIGHT_UNIT * width;
+        float shift = 0;
+        if ((place >= 12 && place < table::board_container::POINT_COUNT) ||
+            place == table::board_container::RIVAL_HIT_TRACK) {
+            shift = highlightHeight;
+        } else if (place == table::board_container::USER_COLLECT_TRACK) {
+            shift = trayLift;
+        } else if (place == table::board_container::RIVAL_COLLECT_TRACK) {
+            shift = highlightHeight - trayLift;
+        }
+        const engine::Vec2 anchor = boardRect.origin + pointAnchors[place];
+        highlight->setPosition(engine::Vec2(anchor.x, anchor.y - shift));
+        addChild(highlight);
+        highlight->setOpacity(0);
+        highlight->setVisible(place != table::board_container::USER_HIT_TRACK &&
+                              place != table::board_container::RIVAL_HIT_TRACK);
+        pointHighlights.push_back(highlight);
+    }
+}
+
+void GameScene::placeDice() {
+    const float boardWidth = boardSprite->getContentSize().width;
+    const std::string dieTexture = Dice3D::textureFile(diceSkin);
+    const float xs[4] = {0.63f, 0.73f, 0.27f, 0.17f};
+    diceNodes.clear();
+    for (int i = 0; i < 5; ++i) {
+        const bool cube = i == 4;
+        const std::string texture = cube ? Dice3D::CUBE_TEXTURE_FILE : dieTexture;
+        Dice3D* die = Dice3D::create(Dice3D::MESH_FILE, texture);
+        if (!die) die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(0));
+        if (!die) {
+            diceNodes.clear();
+            return;
+        }
+        ui_utils::scale_to_width(die, (cube ? 0.9f : 1.0f) * DIE_SHARE_OF_BOARD * boardWidth);
+        die->setGlobalZOrder(2);
+        boardSprite->addChild(die);
+        if (cube) {
+            die->setName("dice5");
+        } else {
+            die->setPosition3D(ui_utils::to_vec3(boardFraction(xs[i], 0.5f), 10));
+            const int shown = dice.size() == 2 ? dice[static_cast<std::size_t>(i % 2)] : 1;
+            die->toFace(shown);
+            die->setVisible(false);
+        }
+        diceNodes.push_back(die);
+    }
+    if (lastDoubledPlayer == match_rules::USER_DOUBLED ||
+        lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
+        diceNodes[4]->setPosition3D(cubePosition(true));
+        moveCubeToOwner(0.3f);
+    } else {
+        centreCube();
+    }
+}
+
+engine::Button* GameScene::makeTableButton(const std::string& picture, const std::string& titleKey,
+                                           float titleX, bool scaleByHeight, float x) {
+    engine::Button* button = ui_utils::create_picture_button(picture);
+    if (!button) button = engine::Button::create();
+    const float size = DIE_SHARE_OF_BOARD * boardSprite->getContentSize().width;
+    if (scaleByHeight) {
+        ui_utils::scale_to_height(button, size);
+    } else {
+        ui_utils::scale_to_width(button, size);
+    }
+    button->setPosition(boardFraction(x, 0.5f));
+    if (!titleKey.empty()) {
+        engine::Label* title = ui_utils::create_label(Localization::localize(titleKey), 40);
+        const engine::Size area = button->getContentSize();
+        ui_utils::scale_to_height(title, 0.5f * area.height);
+        title->setPosition(ui_utils::get_proportional_position(titleX, 0.5f, area));
+        button->addChild(title);
+    }
+    button->setVisible(false);
+    button->setEnabled(false);
+    boardSprite->addChild(button);
+    return button;
+}
+
+void GameScene::placeButtons() {
+    const auto onRelease = [](engine::Button* button, std::function<void()> action) {
+        button->addTouchEventListener(
+            [action](engine::Button*, engine::Button::TouchEventType type) {
+                if (type != engine::Button::TouchEventType::ENDED) return;
+                SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
+                action();
+            });
+    };
+    rollButton = makeTableButton("button_roll.png", "ROLL", 0.5f, true, 0.22f);
+    onRelease(rollButton, [this] {
+        if (activeState == ROUND_START) {
+            rollDecisionDice();
+        } else if (activeState == USER_TURN) {
+            changeState(USER_ROLLING);
+        }
+    });
+    rerollButton = makeTableButton("button_watchandroll.png", "REROLL", 0.37f, true, 0.22f);
+    onRelease(rerollButton, [] { tpm::showRewardedAd(); });
+    doubleButton = makeTableButton("button_roll.png", "DOUBLE", 0.5f, true, 0.68f);
+    doubleButton->setTag(TAG_DOUBLE);
+    doubleButton->addTouchEventListener(
+        [this](engine::Button* button, engine::Button::TouchEventType type) {
+            if (type == engine::Button::TouchEventType::ENDED) buttonPressed(button);
+        });
+    confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
+    onRelease(confirmButton, [this] {
+        if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+            changeState(RIVAL_TURN);
+        }
+    });
+    undoButton = makeTableButton("button_tekrar.png", "", 0, false, 0.27f);
+    onRelease(undoButton, [this] { undoMove(); });
+}
+
+void GameScene::placePlayers() {
+    const engine::Size layer = getContentSize();
+    const float boardWidth = boardRect.size.width;
+    const float barHeight = 0.3f * boardRect.size.height;
+    const float x = (layer.width - boardWidth) / 2;
+    userBar = info_bar::IGPlayerBar::create(userInfo.name, userInfo.avatar_name(),
+                                            stats.get_badge_level(), userInfo.level, STARTING_PIPS,
+                                            true, true);
+    rivalBar =
+        info_bar::IGPlayerBar::create(rivalProfile.name, rivalProfile.avatar, rivalProfile.badge,
+                                      rivalProfile.level, STARTING_PIPS, false, false);
+    const std::pair<info_bar::IGPlayerBar*, float> bars[] = {{userBar, 0.28f}, {rivalBar, 0.72f}};
+    for (const auto& [bar, fy] : bars) {
+        if (!bar) continue;
+        bar->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        bar->setPosition(engine::Vec2(x, fy * layer.height));
+        ui_utils::scale_to_height(bar, barHeight);
+        addChild(bar);
+    }
+    updatePoints();
+}
+
+void GameScene::addScoreAndBetBars() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float contentHeight = contentRect.size.height;
+    if (auto* score = info_bar::ScoreBar::create(
+            overallScore1, overallScore2, gameData.finish_point,
+            engine::Size(visible.width - boardRect.size.width, 0.14f * contentHeight))) {
+        score->setName("scoreBar");
+        ui_utils::place(score, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
+        addChild(score);
+    }
+    if (auto* bet = info_bar::BetBar::create(gameData.bet)) {
+        ui_utils::place(bet, ui_utils::ANCHOR_TOP_LEFT, 0, 1, visible);
+        ui_utils::scale_to_height(bet, 0.1f * contentHeight);
+        addChild(bet);
+    }
+}
+
+void GameScene::addOptionsPanel() {
+    InGameOptionsMenu* panel = InGameOptionsMenu::create(prefs.sound_on, prefs.music_on);
+    if (!panel) return;
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    panel->setName("inGameOptionsMenu");
+    ui_utils::place(panel, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
+    ui_utils::scale_to_height(panel, 0.5f * contentRect.size.height);
+    panel->callback = [this](engine::Button* button) { buttonPressed(button); };
+    addChild(panel);
+    const engine::Vec2 closed(-panel->getBoundingBox().size.width, panel->getPositionY());
+    engine::Action* slide = panel->runAction(engine::MoveTo::create(0.3f, closed));
+    slide->setTag(MOVE_ACTION_TAG);
+}

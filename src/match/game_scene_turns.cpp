@@ -1,0 +1,339 @@
+// Turns inside a round: rolling, the user's drops, taps and undo, the
+// computer's move played back step by step, what the dice and the player
+// bars show, and the reroll a rewarded advertisement buys.
+
+#include <algorithm>
+#include <numeric>
+
+#include "match/game_scene.h"
+#include "match/nodes/checker_3d.h"
+#include "match/nodes/dice_3d.h"
+#include "match/table_places.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/sprite.h"
+#include "services/sound_player.h"
+#include "widgets/constants.h"
+#include "widgets/info_bar/ig_player_bar.h"
+
+namespace {
+
+constexpr std::uint8_t HIGHLIGHT_SHOWN = 200;
+constexpr unsigned EVERY_TARGET = 100;
+constexpr float RIVAL_STEP_SPACING = 1.05f;
+constexpr float RIVAL_MOVE_END_DELAY = 0.3f;
+
+int sum(const std::vector<int>& values) {
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
+std::vector<int> playableOf(int d1, int d2, bool ascending) {
+    if (d1 == d2) return {d1, d1, d1, d1};
+    if (ascending) return {std::min(d1, d2), std::max(d1, d2)};
+    return {d1, d2};
+}
+
+// The targets one checker standing on `place` can reach in one drop along
+// the move: the first step must start there, every later step continues
+// the same checker's path.
+template <typename Visit>
+void forEachReachableTarget(const BackgammonMove& move, int place, Visit visit) {
+    int at = place;
+    for (const BackgammonMove::Step& step : move.steps) {
+        if (step[0] != at) return;
+        visit(step[1]);
+        at = step[1];
+    }
+}
+
+}  // namespace
+
+void GameScene::rollDice(OWNER_ID side, std::function<void(int, int)> onRolled) {
+    dice.clear();
+    const std::size_t first = side == OWNER_USER ? 0 : 2;
+    Dice3D* pair[2] = {diceNodes[first], diceNodes[first + 1]};
+    const auto landed = [this, onRolled](int face) {
+        dice.push_back(face);
+        if (onRolled && dice.size() == 2) onRolled(dice[0], dice[1]);
+    };
+    for (Dice3D* die : pair) {
+        die->setVisible(true);
+        die->animateToFace(engine::random(1, 6), landed);
+    }
+}
+
+void GameScene::onUserRolled(int d1, int d2) {
+    playableDice = playableOf(d1, d2, true);
+    dice = {d1, d2};
+    // Counted here, once: resuming a saved USER_MOVING must not count it again.
+    playerDiceAndDoubles1 += sum(playableDice);
+    if (d1 == d2) ++playerDiceAndDoubles2;
+    changeState(USER_MOVING);
+}
+
+void GameScene::onRivalRolled(int d1, int d2) {
+    playableDice = playableOf(d1, d2, false);
+    agentDiceAndDoubles1 += sum(playableDice);
+    if (d1 == d2) ++agentDiceAndDoubles2;
+    aiMoveMade();
+}
+
+void GameScene::moveMade() {
+    hideAvailableMoves();
+    hideAvailableCheckers();
+    if (table.current_board_state() != BOARD_IN_PLAY) {
+        changeState(ROUND_FINISHED);
+        return;
+    }
+    legalMoves = agent.rollDiceOverForPlayer(dice, playableDice, table);
+    // With a checker on the hit track the user enters one checker at a time.
+    const bool entering = std::any_of(legalMoves.begin(), legalMoves.end(), [](const auto& move) {
+        return !move.steps.empty() && move.steps.front()[0] == BackgammonMove::BAR;
+    });
+    if (entering) {
+        std::vector<BackgammonMove> entries;
+        for (const BackgammonMove& move : legalMoves) {
+            if (move.steps.empty() || move.steps.front()[0] != BackgammonMove::BAR) continue;
+            BackgammonMove entry;
+            entry.appendMove(move.steps.front());
+            entries.push_back(entry);
+        }
+        legalMoves = std::move(entries);
+    }
+    for (BackgammonMove& move : legalMoves) {
+        for (BackgammonMove::Step& step : move.steps) {
+            step[0] = table_places::user_place(step[0]);
+            step[1] = table_places::user_place(step[1]);
+        }
+    }
+    showAvailableMoves(EVERY_TARGET);
+    showAvailableCheckers();
+    adjustButtonsAndDiceForState(activeState);
+    updatePoints();
+    updateDice(OWNER_USER);
+}
+
+bool GameScene::isMoveAvailable(Checker3D* checker, unsigned target) const {
+    const int place = static_cast<int>(table.get_place(checker));
+    bool reachable = false;
+    for (const BackgammonMove& move : legalMoves) {
+        forEachReachableTarget(move, place, [&](int reached) {
+            if (reached == static_cast<int>(target)) reachable = true;
+        });
+    }
+    return reachable;
+}
+
+void GameScene::showAvailableMoves(unsigned place) {
+    const auto highlight = [this](int target) {
+        if (target >= 0 && static_cast<std::size_t>(target) < pointHighlights.size()) {
+            pointHighlights[static_cast<std::size_t>(target)]->setOpacity(HIGHLIGHT_SHOWN);
+        }
+    };
+    for (const BackgammonMove& move : legalMoves) {
+        if (place == EVERY_TARGET) {
+            for (const BackgammonMove::Step& step : move.steps) highlight(step[1]);
+        } else {
+            forEachReachableTarget(move, static_cast<int>(place), highlight);
+        }
+    }
+}
+
+void GameScene::hideAvailableMoves() {
+    for (engine::Sprite* highlight : pointHighlights) highlight->setOpacity(0);
+}
+
+void GameScene::showAvailableCheckers() {
+    for (const BackgammonMove& move : legalMoves) {
+        if (move.steps.empty()) continue;
+        const int source = move.steps.front()[0];
+        if (source < 0 || source >= static_cast<int>(table::board_container::STACK_COUNT)) continue;
+        const auto& stack = table.stacks[static_cast<std::size_t>(source)];
+        if (Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back())) {
+            top->touchable(true);
+        }
+    }
+}
+
+void GameScene::hideAvailableCheckers() {
+    for (Checker3D* checker : userCheckers) checker->touchable(false);
+    for (Checker3D* checker : rivalCheckers) checker->touchable(false);
+}
+
+void GameScene::onCheckerDragStarted(Checker3D* checker) {
+    hideAvailableMoves();
+    showAvailableMoves(table.get_place(checker));
+}
+
+void GameScene::onCheckerDropped(Checker3D* checker) {
+    const engine::Vec2 at = checker->getPosition();
+    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+        if (table.is_point_available(checker->get_owner(), static_cast<int>(place)) &&
+            pointHighlights[place]->getBoundingBox().containsPoint(at) &&
+            isMoveAvailable(checker, place)) {
+            playUserStep(checker, place);
+            return;
+        }
+    }
+    putBack(checker);
+}
+
+void GameScene::onCheckerTapped(Checker3D* checker) {
+    const int place = static_cast<int>(table.get_place(checker));
+    const BackgammonMove::Step step = mover.move(place, dice, legalMoves);
+    // The scripted step is scanned from every step of every move: it is
+    // played only when it is a legal first step of this very checker.
+    const bool legalFirstStep =
+        step[0] == place &&
+        std::any_of(legalMoves.begin(), legalMoves.end(), [&step](const BackgammonMove& move) {
+            return !move.steps.empty() && move.steps.front()[0] == step[0] &&
+                   move.steps.front()[1] == step[1];
+        });
+    if (legalFirstStep) {
+        playUserStep(checker, static_cast<unsigned>(step[1]));
+    } else {
+        putBack(checker);
+    }
+}
+
+void GameScene::playUserStep(Checker3D* checker, unsigned target) {
+    const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
+    const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
+    const std::size_t diceLeft = playableDice.size();
+    playableDice = table.move(checker, target, playableDice);
+    if (playableDice.size() == diceLeft) {
+        putBack(checker);
+        return;
+    }
+    if (entering) {
+        SoundPlayer::playSoundEffect(SOUND_ENTER, 0.5f, false, 1.0f);
+    } else {
+        playMoveSound();
+    }
+    if (table.stacks[table::board_container::RIVAL_HIT_TRACK].size() > rivalOnBar) {
+        SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
+    }
+    moveMade();
+}
+
+void GameScene::putBack(Checker3D* checker) {
+    table.put_back(checker);
+    hideAvailableMoves();
+    showAvailableMoves(EVERY_TARGET);
+}
+
+void GameScene::undoMove() {
+    const int die = table.undo(OWNER_USER);
+    if (die != 0) playableDice.push_back(die);
+    moveMade();
+}
+
+int GameScene::getBoardPoint(OWNER_ID side) const {
+    const std::vector<Checker3D*>* checkers = side == OWNER_USER    ? &userCheckers
+                                              : side == OWNER_RIVAL ? &rivalCheckers
+                                                                    : nullptr;
+    if (!checkers) return 0;
+    int pips = 0;
+    for (const Checker3D* checker : *checkers) {
+        pips += table_places::pips_of(side, table.get_place(checker));
+    }
+    return pips;
+}
+
+void GameScene::updatePoints() {
+    if (userBar) userBar->updatePoints(getBoardPoint(OWNER_USER));
+    if (rivalBar) rivalBar->updatePoints(getBoardPoint(OWNER_RIVAL));
+}
+
+void GameScene::updateDice(OWNER_ID side) {
+    if (side != OWNER_USER || dice.size() != 2) return;
+    const std::size_t left = playableDice.size();
+    int first = Dice3D::TINT_PLAIN;
+    int second = Dice3D::TINT_PLAIN;
+    if (dice[0] == dice[1]) {
+        first = left >= 4   ? Dice3D::TINT_PLAIN
+                : left == 3 ? Dice3D::TINT_HALF_USED
+                            : Dice3D::TINT_USED;
+        second = left >= 2   ? Dice3D::TINT_PLAIN
+                 : left == 1 ? Dice3D::TINT_HALF_USED
+                             : Dice3D::TINT_USED;
+    } else if (left == 1) {
+        const bool secondLeft = playableDice.front() == dice[1];
+        first = secondLeft ? Dice3D::TINT_USED : Dice3D::TINT_PLAIN;
+        second = secondLeft ? Dice3D::TINT_PLAIN : Dice3D::TINT_USED;
+    } else if (left == 0) {
+        first = second = Dice3D::TINT_USED;
+    }
+    diceNodes[0]->tintTo(first, 0.3f);
+    diceNodes[1]->tintTo(second, 0.3f);
+}
+
+void GameScene::aiMoveMade() {
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    BackgammonMove chosen;
+    if (!moves.empty()) {
+        const auto board = table.get_board_map();
+        const auto hits = table.get_hit_map();
+        const auto collected = table.get_collect_map();
+        switch (rivalLevel) {
+            case 0:
+            case 1:
+                chosen = agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
+                    moves, board, hits, collected, dice, OWNER_RIVAL,
+                    rivalLevel == 0 ? 0.03f : 0.015f);
+                break;
+            case 2:
+                chosen = agent.getActionConsideringIncludedRules(moves, board, hits, collected,
+                                                                 dice, OWNER_RIVAL);
+                break;
+            default:
+                break;
+        }
+    }
+    std::vector<engine::FiniteTimeAction*> playback;
+    const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
+    for (const BackgammonMove::Step& step : chosen.steps) {
+        playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
+        playback.push_back(engine::DelayTime::create(spacing));
+    }
+    playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
+    playback.push_back(engine::CallFunc::create([this] {
+        changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
+    }));
+    runAction(engine::Sequence::create(playback));
+}
+
+void GameScene::playRivalStep(const BackgammonMove::Step& step) {
+    if (step[0] < 0 || step[0] >= static_cast<int>(table::board_container::STACK_COUNT)) return;
+    const auto& source = table.stacks[static_cast<std::size_t>(step[0])];
+    Checker3D* checker = source.empty() ? nullptr : asChecker(source.back());
+    if (!checker) return;
+    playableDice = table.move(checker, static_cast<unsigned>(step[1]), playableDice);
+    playMoveSound();
+    if (step[3] == BackgammonMove::HIT) SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
+    updatePoints();
+}
+
+bool GameScene::noDiePlayedYet() const {
+    if (dice.size() != 2) return false;
+    return playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
+}
+
+void GameScene::reroll() {
+    // The reward may arrive after the roll it was bought for is no longer
+    // the one on the table; then it buys nothing.
+    if (activeState != USER_MOVING || !noDiePlayedYet() || numberOfRerolls > 1) return;
+    ++numberOfRerolls;
+    playerDiceAndDoubles1 -= sum(playableDice);
+    if (playableDice.size() == 4) --playerDiceAndDoubles2;
+    hideAvailableMoves();
+    hideAvailableCheckers();
+    changeState(USER_TURN);
+}
+
+void GameScene::playMoveSound() {
+    SoundPlayer::playSoundEffect(static_cast<SoundNames>(SOUND_MOVE1 + engine::random(0, 2)), 0.5f,
+                                 false, 1.0f);
+}

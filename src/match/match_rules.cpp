@@ -1,0 +1,56 @@
+#include "match/match_rules.h"
+
+namespace match_rules {
+
+round_points score_round(round_end how, BOARD_STATE board, int cubeExponent) {
+    const int cube = 1 << cubeExponent;
+    switch (how) {
+        case round_end::user_declined:
+            return {0, cube, RIVAL_WON_SINGLE};
+        case round_end::rival_declined:
+            return {cube, 0, USER_WON_SINGLE};
+        case round_end::borne_off:
+            break;
+    }
+    switch (board) {
+        case USER_WON_BACKGAMMON:
+            return {3 * cube, 0, board};
+        case USER_WON_GAMMON:
+            return {2 * cube, 0, board};
+        case USER_WON_SINGLE:
+            return {cube, 0, board};
+        case RIVAL_WON_BACKGAMMON:
+            return {0, 3 * cube, board};
+        case RIVAL_WON_GAMMON:
+            return {0, 2 * cube, board};
+        case RIVAL_WON_SINGLE:
+            return {0, cube, board};
+        case BOARD_IN_PLAY:
+            break;
+    }
+    return {0, 0, board};
+}
+
+bool cube_usable(bool doublingActive, bool crawfordActive, int userScore, int rivalScore,
+                 int finishPoint) {
+    if (!doublingActive) return false;
+    if (!crawfordActive) return true;
+    return userScore + 1 < finishPoint && rivalScore + 1 < finishPoint;
+}
+
+bool user_may_double(bool doublingAllowed, int lastDoubledPlayer, bool doublingActive,
+                     int cubeExponent) {
+    return doublingAllowed && lastDoubledPlayer != USER_DOUBLED && doublingActive &&
+           cubeExponent < MAX_CUBE_EXPONENT;
+}
+
+bool rival_may_double(bool doublingAllowed, int lastDoubledPlayer, int cubeExponent) {
+    return doublingAllowed && lastDoubledPlayer != RIVAL_DOUBLED &&
+           cubeExponent < MAX_CUBE_EXPONENT;
+}
+
+bool match_decided(int userScore, int rivalScore, int finishPoint) {
+    return userScore >= finishPoint || rivalScore >= finishPoint;
+}
+
+}  // namespace match_rules

@@ -1,0 +1,68 @@
+#include "match/match_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using match_rules::round_end;
+
+struct ScoreCase {
+    round_end how;
+    BOARD_STATE board;
+    int cubeExponent;
+    int user;
+    int rival;
+    int state;
+};
+
+TEST(MatchRules, RoundPointsFollowTheOutcomeAndTheCube) {
+    const ScoreCase cases[] = {
+        {round_end::borne_off, USER_WON_BACKGAMMON, 2, 12, 0, USER_WON_BACKGAMMON},
+        {round_end::borne_off, USER_WON_GAMMON, 0, 2, 0, USER_WON_GAMMON},
+        {round_end::borne_off, USER_WON_SINGLE, 1, 2, 0, USER_WON_SINGLE},
+        {round_end::borne_off, RIVAL_WON_BACKGAMMON, 0, 0, 3, RIVAL_WON_BACKGAMMON},
+        {round_end::borne_off, RIVAL_WON_GAMMON, 6, 0, 128, RIVAL_WON_GAMMON},
+        {round_end::borne_off, RIVAL_WON_SINGLE, 3, 0, 8, RIVAL_WON_SINGLE},
+        {round_end::borne_off, BOARD_IN_PLAY, 3, 0, 0, BOARD_IN_PLAY},
+        // A declined double is a single win at the cube before the offer,
+        // whatever the position.
+        {round_end::user_declined, USER_WON_GAMMON, 4, 0, 16, RIVAL_WON_SINGLE},
+        {round_end::rival_declined, RIVAL_WON_BACKGAMMON, 3, 8, 0, USER_WON_SINGLE},
+    };
+    for (const ScoreCase& c : cases) {
+        const auto points = match_rules::score_round(c.how, c.board, c.cubeExponent);
+        EXPECT_EQ(points.user, c.user) << c.board << " at cube " << c.cubeExponent;
+        EXPECT_EQ(points.rival, c.rival) << c.board << " at cube " << c.cubeExponent;
+        EXPECT_EQ(points.state, c.state) << c.board << " at cube " << c.cubeExponent;
+    }
+}
+
+TEST(MatchRules, CrawfordBarsTheCubeWithinOnePointOfTheFinish) {
+    EXPECT_TRUE(match_rules::cube_usable(true, true, 1, 1, 3));
+    EXPECT_FALSE(match_rules::cube_usable(true, true, 2, 0, 3));
+    EXPECT_FALSE(match_rules::cube_usable(true, true, 0, 2, 3));
+    // Every later round too, not only the first one at that score.
+    EXPECT_FALSE(match_rules::cube_usable(true, true, 2, 2, 3));
+    EXPECT_TRUE(match_rules::cube_usable(true, false, 2, 2, 3));
+    EXPECT_FALSE(match_rules::cube_usable(false, false, 0, 0, 7));
+}
+
+TEST(MatchRules, OnlyTheSideWithoutTheLastDoubleMayOfferBelowSixtyFour) {
+    using match_rules::NOBODY_DOUBLED;
+    using match_rules::RIVAL_DOUBLED;
+    using match_rules::USER_DOUBLED;
+    EXPECT_TRUE(match_rules::user_may_double(true, NOBODY_DOUBLED, true, 0));
+    EXPECT_TRUE(match_rules::user_may_double(true, RIVAL_DOUBLED, true, 2));
+    EXPECT_FALSE(match_rules::user_may_double(true, USER_DOUBLED, true, 1));
+    EXPECT_FALSE(match_rules::user_may_double(true, RIVAL_DOUBLED, true, 6));
+    EXPECT_FALSE(match_rules::user_may_double(false, NOBODY_DOUBLED, true, 0));
+    EXPECT_FALSE(match_rules::user_may_double(true, NOBODY_DOUBLED, false, 0));
+
+    EXPECT_TRUE(match_rules::rival_may_double(true, NOBODY_DOUBLED, 0));
+    EXPECT_TRUE(match_rules::rival_may_double(true, USER_DOUBLED, 5));
+    EXPECT_FALSE(match_rules::rival_may_double(true, RIVAL_DOUBLED, 1));
+    EXPECT_FALSE(match_rules::rival_may_double(true, USER_DOUBLED, 6));
+    EXPECT_FALSE(match_rules::rival_may_double(false, NOBODY_DOUBLED, 0));
+}
+
+}  // namespace
