@@ -1,6 +1,6 @@
 #include "movegen_sample.h"
 
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "random_game.h"
 
 namespace bgtool {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "movegen_sample.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace {
 
