@@ -16,7 +16,6 @@
 #include "platform/engine/event_listener.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/render_backend.h"
 #include "platform/engine/scene.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 
 namespace app {
 

@@ -7,15 +7,15 @@
 #include "app/desktop_paths.h"
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
-#include "platform/engine/device.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
+#include "platform/services/device.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace app {
 

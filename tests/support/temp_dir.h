@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/user_default.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/user_default.h"
 
 namespace testing_support {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/progress_timer.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

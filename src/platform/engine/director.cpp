@@ -8,7 +8,6 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/label_cache.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/render_backend.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

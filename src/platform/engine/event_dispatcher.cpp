@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

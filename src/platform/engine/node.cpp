@@ -6,12 +6,12 @@
 #include "platform/engine/action_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/event_dispatcher.h"
-#include "platform/engine/log.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/touch.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

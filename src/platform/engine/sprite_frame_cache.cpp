@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/sprite_sheet.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
 #include "platform/sdl/pitch_resampler.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/text_input.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
 #include "platform/sdl/alpha_mask.h"
 #include "platform/sdl/shaping_fonts.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/sdl/utf8.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

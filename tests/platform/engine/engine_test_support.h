@@ -8,12 +8,12 @@
 
 #include "platform/engine/backends.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/render_backend.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/text_rasterizer.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 
 namespace engine_testing {

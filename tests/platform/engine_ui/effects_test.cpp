@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "particle_plist.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/ui/clipping_rectangle_node.h"
 #include "platform/engine/ui/particle_system.h"
 #include "platform/engine/ui/skeleton_animation.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "ui_test_fixture.h"
 
 namespace {

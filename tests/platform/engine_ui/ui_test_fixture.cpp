@@ -9,9 +9,9 @@
 
 #include "platform/engine/director.h"
 #include "platform/engine/event_dispatcher.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine_ui_test {
 namespace {
