@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/log.h"
 #include "platform/engine/node.h"
@@ -24,6 +25,16 @@ void numberDrawingOrder(Node* node, std::unordered_map<const Node*, int>& order,
     }
     order[node] = next++;
     for (; i < children.size(); ++i) numberDrawingOrder(children[i], order, next);
+}
+
+// The pass of the last camera that draws a node of this mask (cameras draw
+// one after another, so the last one shows it on top); -1 when no camera
+// draws it.
+int lastCameraPass(const std::vector<Camera*>& cameras, unsigned short mask) {
+    for (int pass = static_cast<int>(cameras.size()) - 1; pass >= 0; --pass) {
+        if (cameras[static_cast<std::size_t>(pass)]->getCameraFlagBits() & mask) return pass;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -107,12 +118,15 @@ template <class L>
 std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
     std::unordered_map<const Node*, int> order;
     int next = 0;
+    std::vector<Camera*> cameras;
     if (Scene* scene = Director::getInstance().getRunningScene()) {
         numberDrawingOrder(scene, order, next);
+        cameras = scene->getCameras();
     }
     struct Entry {
         RefPtr<L> listener;
         int group;  // 0 negative fixed, 1 scene graph, 2 positive fixed
+        int cameraPass;
         float globalZ;
         int drawOrder;
         int fixed;
@@ -125,15 +139,17 @@ std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
         if (node) {
             auto found = order.find(node);
             if (found == order.end()) continue;  // not drawn
-            entries.push_back({RefPtr<L>(listener), 1, node->getGlobalZOrder(), found->second, 0});
+            entries.push_back({RefPtr<L>(listener), 1, lastCameraPass(cameras, node->getCameraMask()),
+                               node->getGlobalZOrder(), found->second, 0});
         } else {
             const int fixed = listener->getFixedPriority();
-            entries.push_back({RefPtr<L>(listener), fixed < 0 ? 0 : 2, 0, 0, fixed});
+            entries.push_back({RefPtr<L>(listener), fixed < 0 ? 0 : 2, 0, 0, 0, fixed});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.group != 1) return a.fixed < b.fixed;
+        if (a.cameraPass != b.cameraPass) return a.cameraPass > b.cameraPass;
         if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
         return a.drawOrder > b.drawOrder;
     });

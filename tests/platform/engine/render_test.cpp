@@ -117,6 +117,25 @@ TEST_F(Rendering, SetCameraMaskReachesChildrenOnlyWhenAsked) {
     EXPECT_NEAR(backend_.calls[0].centreY(), 530, 0.01);
 }
 
+TEST_F(Rendering, APopupAddedAfterTheMaskWasSetIsDrawnByThatCameraOnTop) {
+    Scene* scene = runSceneWithOrthoCamera();
+    Node* screen = Node::create();
+    scene->addChild(screen);
+    addSprite(screen, "a.png", 1, Vec2(480, 270));  // the background
+    screen->setCameraMask(2);
+    Node* popup = Node::create();
+    Sprite* panel = Sprite::create("b.png");
+    popup->addChild(panel);
+    Sprite* own = Sprite::create("c.png");
+    own->setCameraMask(4);  // a mask chosen before adding is kept
+    popup->addChild(own);
+    screen->addChild(popup);
+    EXPECT_EQ(popup->getCameraMask(), 2);
+    EXPECT_EQ(panel->getCameraMask(), 2);
+    EXPECT_EQ(own->getCameraMask(), 4);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"a.png", "b.png"}));
+}
+
 TEST_F(Rendering, GlobalZOrderDecidesThenTheDrawingOrder) {
     Scene* scene = runSceneWithOrthoCamera();
     addSprite(scene, "a.png", 2, Vec2())->setGlobalZOrder(1);
