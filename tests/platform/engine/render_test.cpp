@@ -142,7 +142,8 @@ TEST_F(Rendering, ACameraWithItsOwnViewportFramesWhatItLooksAtInsideIt) {
     Scene* scene = runSceneWithOrthoCamera();
     // A strip of 200 x 100 with its centre at (700, 350), and a camera 100
     // units in front of that centre whose view just covers the strip.
-    Camera* strip = Camera::createPerspective(2 * std::atan(0.5f) * 180 / std::numbers::pi_v<float>, 2, 1, 1000);
+    const float fieldOfView = 2 * std::atan(0.5f) * 180 / std::numbers::pi_v<float>;
+    Camera* strip = Camera::createPerspective(fieldOfView, 2, 1, 1000);
     strip->setCameraFlag(CameraFlag::USER3);
     strip->setPosition3D(Vec3(700, 350, 100));
     strip->setViewport(Rect(600, 300, 200, 100));
