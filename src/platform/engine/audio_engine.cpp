@@ -71,6 +71,13 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 float AudioEngine::getEffectsVolume() { return state().effectsVolume; }
 
+void AudioEngine::preloadBackgroundMusic(const std::string& name) {
+    auto* b = state().backend;
+    if (!b) return;
+    auto full = resolve(name);
+    if (!full.empty()) b->preloadBackgroundMusic(full);
+}
+
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     auto* b = state().backend;
     if (!b) return;

@@ -86,6 +86,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->orderOfArrival_ = g_nextArrival++;
     children_.push_back(child);
     childrenSorted_ = false;
+    child->inheritCameraMask(cameraMask_);
     invalidate();
     if (running_) child->onEnter();
 }
@@ -308,9 +309,16 @@ void Node::setGlobalZOrder(float z) {
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {
     cameraMask_ = mask;
+    cameraMaskChosen_ = true;
     invalidate();
     if (!applyChildren) return;
     for (Node* child : children_) child->setCameraMask(mask, true);
+}
+
+void Node::inheritCameraMask(unsigned short mask) {
+    if (cameraMaskChosen_) return;
+    cameraMask_ = mask;
+    for (Node* child : children_) child->inheritCameraMask(mask);
 }
 
 void Node::sortAllChildren() {
