@@ -1,10 +1,10 @@
 #include "app/desktop_app.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "app/demo_scene.h"
 #include "app/desktop_paths.h"
+#include "app/desktop_setup.h"
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/director.h"
@@ -23,21 +23,6 @@ namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
 constexpr const char* kUiFont = "NotoSans-Bold.ttf";
-// Debian's copy of the game's fonts, for a build run before its asset tree
-// exists.
-constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/noto/";
-
-// The fonts a label falls back on for letters its own font lacks: Latin and
-// Turkish first, then Arabic, in both weights.
-std::vector<std::string> fallbackFonts() {
-    std::vector<std::string> chain;
-    for (const char* name : {"NotoSans-Bold.ttf", "NotoSans-Regular.ttf", "NotoSansArabic-Bold.ttf",
-                             "NotoSansArabic-Regular.ttf"}) {
-        const std::string full = engine::FileUtils::getInstance().fullPathForFilename(name);
-        if (!full.empty()) chain.push_back(full);
-    }
-    return chain;
-}
 
 }  // namespace
 
@@ -62,7 +47,7 @@ void DesktopApp::setUpAssets() {
     if (root.empty()) engine::log("no asset tree found beside the program or installed");
     auto& files = engine::FileUtils::getInstance();
     files.setDefaultResourceRootPath(root);
-    files.setSearchPaths({"res/", "res/particles/", "fonts/", kSystemFonts});
+    files.setSearchPaths(assetSearchPaths());
 }
 
 int DesktopApp::run() {
@@ -93,7 +78,8 @@ int DesktopApp::run() {
     int width = 0, height = 0;
     renderer.outputSize(width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    director.setDesignResolutionSize(960, 540, engine::ResolutionPolicy::NO_BORDER);
+    director.setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                     engine::ResolutionPolicy::NO_BORDER);
 
     int status = 0;
     {

@@ -177,13 +177,13 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheViewAndSoAreItsTouches) {
     far->addClickEventListener([&](Button*) { ++clicks; });
     view->getInnerContainer()->addChild(far);
     advance(Director::kFrameStep);
-    const auto draws = backend.drawsOf(TextureCache::getInstance().getTextureForKey("far.png").get());
+    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("far.png").get());
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_TRUE(draws.front()->clipped);
-    EXPECT_EQ(draws.front()->clip.x, 100);
-    EXPECT_EQ(draws.front()->clip.y, 240);  // pixels from the top
-    EXPECT_EQ(draws.front()->clip.width, 400);
-    EXPECT_EQ(draws.front()->clip.height, 200);
+    ASSERT_TRUE(draws.front()->clip.has_value());
+    EXPECT_EQ(draws.front()->clip->x, 100);
+    EXPECT_EQ(draws.front()->clip->y, 240);  // pixels from the top
+    EXPECT_EQ(draws.front()->clip->width, 400);
+    EXPECT_EQ(draws.front()->clip->height, 200);
     tap({600, 200});
     EXPECT_EQ(clicks, 0);
     view->jumpToPercentHorizontal(25);  // brings it to x 350..450

@@ -1,0 +1,27 @@
+#include "support/game_stage.h"
+
+#include "app/desktop_paths.h"
+#include "app/desktop_setup.h"
+
+namespace testing_support {
+
+namespace {
+
+StageOptions gameOptions(std::uint32_t seed) {
+    StageOptions options;
+    options.designWidth = app::kDesignWidth;
+    options.designHeight = app::kDesignHeight;
+    options.seed = seed;
+    options.resourceRoot = app::findAssetRoot();
+    options.searchPaths = app::assetSearchPaths();
+    return options;
+}
+
+}  // namespace
+
+GameStage::GameStage(std::unique_ptr<StageRenderer> renderer, std::uint32_t seed)
+    : Stage(std::move(renderer), gameOptions(seed)) {
+    this->renderer().text().setFallbackFonts(app::fallbackFonts());
+}
+
+}  // namespace testing_support
