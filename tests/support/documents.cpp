@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/storage.h"
+#include "model/storage/storage.h"
 
 namespace testing_support {
 

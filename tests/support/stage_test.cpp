@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "model/storage.h"
+#include "model/storage/storage.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/event_dispatcher.h"

@@ -8,6 +8,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/fake_text_rasterizer.h"
 #include "support/recording_backend.h"
 #include "support/temp_dir.h"
