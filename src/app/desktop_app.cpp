@@ -22,7 +22,6 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
-constexpr const char* kUiFont = "NotoSans-Bold.ttf";
 
 }  // namespace
 
@@ -85,7 +84,7 @@ int DesktopApp::run() {
     {
         companion::CompanionSettings companionSettings;
         companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
-        companion::EngineCompanion companion(companionSettings, kUiFont);
+        companion::EngineCompanion companion(companionSettings, kCompanionFont);
 
         director.runWithScene(DemoScene::createScene());
         director.mainLoop(0);

@@ -10,6 +10,9 @@ namespace app {
 constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 540;
 
+// The font of what the desktop companion shows itself (the ad countdown).
+constexpr const char* kCompanionFont = "NotoSans-Bold.ttf";
+
 // Where pictures, particle files and fonts are looked up below the asset
 // root, then Debian's copy of the game's fonts for a build run before its
 // asset tree exists.

@@ -19,9 +19,16 @@ StageOptions gameOptions(std::uint32_t seed) {
 
 }  // namespace
 
-GameStage::GameStage(std::unique_ptr<StageRenderer> renderer, std::uint32_t seed)
-    : Stage(std::move(renderer), gameOptions(seed)) {
+GameStage::GameStage(std::unique_ptr<StageRenderer> renderer, const GameStageOptions& options)
+    : Stage(std::move(renderer), gameOptions(options.seed)) {
     this->renderer().text().setFallbackFonts(app::fallbackFonts());
+    companion_.emplace(options.companion, app::kCompanionFont);
+}
+
+// As in the desktop program, the scenes go while the companion still serves.
+GameStage::~GameStage() {
+    finish();
+    companion_.reset();
 }
 
 }  // namespace testing_support

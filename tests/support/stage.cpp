@@ -133,6 +133,10 @@ void Stage::tap(const engine::Node* node) {
         return;
     }
     const engine::Scene* running = node->getScene();
+    if (!node->isVisibleInTree()) {
+        ADD_FAILURE() << "tap on the hidden node \"" << node->getName() << "\"";
+        return;
+    }
     if (!running || !cameraDrawing(*running, *node)) {
         ADD_FAILURE() << "tap on the node \"" << node->getName() << "\" that no camera draws";
         return;
@@ -168,12 +172,25 @@ void Stage::pressBack() {
     engine::PlatformInput::key(engine::KeyCode::Back, false);
 }
 
+void Stage::typeText(const std::string& utf8) {
+    engine::PlatformInput::text(utf8);
+}
+
 void Stage::advance(float seconds) {
     engine::Director::getInstance().advance(seconds);
 }
 
 void Stage::frame() {
     advance(engine::Director::kFrameStep);
+}
+
+bool Stage::advanceUntil(const std::function<bool()>& done, float limitSeconds) {
+    const auto frames = static_cast<long>(limitSeconds / engine::Director::kFrameStep + 0.5f);
+    for (long i = 0; i < frames; ++i) {
+        if (done()) return true;
+        frame();
+    }
+    return done();
 }
 
 std::string Stage::takeLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,7 +86,7 @@ class Stage {
     // Touch began and ended at one place, in the same frame.
     void tapAt(Pixel at);
     // A tap on the node's centre; nothing (and a failure) when the node is
-    // missing or not drawn.
+    // missing, hidden or not drawn: a player cannot tap it either.
     void tap(const engine::Node* node);
     void tap(std::string_view path);
     // Touch began at `from`, then exactly `moves` moved events on the
@@ -95,6 +96,8 @@ class Stage {
     void drag(const engine::Node* from, const engine::Node* to, int moves, bool lift = true);
     // The back key pressed and released.
     void pressBack();
+    // Text typed on the keyboard, into the text field that holds it.
+    void typeText(const std::string& utf8);
 
     // --- time ------------------------------------------------------------
     // The virtual clock: whole frames until `seconds` have passed, then a
@@ -102,6 +105,10 @@ class Stage {
     void advance(float seconds);
     // One frame.
     void frame();
+    // Frames until `done` holds (checked before each) or `limitSeconds` have
+    // passed; whether it holds. For what ends after a time the test need not
+    // spell out (dice landing, a computer move played back).
+    bool advanceUntil(const std::function<bool()>& done, float limitSeconds);
 
     // --- what the test reads back ------------------------------------------
     // The writable directory, ending with '/'.

@@ -136,7 +136,10 @@ TEST(StageTouchTest, TapLandsOnTheNodeCentreThroughTheRealDispatch) {
     heard.clear();
     stage.tapAt(stage.pixelOf(Vec2(290, 200)));
     EXPECT_TRUE(heard.empty());
-    // A node no camera draws cannot be tapped.
+    // Neither can a hidden node, nor one no camera draws.
+    patch->setVisible(false);
+    EXPECT_NONFATAL_FAILURE(stage.tap(patch), "hidden");
+    EXPECT_TRUE(heard.empty());
     engine::Node* unseen = engine::Node::create();
     unseen->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::USER5));
     layer->addChild(unseen);
@@ -201,6 +204,13 @@ TEST(StageClockTest, AdvanceRunsWholeFramesOfTheVirtualClock) {
     stage.advance(0.1f);
     EXPECT_EQ(ticks, 1);
     EXPECT_EQ(engine::Director::getInstance().getFrameCount() - before, 120u);
+
+    layer->scheduleOnce([&ticks](float) { ++ticks; }, 1.0f, "answer");
+    EXPECT_FALSE(stage.advanceUntil([&ticks] { return ticks == 2; }, 0.5f));
+    const unsigned long waited = engine::Director::getInstance().getFrameCount();
+    EXPECT_TRUE(stage.advanceUntil([&ticks] { return ticks == 2; }, 5.0f));
+    EXPECT_EQ(engine::Director::getInstance().getFrameCount() - waited, 30u)
+        << "it stops in the frame the wait is over";
 }
 
 testing_support::StageOptions seeded(std::uint32_t seed) {
