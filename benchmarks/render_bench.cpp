@@ -11,15 +11,15 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/directional_light.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
 #include "platform/engine/label.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace {
 

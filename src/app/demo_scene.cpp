@@ -16,7 +16,6 @@
 #include "platform/engine/event_listener.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/render_backend.h"
 #include "platform/engine/scene.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/sprite_frame.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 
 namespace app {
 
@@ -116,6 +116,7 @@ void addTexts(engine::Node* layer, const engine::Size& visible) {
 engine::MeshNode* addPieces(engine::Node* layer, const engine::Size& visible) {
     engine::MeshNode* checker =
         engine::MeshNode::create("dice/pul1/pul.obj", "dice/pul1/pul_texture-01.png");
+    checker->setName("checker");
     checker->setScale(110);
     checker->setPosition(Vec2(visible.width * 0.2f, visible.height * 0.3f));
     checker->setRotation3D(Vec3(-90, 0, 165));
@@ -127,6 +128,7 @@ engine::MeshNode* addPieces(engine::Node* layer, const engine::Size& visible) {
 
     engine::MeshNode* die =
         engine::MeshNode::create("dice/zar1/zar.obj", "dice/zar1/zartexture-00.png");
+    die->setName("die");
     die->setScale(80);
     die->setPosition(Vec2(visible.width * 0.42f, visible.height * 0.3f));
     die->setRotation3D(Vec3(20, -30, 0));
@@ -142,6 +144,7 @@ void addControls(engine::Node* layer, const engine::Size& visible, engine::MeshN
     }
     engine::Button* button =
         engine::Button::create(kButtonFrame, "", "", engine::TextureResType::PLIST);
+    button->setName("rollButton");
     button->setTitleFontName(kFont);
     button->setTitleFontSize(30);
     button->setTitleText("ROLL");
@@ -187,6 +190,7 @@ engine::Scene* DemoScene::createScene() {
 
     engine::Layer* layer =
         engine::LayerColor::create(Color4B{22, 74, 52, 255}, visible.width, visible.height);
+    layer->setName("demoScene");
     layer->setPosition(origin);
     scene->addChild(layer);
     addPoints(layer, visible);

@@ -8,19 +8,20 @@
 
 #include "app/demo_player.h"
 #include "app/desktop_paths.h"
+#include "app/desktop_setup.h"
 #include "app/match_start.h"
 #include "model/pref_data.h"
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
-#include "platform/engine/device.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
+#include "platform/services/device.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "shell/startup_layout.h"
 #include "widgets/constants.h"
 
@@ -29,22 +30,6 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
-constexpr const char* kUiFont = "NotoSans-Bold.ttf";
-// Debian's copy of the game's fonts, for a build run before its asset tree
-// exists.
-constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/noto/";
-
-// The fonts a label falls back on for letters its own font lacks: Latin and
-// Turkish first, then Arabic, in both weights.
-std::vector<std::string> fallbackFonts() {
-    std::vector<std::string> chain;
-    for (const char* name : {"NotoSans-Bold.ttf", "NotoSans-Regular.ttf", "NotoSansArabic-Bold.ttf",
-                             "NotoSansArabic-Regular.ttf"}) {
-        const std::string full = engine::FileUtils::getInstance().fullPathForFilename(name);
-        if (!full.empty()) chain.push_back(full);
-    }
-    return chain;
-}
 
 }  // namespace
 
@@ -69,7 +54,7 @@ void DesktopApp::setUpAssets() {
     if (root.empty()) engine::log("no asset tree found beside the program or installed");
     auto& files = engine::FileUtils::getInstance();
     files.setDefaultResourceRootPath(root);
-    files.setSearchPaths({"res/", "res/particles/", "fonts/", kSystemFonts});
+    files.setSearchPaths(assetSearchPaths());
 }
 
 int DesktopApp::run() {
@@ -106,7 +91,7 @@ int DesktopApp::run() {
     {
         companion::CompanionSettings companionSettings;
         companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
-        companion::EngineCompanion companion(companionSettings, kUiFont);
+        companion::EngineCompanion companion(companionSettings, kCompanionFont);
 
         director.runWithScene(startGame());
         std::unique_ptr<DemoPlayer> demo;

@@ -46,6 +46,7 @@ bool RoundTable::init(const std::vector<std::pair<int, int>>& scores,
                       const std::vector<model::user_gen_info>& players) {
     if (!TarnBaseLayer::init()) return false;
     popup_frame::dim_and_capture(this);
+    setName(NAME);
     auto* popup = popup_frame::add_picture(this, "bgs/round_popup.png", kPopupHeightShare);
     if (!popup) return false;
     const engine::Size& area = popup->getContentSize();

@@ -19,6 +19,8 @@ class Node;
 class RoundTable : public TarnBaseLayer {
 public:
     static constexpr int TAG_CONTINUE = 26;
+    // The name the match finds the table by.
+    static constexpr const char* NAME = "roundTable";
 
     // scores: (user, opponent) pairs in row order: round score, dice total,
     // doubles, overall score; players: the user first, then the opponent.

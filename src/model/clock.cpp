@@ -1,6 +1,5 @@
-#include <chrono>
-
 #include "model/convert.h"
+#include "platform/services/wall_clock.h"
 
 namespace convert {
 
@@ -12,9 +11,7 @@ std::function<std::uint32_t()>& installed_clock() {
 }
 
 std::uint32_t system_seconds() {
-    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
-    return static_cast<std::uint32_t>(micros / 1000000);
+    return static_cast<std::uint32_t>(engine::secondsSinceEpoch());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "model/convert.h"
 #include "model/record_fields.h"
 #include "model/user_info.h"
-#include "platform/engine/log.h"
-#include "platform/engine/user_default.h"
+#include "platform/services/log.h"
+#include "platform/services/user_default.h"
 
 namespace model {
 

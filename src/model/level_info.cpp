@@ -1,6 +1,6 @@
 #include "model/level_info.h"
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace model {
 

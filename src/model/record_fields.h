@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/json_document.h"
-#include "model/json_fields.h"
+#include "model/storage/json_document.h"
+#include "model/storage/json_fields.h"
 
 // A record lists its members once, with their keys in document order; the
 // same list reads and writes it, so the two can never disagree.

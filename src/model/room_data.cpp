@@ -1,7 +1,7 @@
 #include "model/room_data.h"
 
-#include "model/json_document.h"
-#include "model/json_fields.h"
+#include "model/storage/json_document.h"
+#include "model/storage/json_fields.h"
 
 namespace model {
 

@@ -5,7 +5,7 @@
 
 #include "model/market_object.h"
 #include "model/record_fields.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace model {
 

@@ -4,7 +4,7 @@
 
 #include "model/record_fields.h"
 #include "model/stat_data.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 
 namespace model {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "model/storage.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "model/storage/storage.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "rules/ai_agent.h"
 #include "rules/fallback_evaluator.h"
 #include "rules/network_evaluation.h"

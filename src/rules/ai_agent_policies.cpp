@@ -1,6 +1,6 @@
 #include <unordered_map>
 
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "rules/ai_agent.h"
 #include "rules/network_evaluation.h"
 #include "rules/network_input_key.h"

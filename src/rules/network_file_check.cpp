@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "rules/ai_agent.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <span>
 
-#include "platform/engine/device.h"
+#include "platform/services/device.h"
 #include "services/texts/text_table.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "model/pref_data.h"
 #include "model/saved_game_data.h"
 #include "platform/engine/audio_engine.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 SoundPlayer& SoundPlayer::getInstance() {
     static SoundPlayer instance;

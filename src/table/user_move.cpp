@@ -1,6 +1,6 @@
 #include "table/user_move.h"
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace table {
 

@@ -1,6 +1,6 @@
 #include "asset_tree.h"
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 
 namespace asset_test {
 

@@ -28,6 +28,7 @@ TEST_F(RoundTableTest, RowsShowBothPlayersValuesAndTheOverallScoreStandsOut) {
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
     advance(0);
+    EXPECT_EQ(layer->getName(), "roundTable");
     engine::Node* popup = popup_of(layer);
     const float popupHeight = popup->getContentSize().height;
     EXPECT_FLOAT_EQ(ui_utils::scaled_size(popup).height, 0.7f * layer->getContentRect().size.height);

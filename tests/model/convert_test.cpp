@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace {
 

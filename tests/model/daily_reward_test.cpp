@@ -5,7 +5,7 @@
 
 #include "model/user_info.h"
 #include "model_fixture.h"
-#include "platform/engine/user_default.h"
+#include "platform/services/user_default.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "model/game_data.h"
-#include "model/json_document.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
 #include "model/stat_data.h"
+#include "model/storage/json_document.h"
 #include "model/user_gen_info.h"
 #include "model_fixture.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/convert.h"
-#include "model/json_document.h"
-#include "model/storage.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "model/storage/json_document.h"
+#include "model/storage/storage.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 
 namespace model_testing {

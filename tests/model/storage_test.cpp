@@ -1,10 +1,12 @@
-#include "model/storage.h"
+#include "model/storage/storage.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
-#include "platform/engine/file_utils.h"
+#include "model/storage/json_document.h"
+#include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -59,6 +61,58 @@ TEST(Storage, PlainWriteReplacesTheDocument) {
     readwritefile::writeFile("ann-1.net", "v2");
     EXPECT_EQ(readwritefile::readFile("ann-1.net"), "v2");
     EXPECT_EQ(rwfile::readFile(dir.path() + "ann-1.net"), "v2");
+}
+
+// Layout documents have an array at their root ("sg_board_layout.json"),
+// records an object; a document of the other shape or damaged text reads as
+// an empty root of the wanted type, no text at all as no document.
+TEST(JsonDocument, ReadsTheWantedRootAndFallsBackToAnEmptyOne) {
+    struct Case {
+        std::string text;
+        rapidjson::Type root;
+        std::optional<rapidjson::SizeType> members;
+    };
+    const std::vector<Case> cases{
+        {"[{\"x\": 1}, {\"x\": 2}, 3]", rapidjson::kArrayType, 3},
+        {"{\"a\": 1, \"b\": [2]}", rapidjson::kObjectType, 2},
+        {"{\"a\": 1}", rapidjson::kArrayType, 0},
+        {"[1, 2]", rapidjson::kObjectType, 0},
+        {"[1, 2", rapidjson::kArrayType, 0},
+        {"\"text\"", rapidjson::kArrayType, 0},
+        {"", rapidjson::kArrayType, std::nullopt},
+        {"", rapidjson::kObjectType, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto document = model::json::parse(c.text, c.root);
+        ASSERT_EQ(document.has_value(), c.members.has_value()) << c.text;
+        if (!document) {
+            continue;
+        }
+        ASSERT_EQ(document->GetType(), c.root) << c.text;
+        EXPECT_EQ(c.root == rapidjson::kArrayType ? document->Size() : document->MemberCount(),
+                  *c.members)
+            << c.text;
+    }
+}
+
+TEST(JsonDocument, BundledAndStoredArraysRoundTrip) {
+    testing_support::TempWritableDir dir;
+    rwfile::writeFile(dir.path() + "sg_board_layout.json", "[{\"point\": 0}, {\"point\": 1}]");
+    auto& files = engine::FileUtils::getInstance();
+    const auto searchPaths = files.getSearchPaths();
+    files.addSearchPath(dir.path(), true);
+    const auto bundled =
+        model::json::read_bundled_document("sg_board_layout.json", rapidjson::kArrayType);
+    files.setSearchPaths(searchPaths);
+    ASSERT_TRUE(bundled);
+    ASSERT_TRUE(bundled->IsArray());
+    ASSERT_EQ(bundled->Size(), 2u);
+    EXPECT_EQ((*bundled)[1]["point"].GetInt(), 1);
+
+    model::json::write_document("layout_copy.json", *bundled, true);
+    const auto stored = model::json::read_document("layout_copy.json", true, rapidjson::kArrayType);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(*stored == *bundled);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 
 namespace opponent_testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "network_fixture.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 #include "rules/ai_agent.h"
 #include "rules/network_file_check.h"
 #include "rules/position_builder.h"

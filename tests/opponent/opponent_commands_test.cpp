@@ -5,7 +5,7 @@
 
 #include "command_registry.h"
 #include "network_fixture.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "network_fixture.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "rules/ai_agent.h"
 #include "rules/position_builder.h"
 #include "support/temp_dir.h"

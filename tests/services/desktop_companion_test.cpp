@@ -10,8 +10,8 @@
 #include "platform/companion/ad_test_doubles.h"
 #include "platform/companion/analytics_recorder.h"
 #include "platform/companion/notification_store.h"
-#include "platform/companion/wall_clock.h"
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/wall_clock.h"
 #include "services/ad_manager.h"
 #include "services/local_notification.h"
 #include "services/tpm.h"
@@ -88,12 +88,12 @@ TEST_F(DesktopCompanionTest, EveryAnalyticsEventIsRecordedInTheCompanionsArgumen
 
 TEST_F(DesktopCompanionTest, NotificationsAreKeptWithTheirDueTime) {
     DesktopCompanion desktop(settings(false), timer, view);
-    const auto before = companion::secondsSinceEpoch();
+    const auto before = engine::secondsSinceEpoch();
     LocalNotification::show("Get your daily reward now!", 3600, 1);
     LocalNotification::show("Don't forget to get your daily reward!", 60, 2);
     LocalNotification::show("Get your daily reward now!", 120, 1);
     LocalNotification::cancel(2);
-    const auto after = companion::secondsSinceEpoch();
+    const auto after = engine::secondsSinceEpoch();
 
     const auto kept = companion::NotificationStore::load();
     ASSERT_EQ(kept.size(), 1u);

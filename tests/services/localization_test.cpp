@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/engine/device.h"
+#include "platform/services/device.h"
 #include "services/texts/text_table.h"
 
 namespace {

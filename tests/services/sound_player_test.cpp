@@ -11,7 +11,7 @@
 #include "model/saved_game_data.h"
 #include "platform/engine/audio_backend.h"
 #include "platform/engine/audio_engine.h"
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "services/localization.h"
 #include "shell/preload.h"
 #include "shell/startup_layout.h"
+#include "widgets/selection/switch_button.h"
 
 namespace shell_test {
 
@@ -127,6 +128,11 @@ void ShellTest::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     }
     events.dispatchTouch(engine::TouchPhase::Ended, 1, to);
     advance(engine::Director::kFrameStep);
+}
+
+void ShellTest::flip(const info_bar::SwitchButton* control) {
+    const engine::Size track = control->getTrackArea();
+    tap(control->convertToWorldSpace(engine::Vec2(track.width / 2, track.height / 2)));
 }
 
 void ShellTest::pressBack() {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/engine_test_support.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/node.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ class Button;
 class Node;
 class Scene;
 }  // namespace engine
+
+namespace info_bar {
+class SwitchButton;
+}  // namespace info_bar
 
 namespace shell_test {
 
@@ -42,6 +48,23 @@ class ShellTest : public ::testing::Test {
     // A finger moved in `steps` moves a frame apart, then lifted.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps);
     void pressBack();
+
+    template <class Kind>
+    static void collect(const engine::Node* node, std::vector<Kind*>& found) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* match = dynamic_cast<Kind*>(child)) found.push_back(match);
+            collect(child, found);
+        }
+    }
+    // Every node of that kind below the root, depth first.
+    template <class Kind>
+    static std::vector<Kind*> all(const engine::Node* root) {
+        std::vector<Kind*> found;
+        collect(root, found);
+        return found;
+    }
+    // Taps the middle of a switch's track, which flips it.
+    void flip(const info_bar::SwitchButton* control);
 
     // The whole node lies inside the visible design area.
     static bool onScreen(const engine::Node* node);

@@ -3,18 +3,17 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/user_default.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/user_default.h"
 
 namespace testing_support {
 
 // A fresh folder for one test, set as the writable directory while it lives
 // and removed afterwards.
 class TempWritableDir {
-public:
+  public:
     TempWritableDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bg-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "bg-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
         engine::FileUtils::getInstance().setWritablePath(path_);
         engine::UserDefault::getInstance().reload();
@@ -27,10 +26,11 @@ public:
     TempWritableDir(const TempWritableDir&) = delete;
     TempWritableDir& operator=(const TempWritableDir&) = delete;
 
-    // The folder with a trailing separator, as the engine reports it.
-    std::string path() const { return engine::FileUtils::getInstance().getWritablePath(); }
+    // The folder with a trailing separator, as the engine reports it (also
+    // while a later folder is the writable one).
+    std::string path() const { return path_ + '/'; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 #include "table/plain_checker.h"
 
 namespace {

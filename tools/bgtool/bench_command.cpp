@@ -4,45 +4,19 @@
 #include <ostream>
 
 #include "command_registry.h"
-#include "platform/engine/random.h"
+#include "movegen_sample.h"
 #include "position_id.h"
-#include "random_game.h"
 #include "rules/ai_agent.h"
 
 namespace bgtool {
 
 namespace {
 
-constexpr std::uint32_t kBenchSeed = 20261223;
-constexpr std::size_t kSampleCount = 4000;
 constexpr double kMinSeconds = 1.0;
 
 using Clock = std::chrono::steady_clock;
 
-// A position with the side to move on roll (as OWNER_RIVAL) and its roll.
-struct Sample {
-    TablePosition position;
-    AIAgent::Dice roll;
-};
-
-std::vector<Sample> samplesFromRandomGames() {
-    engine::Random::seed(kBenchSeed);
-    std::vector<Sample> samples;
-    const TurnObserver collect = [&samples](const TablePosition& position, int side, int first,
-                                            int second) {
-        if (samples.size() < kSampleCount) {
-            samples.push_back(
-                {side == OWNER_RIVAL ? position : position.mirrored(), {first, second}});
-        }
-    };
-    while (samples.size() < kSampleCount) {
-        GameOutcome outcome;
-        if (playRandomGame(outcome, collect)) {
-            break;
-        }
-    }
-    return samples;
-}
+using Sample = MoveGenSample;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -64,9 +38,10 @@ void benchThroughput(const std::vector<Sample>& samples, std::ostream& out) {
     const double seconds = secondsSince(start);
     const auto doubles = std::count_if(samples.begin(), samples.end(),
                                        [](const Sample& s) { return s.roll[0] == s.roll[1]; });
-    out << "movegen: " << samples.size() << " positions from random games (seed " << kBenchSeed
-        << ", " << doubles << " with doubles), " << std::fixed << std::setprecision(0)
-        << positions / seconds << " positions/s, " << sequences / seconds << " sequences/s\n";
+    out << "movegen: " << samples.size() << " positions from random games (seed "
+        << kMoveGenBenchSeed << ", " << doubles << " with doubles), " << std::fixed
+        << std::setprecision(0) << positions / seconds << " positions/s, " << sequences / seconds
+        << " sequences/s\n";
 }
 
 // The side on roll with one checker on each of its points 10..24 and nothing
@@ -115,9 +90,19 @@ void benchWorstDoubles(std::vector<Sample> samples, std::ostream& out) {
         << secondsSince(start) * 1e6 / static_cast<double>(calls) << " us per rollDiceOver\n";
 }
 
+// What the timed runs generate, in two numbers: a change in move generation
+// shows here before it shows in any game.
+void printSignature(const std::vector<Sample>& samples, std::ostream& out) {
+    const MoveGenSignature signature = movegenSignature(samples);
+    out << "movegen signature: " << signature.sequences << " sequences, position hash " << std::hex
+        << std::setw(16) << std::setfill('0') << signature.positionHash << std::dec
+        << std::setfill(' ') << '\n';
+}
+
 void benchMoveGeneration(std::ostream& out) {
-    const std::vector<Sample> samples = samplesFromRandomGames();
+    const std::vector<Sample> samples = movegenSamples(kMoveGenBenchSeed, kMoveGenBenchSamples);
     benchThroughput(samples, out);
+    printSignature(samples, out);
     benchWorstDoubles(samples, out);
 }
 

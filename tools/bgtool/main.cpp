@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "command_registry.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 int main(int argc, char** argv) {
     // The table logs every step it takes back; a tool that replays thousands

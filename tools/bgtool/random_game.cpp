@@ -5,7 +5,7 @@
 
 #include "checker_table.h"
 #include "move_notation.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "position_id.h"
 #include "rules/ai_agent.h"
 

@@ -5,7 +5,7 @@
 
 #include "command_arguments.h"
 #include "command_registry.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "random_game.h"
 
 namespace bgtool {

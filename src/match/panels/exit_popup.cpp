@@ -28,6 +28,7 @@ ExitPopup* ExitPopup::create() {
 bool ExitPopup::init() {
     if (!TarnBaseLayer::init()) return false;
     popup_frame::dim_and_capture(this);
+    setName(NAME);
     auto* background =
         popup_frame::add_picture(this, "bgs/oyun_cikis_popup.png", kBackgroundHeightShare);
     if (!background) return false;

@@ -17,6 +17,9 @@ public:
         TAG_FORFEIT = 24,
     };
 
+    // The name the match finds the popup by.
+    static constexpr const char* NAME = "exitPopup";
+
     static ExitPopup* create();
     bool init() override;
 

@@ -38,6 +38,7 @@ bool InGameOptionsMenu::init(bool soundOn, bool musicOn) {
     if (!engine::Node::init()) return false;
     const float width = ui_utils::visible_width();
     setContentSize({kWidthShare * width, kHeightShare * width});
+    setName(NAME);
 
     auto* background = engine::Sprite::createWithSpriteFrameName("menu_bg.png");
     if (!background) return false;

@@ -23,6 +23,9 @@ public:
         TAG_OPEN = 23,
     };
 
+    // The name the match finds the panel by.
+    static constexpr const char* NAME = "inGameOptionsMenu";
+
     static InGameOptionsMenu* create(bool soundOn, bool musicOn);
     using engine::Node::init;
     bool init(bool soundOn, bool musicOn);

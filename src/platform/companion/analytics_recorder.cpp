@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/companion/wall_clock.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
+#include "platform/services/wall_clock.h"
 
 namespace companion {
 namespace {
@@ -39,7 +39,7 @@ std::string lineFor(const MethodId& method, const Arguments& arguments) {
     JsonWriter writer(buffer);
     writer.StartObject();
     writer.Key("time");
-    writer.Int64(secondsSinceEpoch());
+    writer.Int64(engine::secondsSinceEpoch());
     writer.Key("class");
     writer.String(method.className);
     writer.Key("method");

@@ -3,7 +3,7 @@
 #include "platform/companion/analytics_recorder.h"
 #include "platform/companion/method_table.h"
 #include "platform/companion/notification_store.h"
-#include "platform/companion/wall_clock.h"
+#include "platform/services/wall_clock.h"
 
 namespace companion {
 namespace {
@@ -67,7 +67,7 @@ void DesktopCompanion::offerAds() {
 void DesktopCompanion::offerNotifications() {
     offer(kShowLocalNotification, [](const Arguments& arguments) {
         NotificationStore::show(std::get<int>(arguments[2]), std::get<std::string>(arguments[0]),
-                                secondsSinceEpoch() + std::get<int>(arguments[1]));
+                                engine::secondsSinceEpoch() + std::get<int>(arguments[1]));
         return Value{};
     });
     offer(kCancelLocalNotification, [](const Arguments& arguments) {

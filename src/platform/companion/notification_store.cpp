@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace companion {
 namespace {

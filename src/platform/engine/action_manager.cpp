@@ -47,6 +47,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     element->actions.emplace_back(action);
     action->startWithTarget(target);
+    // Something of no length (a die shown on a face, a tint at once) is in
+    // place as soon as it is run, even on a node that is not on screen yet.
+    const auto* interval = dynamic_cast<const ActionInterval*>(action);
+    if (interval && interval->getDuration() <= 0) {
+        RefPtr<Node> keep(target);
+        RefPtr<Action> running(action);
+        action->step(0);
+        if (action->isDone()) removeAction(action);
+    }
 }
 
 void ActionManager::removeAction(Action* action) {

@@ -16,6 +16,7 @@ class ActionManager {
 public:
     static ActionManager& getInstance();
 
+    // Starts the action; one of zero length takes effect at once.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);

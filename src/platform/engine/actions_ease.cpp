@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/progress_timer.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -204,7 +204,9 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return create(duration, scaleX, scaleY, 1);
+    ScaleTo* a = create(duration, scaleX, scaleY, 1);
+    if (a) a->keepsZ_ = true;
+    return a;
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY, float scaleZ) {
@@ -213,11 +215,15 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY, float scale
     return finish(a, duration);
 }
 
-ScaleTo* ScaleTo::clone() const { return create(getDuration(), end_.x, end_.y, end_.z); }
+ScaleTo* ScaleTo::clone() const {
+    return keepsZ_ ? create(getDuration(), end_.x, end_.y)
+                   : create(getDuration(), end_.x, end_.y, end_.z);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = scaleOf(target);
+    if (keepsZ_) end_.z = start_.z;
 }
 
 void ScaleTo::update(float t) {

@@ -80,6 +80,7 @@ private:
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
+    // Leaves the z scale as it is (a 3D node keeps its depth).
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     static ScaleTo* create(float duration, float scaleX, float scaleY, float scaleZ);
     ScaleTo* clone() const override;
@@ -89,6 +90,7 @@ public:
 protected:
     Vec3 end_;
     Vec3 start_;
+    bool keepsZ_ = false;
 };
 
 // Multiplies the scale the node has when the action starts.

@@ -16,6 +16,12 @@ public:
     virtual void stopEffect(int id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;  // 0..1
+    // Decodes the track ahead of its first playing; false when it cannot be
+    // decoded, or when this device streams music only as it plays it.
+    virtual bool preloadBackgroundMusic(const std::string& fullPath) {
+        (void)fullPath;
+        return false;
+    }
     virtual void playBackgroundMusic(const std::string& fullPath, bool loop) = 0;
     virtual void stopBackgroundMusic() = 0;
     virtual void pauseBackgroundMusic() = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -70,6 +70,13 @@ void AudioEngine::setEffectsVolume(float volume) {
 }
 
 float AudioEngine::getEffectsVolume() { return state().effectsVolume; }
+
+void AudioEngine::preloadBackgroundMusic(const std::string& name) {
+    auto* b = state().backend;
+    if (!b) return;
+    auto full = resolve(name);
+    if (!full.empty()) b->preloadBackgroundMusic(full);
+}
 
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
     auto* b = state().backend;

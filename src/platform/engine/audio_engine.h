@@ -24,6 +24,8 @@ public:
     static void setEffectsVolume(float volume);
     static float getEffectsVolume();
 
+    // Readies the track so that its first playing starts at once.
+    static void preloadBackgroundMusic(const std::string& name);
     static void playBackgroundMusic(const std::string& name, bool loop = true);
     static void stopBackgroundMusic();
     static void pauseBackgroundMusic();

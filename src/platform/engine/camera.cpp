@@ -61,6 +61,14 @@ void Camera::lookAt(const Vec3& target, const Vec3& up) {
     invalidate();
 }
 
+void Camera::setViewport(const Rect& designRect) {
+    hasViewport_ = designRect.size.width > 0 && designRect.size.height > 0;
+    viewport_ = hasViewport_ ? designRect : Rect();
+    invalidate();
+}
+
+void Camera::clearViewport() { setViewport(Rect()); }
+
 Mat4 Camera::getViewMatrix() const {
     const Mat4 world = getNodeToWorldTransform();
     if (!hasLookAt_) return world.inverse();

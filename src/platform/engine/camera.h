@@ -41,6 +41,16 @@ public:
 
     void lookAt(const Vec3& target, const Vec3& up = Vec3(0, 1, 0));
 
+    // The part of the design area (design coordinates, y up) the camera draws
+    // into, clipped to it; by default the whole area. A perspective camera
+    // placed in front of a strip with a viewport over that strip and the
+    // strip's aspect ratio shows what it looks at inside the strip (a 3D
+    // preview framed by a selection bar) rather than in the screen's middle.
+    void setViewport(const Rect& designRect);
+    void clearViewport();
+    bool hasViewport() const { return hasViewport_; }
+    const Rect& getViewport() const { return viewport_; }
+
     Mat4 getViewMatrix() const;
     const Mat4& getProjectionMatrix() const { return projection_; }
     Mat4 getViewProjectionMatrix() const { return projection_ * getViewMatrix(); }
@@ -57,6 +67,8 @@ private:
     unsigned short flag_ = 1;
     int depth_ = 0;
     bool hasLookAt_ = false;
+    bool hasViewport_ = false;
+    Rect viewport_;
     Vec3 lookAtTarget_;
     Vec3 lookAtUp_{0, 1, 0};
     Scene* registeredIn_ = nullptr;

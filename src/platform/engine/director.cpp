@@ -8,7 +8,6 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/label_cache.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/render_backend.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -208,8 +208,18 @@ void Director::drawScene() {
     backend->beginFrame(clearColor_);
     if (running_) {
         const Rect viewport = getViewportInPixels();
+        const float scale = viewport.size.width / designSize_.width;
         for (Camera* camera : running_->getCameras()) {
-            RenderQueue queue(*camera, viewport, running_->getLights());
+            Rect view = viewport;
+            if (camera->hasViewport()) {
+                // Design y runs up, pixel y down.
+                const Rect& part = camera->getViewport();
+                view = Rect(viewport.origin.x + part.origin.x * scale,
+                            viewport.origin.y +
+                                (designSize_.height - part.origin.y - part.size.height) * scale,
+                            part.size.width * scale, part.size.height * scale);
+            }
+            RenderQueue queue(*camera, view, running_->getLights(), camera->hasViewport());
             running_->visit(queue, Mat4::identity());
             queue.submit(*backend);
         }

@@ -1,12 +1,14 @@
 #include "platform/engine/event_dispatcher.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_map>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -24,6 +26,66 @@ void numberDrawingOrder(Node* node, std::unordered_map<const Node*, int>& order,
     }
     order[node] = next++;
     for (; i < children.size(); ++i) numberDrawingOrder(children[i], order, next);
+}
+
+// The pass of the last camera that draws a node of this mask (cameras draw
+// one after another, so the last one shows it on top); -1 when no camera
+// draws it.
+int lastCameraPass(const std::vector<Camera*>& cameras, unsigned short mask) {
+    for (int pass = static_cast<int>(cameras.size()) - 1; pass >= 0; --pass) {
+        if (cameras[static_cast<std::size_t>(pass)]->getCameraFlagBits() & mask) return pass;
+    }
+    return -1;
+}
+
+// Where a node's drawing ends up: greater is nearer the player.
+struct SeenRank {
+    int cameraPass = -1;
+    float globalZ = 0;
+    int drawOrder = -1;
+
+    bool operator<(const SeenRank& other) const {
+        if (cameraPass != other.cameraPass) return cameraPass < other.cameraPass;
+        if (globalZ != other.globalZ) return globalZ < other.globalZ;
+        return drawOrder < other.drawOrder;
+    }
+};
+
+class SeenRanks {
+public:
+    explicit SeenRanks(Scene* scene) {
+        if (!scene) return;
+        int next = 0;
+        numberDrawingOrder(scene, order_, next);
+        cameras_ = scene->getCameras();
+    }
+
+    bool isDrawn(const Node* node) const { return order_.count(node) != 0; }
+
+    SeenRank of(const Node* node) const {
+        return {lastCameraPass(cameras_, node->getCameraMask()), node->getGlobalZOrder(),
+                order_.at(node)};
+    }
+
+    // The top-most of a subtree's drawn nodes.
+    SeenRank topOf(const Node* node) const {
+        SeenRank top = of(node);
+        for (const Node* child : node->getChildren()) {
+            if (isDrawn(child)) top = std::max(top, topOf(child));
+        }
+        return top;
+    }
+
+private:
+    std::unordered_map<const Node*, int> order_;
+    std::vector<Camera*> cameras_;
+};
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -105,16 +167,12 @@ bool EventDispatcher::hears(const EventListener& listener) {
 
 template <class L>
 std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
-    std::unordered_map<const Node*, int> order;
-    int next = 0;
-    if (Scene* scene = Director::getInstance().getRunningScene()) {
-        numberDrawingOrder(scene, order, next);
-    }
+    const SeenRanks ranks(Director::getInstance().getRunningScene());
     struct Entry {
         RefPtr<L> listener;
         int group;  // 0 negative fixed, 1 scene graph, 2 positive fixed
-        float globalZ;
-        int drawOrder;
+        SeenRank rank;
+        bool beforeContent;
         int fixed;
     };
     std::vector<Entry> entries;
@@ -123,19 +181,24 @@ std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
         if (!listener || !hears(*listener)) continue;
         const Node* node = listener->getAssociatedNode();
         if (node) {
-            auto found = order.find(node);
-            if (found == order.end()) continue;  // not drawn
-            entries.push_back({RefPtr<L>(listener), 1, node->getGlobalZOrder(), found->second, 0});
+            if (!ranks.isDrawn(node)) continue;
+            bool beforeContent = false;
+            if constexpr (std::is_same_v<L, EventListenerTouchOneByOne>) {
+                beforeContent = listener->isHearingBeforeContent();
+            }
+            const SeenRank rank = beforeContent ? ranks.topOf(node) : ranks.of(node);
+            entries.push_back({RefPtr<L>(listener), 1, rank, beforeContent, 0});
         } else {
             const int fixed = listener->getFixedPriority();
-            entries.push_back({RefPtr<L>(listener), fixed < 0 ? 0 : 2, 0, 0, fixed});
+            entries.push_back({RefPtr<L>(listener), fixed < 0 ? 0 : 2, {}, false, fixed});
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.group != 1) return a.fixed < b.fixed;
-        if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
-        return a.drawOrder > b.drawOrder;
+        if (b.rank < a.rank) return true;
+        if (a.rank < b.rank) return false;
+        return a.beforeContent && !b.beforeContent;
     });
     std::vector<RefPtr<L>> out;
     out.reserve(entries.size());
@@ -156,11 +219,16 @@ void EventDispatcher::touchBegan(int touchId, Vec2 location) {
     touches_.erase(touchId);
     ActiveTouch active{Touch(touchId, location), {}};
     Event event;
+    // Set once a container that hears before its content swallowed the touch.
+    const Node* confinedTo = nullptr;
     for (auto& listener : listenersInOrder<EventListenerTouchOneByOne>()) {
         if (!hears(*listener) || !listener->onTouchBegan) continue;
+        if (confinedTo && !isWithin(listener->getAssociatedNode(), confinedTo)) continue;
         if (!listener->onTouchBegan(&active.touch, &event)) continue;
         active.claimedBy.push_back(listener);
-        if (listener->isSwallowTouches()) break;
+        if (!listener->isSwallowTouches()) continue;
+        if (!listener->isHearingBeforeContent() || !listener->getAssociatedNode()) break;
+        confinedTo = listener->getAssociatedNode();
     }
     if (!active.claimedBy.empty()) touches_.emplace(touchId, std::move(active));
 }

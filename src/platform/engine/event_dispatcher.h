@@ -14,8 +14,12 @@ namespace engine {
 // Delivers touches and keys to listeners.
 //
 // Order: listeners with a negative fixed priority first (lowest first), then
-// the scene-graph listeners with the node drawn on top first (higher global
-// z-order, then later in the drawing order), then positive fixed priorities.
+// the scene-graph listeners with the node drawn on top first, then positive
+// fixed priorities. On top means the reverse of the drawing order: a node
+// drawn by a later camera pass first (a node seen by several cameras counts
+// by the last of them; one no camera draws comes after all that are drawn),
+// within one pass the higher global z-order, then the later in the order the
+// scene is visited.
 // Scene-graph listeners of nodes that are hidden (or have a hidden ancestor),
 // paused or not in the running scene hear nothing.
 class EventDispatcher {

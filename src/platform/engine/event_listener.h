@@ -41,6 +41,13 @@ public:
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
+    // A container's listener that hears a touch before the listeners of its
+    // node's content (it ranks as the top-most node of the subtree). When it
+    // claims and swallows, the touch is still offered to that content, and to
+    // nothing else: a scroll view watches a drag that starts on a button it
+    // holds, and the button still presses on a tap.
+    void setHearsBeforeContent(bool first) { beforeContent_ = first; }
+    bool isHearingBeforeContent() const { return beforeContent_; }
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -50,6 +57,7 @@ public:
 private:
     EventListenerTouchOneByOne() = default;
     bool swallow_ = false;
+    bool beforeContent_ = false;
 };
 
 // Keys, the back key first of all (Escape, and Backspace while no text

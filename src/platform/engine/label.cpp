@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
 #include "platform/engine/label_cache.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/sprite.h"
+#include "platform/services/file_utils.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/backends.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

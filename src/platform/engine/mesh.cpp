@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

@@ -6,12 +6,12 @@
 #include "platform/engine/action_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/event_dispatcher.h"
-#include "platform/engine/log.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/touch.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -86,6 +86,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     child->orderOfArrival_ = g_nextArrival++;
     children_.push_back(child);
     childrenSorted_ = false;
+    child->inheritCameraMask(cameraMask_);
     invalidate();
     if (running_) child->onEnter();
 }
@@ -308,9 +309,16 @@ void Node::setGlobalZOrder(float z) {
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {
     cameraMask_ = mask;
+    cameraMaskChosen_ = true;
     invalidate();
     if (!applyChildren) return;
     for (Node* child : children_) child->setCameraMask(mask, true);
+}
+
+void Node::inheritCameraMask(unsigned short mask) {
+    if (cameraMaskChosen_) return;
+    cameraMask_ = mask;
+    for (Node* child : children_) child->inheritCameraMask(mask);
 }
 
 void Node::sortAllChildren() {

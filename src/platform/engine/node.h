@@ -135,6 +135,10 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
     virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return globalZOrder_; }
+    // A node whose mask was never set takes its parent's mask when it is
+    // added (and hands it on to its own children that were never set), so a
+    // popup added to a screen after the screen chose its camera is drawn by
+    // that camera, above what the screen set up first.
     void setCameraMask(unsigned short mask, bool applyChildren = true);
     void setCameraMask(CameraFlag flag, bool applyChildren = true) {
         setCameraMask(static_cast<unsigned short>(flag), applyChildren);
@@ -217,6 +221,7 @@ protected:
 
 private:
     void insertChild(Node* child, int localZOrder);
+    void inheritCameraMask(unsigned short mask);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     std::uint8_t inheritedOpacity() const;
     Color3B inheritedColor() const;
@@ -240,6 +245,7 @@ private:
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     unsigned short cameraMask_ = 1;
+    bool cameraMaskChosen_ = false;
 
     bool visible_ = true;
     std::uint8_t opacity_ = 255;

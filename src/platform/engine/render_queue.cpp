@@ -38,12 +38,20 @@ void lightFace(Vec3 n, const std::vector<const DirectionalLight*>& lights, Color
 }  // namespace
 
 RenderQueue::RenderQueue(const Camera& camera, const Rect& viewport,
-                         const std::vector<DirectionalLight*>& lights)
+                         const std::vector<DirectionalLight*>& lights, bool clipToViewport)
     : camera_(camera),
       viewport_(viewport),
       lights_(lights),
       viewProjection_(camera.getViewProjectionMatrix()),
-      view_(camera.getViewMatrix()) {}
+      view_(camera.getViewMatrix()) {
+    if (!clipToViewport) return;
+    const int left = static_cast<int>(std::lround(viewport.origin.x));
+    const int top = static_cast<int>(std::lround(viewport.origin.y));
+    const int right = static_cast<int>(std::lround(viewport.origin.x + viewport.size.width));
+    const int bottom = static_cast<int>(std::lround(viewport.origin.y + viewport.size.height));
+    clips_.push_back(PixelRect{left, top, right - left, bottom - top});
+    clipStack_.push_back(0);
+}
 
 bool RenderQueue::project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const {
     float clip[4];

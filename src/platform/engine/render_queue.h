@@ -25,10 +25,12 @@ struct DrawVertex {
 // them to the backend.
 class RenderQueue {
 public:
-    // viewport: where the design area lies in output pixels (it may reach
-    // beyond the output when the no-border policy crops).
+    // viewport: where the camera's view lies in output pixels (the design
+    // area, which may reach beyond the output when the no-border policy
+    // crops, or the camera's own part of it); with clipToViewport nothing is
+    // drawn outside it.
     RenderQueue(const Camera& camera, const Rect& viewport,
-                const std::vector<DirectionalLight*>& lights);
+                const std::vector<DirectionalLight*>& lights, bool clipToViewport = false);
 
     const Camera& camera() const { return camera_; }
 

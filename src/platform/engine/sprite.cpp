@@ -1,10 +1,10 @@
 #include "platform/engine/sprite.h"
 
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

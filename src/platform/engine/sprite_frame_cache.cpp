@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/sprite_sheet.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -30,11 +30,14 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return framesBySheet_.count(plist) != 0;
+    return sheets_.count(plist) != 0;
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    if (isSpriteFramesWithFileLoaded(plist)) return;
+    if (auto found = sheets_.find(plist); found != sheets_.end()) {
+        ++found->second.uses;
+        return;
+    }
     const std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
     const std::string text = fullPath.empty() ? "" : FileUtils::readWholeFile(fullPath);
     if (text.empty()) {
@@ -52,7 +55,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const Rect page(0, 0, static_cast<float>(texture->pixelWidth()),
                     static_cast<float>(texture->pixelHeight()));
 
-    auto& loaded = framesBySheet_[plist];
+    LoadedSheet& loaded = sheets_[plist];
+    loaded.uses = 1;
     for (const auto& name : sheet.skipped) {
         log("sprite sheet %s: frame \"%s\" skipped", plist.c_str(), name.c_str());
     }
@@ -65,29 +69,50 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
             continue;
         }
         addSpriteFrame(SpriteFrame::create(texture, rect), name);
-        loaded.insert(name);
+        loaded.frames.insert(name);
     }
 }
 
+bool SpriteFrameCache::heldByAnotherSheet(const std::string& frame,
+                                          const std::string& plist) const {
+    for (const auto& [name, sheet] : sheets_) {
+        if (name != plist && sheet.frames.count(frame) != 0) return true;
+    }
+    return false;
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    auto found = framesBySheet_.find(plist);
-    if (found == framesBySheet_.end()) return;
-    for (const auto& name : found->second) frames_.erase(name);
-    framesBySheet_.erase(found);
+    auto found = sheets_.find(plist);
+    if (found == sheets_.end()) return;
+    if (--found->second.uses > 0) return;
+    for (const auto& name : found->second.frames) {
+        if (!heldByAnotherSheet(name, plist)) frames_.erase(name);
+    }
+    sheets_.erase(found);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
-    framesBySheet_.clear();
+    sheets_.clear();
+    fileFrames_.clear();
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-    auto found = frames_.find(name);
-    if (found == frames_.end()) {
-        log("sprite frame %s not found", name.c_str());
-        return nullptr;
+    if (auto found = frames_.find(name); found != frames_.end()) return found->second.get();
+    if (auto found = fileFrames_.find(name); found != fileFrames_.end()) {
+        return found->second.get();
     }
-    return found->second.get();
+    if (!name.empty() && !FileUtils::getInstance().fullPathForFilename(name).empty()) {
+        if (const TexturePtr texture = TextureCache::getInstance().addImage(name)) {
+            const Rect whole(0, 0, static_cast<float>(texture->pixelWidth()),
+                             static_cast<float>(texture->pixelHeight()));
+            SpriteFrame* frame = SpriteFrame::create(texture, whole);
+            if (frame) fileFrames_[name] = RefPtr<SpriteFrame>(frame);
+            return frame;
+        }
+    }
+    log("sprite frame %s not found", name.c_str());
+    return nullptr;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {

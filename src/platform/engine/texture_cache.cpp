@@ -3,8 +3,8 @@
 #include <stb_image.h>
 
 #include "platform/engine/backends.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 

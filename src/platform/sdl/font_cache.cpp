@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "platform/engine/log.h"
 #include "platform/sdl/pitch_resampler.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 
@@ -72,6 +73,7 @@ SdlAudioBackend::~SdlAudioBackend() {
         Mix_HaltMusic();
     }
     if (music_) Mix_FreeMusic(music_);
+    if (preloaded_) Mix_FreeMusic(preloaded_);
     sounds_.clear();
     if (mixerOpen_) Mix_CloseAudio();
     if (audioStarted_) {
@@ -161,13 +163,31 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
     }
 }
 
+bool SdlAudioBackend::preloadBackgroundMusic(const std::string& fullPath) {
+    if (preloaded_ && preloadedPath_ == fullPath) return true;
+    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+    if (!music) {
+        log("audio: cannot decode music %s (%s)", fullPath.c_str(), Mix_GetError());
+        return false;
+    }
+    if (preloaded_) Mix_FreeMusic(preloaded_);
+    preloaded_ = music;
+    preloadedPath_ = fullPath;
+    return true;
+}
+
 void SdlAudioBackend::playBackgroundMusic(const std::string& fullPath, bool loop) {
     Mix_HaltMusic();
     if (music_) {
         Mix_FreeMusic(music_);
         music_ = nullptr;
     }
-    music_ = Mix_LoadMUS(fullPath.c_str());
+    if (preloaded_ && preloadedPath_ == fullPath) {
+        music_ = std::exchange(preloaded_, nullptr);
+        preloadedPath_.clear();
+    } else {
+        music_ = Mix_LoadMUS(fullPath.c_str());
+    }
     if (!music_) {
         log("audio: cannot decode music %s (%s)", fullPath.c_str(), Mix_GetError());
         return;

@@ -30,6 +30,7 @@ class SdlAudioBackend final : public AudioBackend {
     void stopEffect(int id) override;
     void stopAllEffects() override;
     void setEffectsVolume(float volume) override;
+    bool preloadBackgroundMusic(const std::string& fullPath) override;
     void playBackgroundMusic(const std::string& fullPath, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
@@ -51,7 +52,11 @@ class SdlAudioBackend final : public AudioBackend {
     std::vector<float> channelGain_;
     int nextId_ = 0;
     float effectsVolume_ = 1.0f;
-    Mix_Music* music_ = nullptr;
+    Mix_Music* music_ = nullptr;  // the track playing or last played
+    // A track decoded ahead of its playing, until it plays or another is
+    // preloaded.
+    Mix_Music* preloaded_ = nullptr;
+    std::string preloadedPath_;
     int channels_ = 2;
     bool audioStarted_ = false;
     bool mixerOpen_ = false;

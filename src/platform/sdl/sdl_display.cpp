@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

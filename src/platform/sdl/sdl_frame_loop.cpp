@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/text_input.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 
@@ -113,6 +113,7 @@ int SdlFrameLoop::runCounted(const LoopOptions& options) {
             if (!dispatch(event)) return 0;
         }
         syncTextInput();
+        input_.deliverMotion();
         director.mainLoop(Director::kFrameStep);
     }
     // The last frame is drawn even if nothing changed in it.
@@ -124,7 +125,8 @@ double SdlFrameLoop::waitTime(double now, double nextFrameAt) const {
     const Director& director = Director::getInstance();
     if (!director.isAnimating()) return -1;
     const double untilFrame = std::max(0.0, nextFrameAt - now);
-    if (director.needsRedraw()) return untilFrame;
+    // Held finger motion goes out with the next frame.
+    if (director.needsRedraw() || input_.isMotionHeld()) return untilFrame;
     const double due = director.secondsUntilNextFrame();
     if (due < 0) return -1;
     return std::max(due, untilFrame);
@@ -167,6 +169,7 @@ void SdlFrameLoop::runInteractive() {
         const double dt = std::min(now - lastFrame, std::max(wait, 0.0) + kLongestStep);
         lastFrame = now;
         nextFrameAt = now + Director::kFrameStep;
+        input_.deliverMotion();
         director.mainLoop(static_cast<float>(dt));
     }
 }

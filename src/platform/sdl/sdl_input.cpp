@@ -71,6 +71,7 @@ WindowChange windowEvent(const SDL_WindowEvent& event) {
 WindowChange SdlInput::handle(const SDL_Event& event, float pixelsPerPointX,
                               float pixelsPerPointY) {
     auto touch = [&](TouchPhase phase, int x, int y) {
+        deliverMotion();
         PlatformInput::touch(phase, kFingerId, static_cast<float>(x) * pixelsPerPointX,
                              static_cast<float>(y) * pixelsPerPointY);
     };
@@ -81,6 +82,7 @@ WindowChange SdlInput::handle(const SDL_Event& event, float pixelsPerPointX,
             const WindowChange change = windowEvent(event.window);
             // A finger lifted while the window was away never comes back up.
             if (change == WindowChange::Background && fingerDown_) {
+                motionHeld_ = false;
                 fingerDown_ = false;
                 PlatformInput::touch(TouchPhase::Cancelled, kFingerId, 0, 0);
             }
@@ -96,7 +98,11 @@ WindowChange SdlInput::handle(const SDL_Event& event, float pixelsPerPointX,
             touch(TouchPhase::Began, event.button.x, event.button.y);
             return WindowChange::None;
         case SDL_MOUSEMOTION:
-            if (fingerDown_) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+            if (fingerDown_) {
+                motionHeld_ = true;
+                heldX_ = static_cast<float>(event.motion.x) * pixelsPerPointX;
+                heldY_ = static_cast<float>(event.motion.y) * pixelsPerPointY;
+            }
             return WindowChange::None;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !fingerDown_) return WindowChange::None;
@@ -121,6 +127,12 @@ WindowChange SdlInput::handle(const SDL_Event& event, float pixelsPerPointX,
         default:
             return WindowChange::None;
     }
+}
+
+void SdlInput::deliverMotion() {
+    if (!motionHeld_) return;
+    motionHeld_ = false;
+    PlatformInput::touch(TouchPhase::Moved, kFingerId, heldX_, heldY_);
 }
 
 }  // namespace engine::sdl

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/engine/log.h"
 #include "platform/sdl/rect_blit.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/log.h"
+#include "platform/engine/utf8.h"
 #include "platform/sdl/alpha_mask.h"
 #include "platform/sdl/shaping_fonts.h"
 #include "platform/sdl/text_layout.h"
-#include "platform/sdl/utf8.h"
+#include "platform/services/log.h"
 
 namespace engine::sdl {
 
@@ -60,7 +60,7 @@ void SdlTextRasterizer::stamp(TTF_Font* font, bool rightToLeft, const std::u32st
                               int y, AlphaMask& mask) {
     ShapingFonts::prepare(font, rightToLeft, text);
     SDL_Surface* glyphs =
-        TTF_RenderUTF8_Blended(font, encodeUtf8(text).c_str(), SDL_Color{255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font, utf8::encode(text).c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) return;  // nothing drawable (white space only)
     // Blended rendering always yields 32-bit ARGB with the coverage in alpha.
     SDL_LockSurface(glyphs);
@@ -99,7 +99,7 @@ bool SdlTextRasterizer::render(const std::string& utf8, const TextStyle& style, 
     if (chain.empty()) return false;
 
     const ShapingFonts shaping(chain);
-    std::u32string text = decodeUtf8(utf8);
+    std::u32string text = engine::utf8::decode(utf8);
     const size_t letterCount = text.size();
     if (text.size() > kMaxLetters) {
         log("label text cut to %zu of %zu characters", kMaxLetters, text.size());

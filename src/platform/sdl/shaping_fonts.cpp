@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/sdl/utf8.h"
+#include "platform/engine/utf8.h"
 
 namespace engine::sdl {
 
@@ -41,7 +41,7 @@ int ShapingFonts::measure(int index, bool rightToLeft, std::u32string_view text)
     prepare(font(index), rightToLeft, text);
     int width = 0;
     int height = 0;
-    if (TTF_SizeUTF8(font(index), encodeUtf8(text).c_str(), &width, &height) != 0) return 0;
+    if (TTF_SizeUTF8(font(index), utf8::encode(text).c_str(), &width, &height) != 0) return 0;
     return width;
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/convert.h"
-#include "model/storage.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "model/storage/storage.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 
 namespace model_fuzzing {

@@ -1,7 +1,7 @@
 #include "fuzz_support.h"
-#include "model/json_document.h"
 #include "model/market_object.h"
 #include "model/round_result.h"
+#include "model/storage/json_document.h"
 #include "model/user_gen_info.h"
 
 namespace {

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(MatchPanels, OptionsPanelShowsTheSettingsAndReportsEveryButton) {
     auto* panel = addPanel(false, true);
+    EXPECT_EQ(panel->getName(), "inGameOptionsMenu");
     EXPECT_FLOAT_EQ(panel->getContentSize().width, 96);
     EXPECT_FLOAT_EQ(panel->getContentSize().height, 0.2684f * 960);
     EXPECT_EQ(panel->getSoundButton()->getTag(), InGameOptionsMenu::TAG_SOUND_OFF);
@@ -100,6 +101,7 @@ TEST_F(MatchPanels, ExitPopupIsModalAndReportsForfeitAndCancel) {
     scene->addChild(popup, 10);
     advance(0);
     EXPECT_EQ(popup->getOpacity(), 220);
+    EXPECT_EQ(popup->getName(), "exitPopup");
 
     const engine::Node* background = popup->getChildren().front();
     EXPECT_FLOAT_EQ(background->getBoundingBox().size.height, 0.5f * 540);

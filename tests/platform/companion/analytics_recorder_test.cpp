@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/companion/wall_clock.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
+#include "platform/services/wall_clock.h"
 #include "support/temp_dir.h"
 
 namespace companion {
@@ -23,7 +23,7 @@ std::vector<std::string> recordedLines() {
 
 TEST(AnalyticsRecorder, AppendsOneJsonObjectPerCall) {
     testing_support::TempWritableDir dir;
-    const auto before = secondsSinceEpoch();
+    const auto before = engine::secondsSinceEpoch();
     AnalyticsRecorder::record({"a/Analytics", "logGameEnd", "(II)V"}, {1, 5});
     AnalyticsRecorder::record({"a/Analytics", "logSource", "(...)V"},
                               {std::string("chip"), std::string("say \"hi\"\n"), 200});
@@ -40,7 +40,7 @@ TEST(AnalyticsRecorder, AppendsOneJsonObjectPerCall) {
     EXPECT_EQ(first["args"][0].GetInt(), 1);
     EXPECT_EQ(first["args"][1].GetInt(), 5);
     EXPECT_GE(first["time"].GetInt64(), before);
-    EXPECT_LE(first["time"].GetInt64(), secondsSinceEpoch());
+    EXPECT_LE(first["time"].GetInt64(), engine::secondsSinceEpoch());
 
     rapidjson::Document second;
     second.Parse(lines[1].c_str());

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
 namespace companion {

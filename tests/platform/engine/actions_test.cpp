@@ -214,6 +214,31 @@ TEST_F(Actions, ScaleTintFadeJumpAndProgressReachTheirEnds) {
     EXPECT_FLOAT_EQ(timer->getPercentage(), 30);
 }
 
+TEST_F(Actions, ZeroLengthActionsTakeEffectWhenRunEvenOffScreen) {
+    Node* detached = Node::create();  // as a die is turned before its scene runs
+    detached->runAction(RotateTo::create(0, Vec3(90, 0, 180)));
+    detached->runAction(TintTo::create(0, 10, 20, 30));
+    EXPECT_EQ(detached->getRotation3D(), Vec3(90, 0, 180));
+    EXPECT_EQ(detached->getColor(), (Color3B{10, 20, 30}));
+    EXPECT_EQ(detached->getNumberOfRunningActions(), 0u);
+
+    node_->runAction(Spawn::create(MoveTo::create(0, Vec2(7, 8)), FadeTo::create(0, 40), nullptr));
+    EXPECT_EQ(node_->getPosition(), Vec2(7, 8));
+    EXPECT_EQ(node_->getOpacity(), 40);
+}
+
+TEST_F(Actions, ScaleToInTheFlatLeavesTheDepthScale) {
+    node_->setScale(50);
+    node_->runAction(ScaleTo::create(0.2f, 60, 70));
+    advance(0.2f);
+    EXPECT_FLOAT_EQ(node_->getScaleX(), 60);
+    EXPECT_FLOAT_EQ(node_->getScaleY(), 70);
+    EXPECT_FLOAT_EQ(node_->getScaleZ(), 50);
+    node_->runAction(ScaleTo::create(0.2f, 2, 3, 4)->clone());
+    advance(0.2f);
+    EXPECT_FLOAT_EQ(node_->getScaleZ(), 4);
+}
+
 TEST_F(Actions, ReverseUndoesAndExistsOnlyWhereItCan) {
     node_->setPosition(5, 5);
     auto* there = Sequence::create(MoveBy::create(0.2f, Vec2(10, 0)), ScaleBy::create(0.2f, 2));

@@ -12,11 +12,11 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/directional_light.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
 namespace {

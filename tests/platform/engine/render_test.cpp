@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,53 @@ TEST_F(Rendering, SetCameraMaskReachesChildrenOnlyWhenAsked) {
     layer->setCameraMask(2);
     EXPECT_EQ(drawnSources(), (std::vector<std::string>{"a.png", "b.png"}));  // ortho camera
     EXPECT_NEAR(backend_.calls[0].centreY(), 530, 0.01);
+}
+
+TEST_F(Rendering, APopupAddedAfterTheMaskWasSetIsDrawnByThatCameraOnTop) {
+    Scene* scene = runSceneWithOrthoCamera();
+    Node* screen = Node::create();
+    scene->addChild(screen);
+    addSprite(screen, "a.png", 1, Vec2(480, 270));  // the background
+    screen->setCameraMask(2);
+    Node* popup = Node::create();
+    Sprite* panel = Sprite::create("b.png");
+    popup->addChild(panel);
+    Sprite* own = Sprite::create("c.png");
+    own->setCameraMask(4);  // a mask chosen before adding is kept
+    popup->addChild(own);
+    screen->addChild(popup);
+    EXPECT_EQ(popup->getCameraMask(), 2);
+    EXPECT_EQ(panel->getCameraMask(), 2);
+    EXPECT_EQ(own->getCameraMask(), 4);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"a.png", "b.png"}));
+}
+
+TEST_F(Rendering, ACameraWithItsOwnViewportFramesWhatItLooksAtInsideIt) {
+    Scene* scene = runSceneWithOrthoCamera();
+    // A strip of 200 x 100 with its centre at (700, 350), and a camera 100
+    // units in front of that centre whose view just covers the strip.
+    const float fieldOfView = 2 * std::atan(0.5f) * 180 / std::numbers::pi_v<float>;
+    Camera* strip = Camera::createPerspective(fieldOfView, 2, 1, 1000);
+    strip->setCameraFlag(CameraFlag::USER3);
+    strip->setPosition3D(Vec3(700, 350, 100));
+    strip->setViewport(Rect(600, 300, 200, 100));
+    scene->addChild(strip);
+    addSprite(scene, "a.png", 8, Vec2(700, 350));  // 20 x 10, on the strip's centre
+    ASSERT_EQ(drawnSources(), (std::vector<std::string>{"a.png"}));
+    const DrawCall& call = backend_.calls[0];
+    EXPECT_NEAR(call.centreX(), 700, 0.01);
+    EXPECT_NEAR(call.centreY(), 540 - 350, 0.01);
+    float minX = call.vertices[0].x, maxX = minX;
+    for (const auto& v : call.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    EXPECT_NEAR(maxX - minX, 20, 0.01);  // drawn at its own size
+    ASSERT_TRUE(call.clip.has_value());
+    EXPECT_EQ(call.clip->x, 600);
+    EXPECT_EQ(call.clip->y, 540 - 400);
+    EXPECT_EQ(call.clip->width, 200);
+    EXPECT_EQ(call.clip->height, 100);
 }
 
 TEST_F(Rendering, GlobalZOrderDecidesThenTheDrawingOrder) {

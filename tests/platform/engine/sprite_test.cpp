@@ -97,6 +97,34 @@ TEST_F(Sheets, DamagedSheetsLogOneLineAndAddNothing) {
     }
 }
 
+TEST_F(Sheets, ASheetStaysWhileAnyScreenStillUsesIt) {
+    writeFile("2x/market.plist", sheet(frame("tab.png", "{{0,0},{8,8}}") +
+                                       frame("shared.png", "{{8,0},{8,8}}")));
+    writeFile("2x/items.plist", sheet(frame("shared.png", "{{16,0},{8,8}}")));
+    auto& cache = SpriteFrameCache::getInstance();
+    cache.addSpriteFramesWithFile("market.plist");  // the daily reward screen
+    cache.addSpriteFramesWithFile("market.plist");  // the market, opened from it
+    cache.addSpriteFramesWithFile("items.plist");
+    cache.removeSpriteFramesFromFile("market.plist");  // the daily reward screen goes
+    EXPECT_NE(cache.getSpriteFrameByName("tab.png"), nullptr);
+    cache.removeSpriteFramesFromFile("market.plist");
+    Log::takeRecent();
+    EXPECT_EQ(cache.getSpriteFrameByName("tab.png"), nullptr);
+    EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded("market.plist"));
+    EXPECT_NE(cache.getSpriteFrameByName("shared.png"), nullptr);  // the other sheet has it
+    cache.removeSpriteFramesFromFile("items.plist");
+    EXPECT_EQ(cache.getSpriteFrameByName("shared.png"), nullptr);
+}
+
+TEST_F(Sheets, AFrameNoLoadedSheetHoldsIsTakenFromItsPictureFile) {
+    writeImage("2x/glow.png", 48, 24);
+    Sprite* glow = Sprite::createWithSpriteFrameName("glow.png");
+    ASSERT_NE(glow->getTexture(), nullptr);
+    EXPECT_EQ(glow->getContentSize(), Size(48, 24));  // content scale 1 here
+    EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("glow.png")->getRectInPixels(),
+              Rect(0, 0, 48, 24));
+}
+
 TEST_F(Sheets, DamagedFrameEntriesAreSkippedOneByOne) {
     writeFile("2x/mixed.plist",
               sheet(frame("good.png", "{{0,0},{8,8}}") + frame("outside.png", "{{60,0},{8,8}}") +

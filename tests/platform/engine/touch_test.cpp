@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine_test_support.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
@@ -75,6 +76,37 @@ TEST_F(Touches, TheNodeDrawnOnTopHearsFirstAndSwallows) {
     scene_->getChildByName("second")->setGlobalZOrder(1);  // beats any local order
     tap(Vec2(75, 75));
     EXPECT_EQ(heard_, (std::vector<std::string>{"second began", "second ended"}));
+}
+
+TEST_F(Touches, ALaterCameraPassHearsBeforeAHigherGlobalOrderOfAnEarlierOne) {
+    Camera* popupCamera = Camera::createOrthographic(960, 540, 1, 1000);
+    popupCamera->setCameraFlag(CameraFlag::USER2);
+    popupCamera->setPosition3D(Vec3(0, 0, 300));
+    scene_->addChild(popupCamera);
+    Node* table = Node::create();
+    table->setCameraMask(2);
+    scene_->addChild(table);
+    addTarget(table, "checker", 0, 0, true)->setGlobalZOrder(1);
+    Node* modal = addTarget(scene_, "modal", 0, 0, true);
+    modal->setCameraMask(4);  // the popup camera draws it over the table
+    Node* menu = addTarget(scene_, "default", 0, 0, true);
+    menu->setGlobalZOrder(5);  // the default camera draws first, under the table
+    tap(Vec2(10, 10));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"modal began", "modal ended"}));
+
+    heard_.clear();
+    modal->removeFromParent();
+    tap(Vec2(10, 10));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"checker began", "checker ended"}));
+
+    // A node no camera draws is not seen: it comes after all that are.
+    heard_.clear();
+    menu->setCameraMask(8);
+    table->getChildByName("checker")->setVisible(false);
+    addTarget(table, "board", 0, 0, false);
+    tap(Vec2(10, 10));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"board began", "default began", "board ended",
+                                                "default ended"}));
 }
 
 TEST_F(Touches, WithoutSwallowingTheTouchGoesOnDown) {

@@ -36,7 +36,7 @@ protected:
         advance(Director::kFrameStep);
         for (const char* name : {"normal.png", "pressed.png", "disabled.png"}) {
             const Texture* texture = TextureCache::getInstance().getTextureForKey(name).get();
-            if (!backend.drawsOf(texture).empty()) return texture;
+            if (!backend.callsOf(texture).empty()) return texture;
         }
         return nullptr;
     }
@@ -129,7 +129,7 @@ TEST_F(ButtonTest, MissingPicturesFallBackToTheNormalOne) {
     touch(TouchPhase::Began, {600, 300});
     EXPECT_TRUE(plain->isHighlighted());
     advance(Director::kFrameStep);
-    EXPECT_EQ(backend.drawsOf(texture("normal.png")).size(), 2u);  // both buttons
+    EXPECT_EQ(backend.callsOf(texture("normal.png")).size(), 2u);  // both buttons
     touch(TouchPhase::Ended, {600, 300});
 }
 
@@ -185,7 +185,7 @@ TEST_F(ButtonTest, PicturesMayComeFromASheet) {
     EXPECT_EQ(framed->getContentSize(), Size(120, 60));
     touch(TouchPhase::Began, {600, 300});
     advance(Director::kFrameStep);
-    const auto draws = backend.drawsOf(texture("sheet.png"));
+    const auto draws = backend.callsOf(texture("sheet.png"));
     ASSERT_EQ(draws.size(), 1u);
     // The pressed frame: the right half of the sheet's first row.
     EXPECT_NEAR(draws.front()->vertices.front().u, 120.0f / 256, 1e-4f);

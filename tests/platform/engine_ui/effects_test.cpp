@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "particle_plist.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/ui/clipping_rectangle_node.h"
 #include "platform/engine/ui/particle_system.h"
 #include "platform/engine/ui/skeleton_animation.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "ui_test_fixture.h"
 
 namespace {
@@ -32,14 +32,14 @@ TEST_F(EffectsTest, ClippingKeepsChildrenInsideItsRectangle) {
     auto* outside = Sprite::create("p.png");
     scene->addChild(outside);
     advance(Director::kFrameStep);
-    const auto draws = backend.drawsOf(TextureCache::getInstance().getTextureForKey("p.png").get());
+    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("p.png").get());
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_TRUE(draws[0]->clipped);
-    EXPECT_EQ(draws[0]->clip.x, 210);
-    EXPECT_EQ(draws[0]->clip.y, 540 - 170);
-    EXPECT_EQ(draws[0]->clip.width, 100);
-    EXPECT_EQ(draws[0]->clip.height, 50);
-    EXPECT_FALSE(draws[1]->clipped);
+    ASSERT_TRUE(draws[0]->clip.has_value());
+    EXPECT_EQ(draws[0]->clip->x, 210);
+    EXPECT_EQ(draws[0]->clip->y, 540 - 170);
+    EXPECT_EQ(draws[0]->clip->width, 100);
+    EXPECT_EQ(draws[0]->clip->height, 50);
+    EXPECT_FALSE(draws[1]->clip.has_value());
 
     EXPECT_TRUE(ClippingRectangleNode::isPointVisible(sprite, {250, 150}));
     EXPECT_FALSE(ClippingRectangleNode::isPointVisible(sprite, {250, 200}));
@@ -64,7 +64,7 @@ TEST_F(ParticleSystemTest, EmitsOnTheClockAndRemovesItselfWhenDone) {
     EXPECT_EQ(emitter->getParticleCount(), 0);  // nothing happens between frames
     advance(0.25f);
     EXPECT_GT(emitter->getParticleCount(), 0);
-    const auto draws = backend.drawsOf(TextureCache::getInstance().getTextureForKey("spark.png").get());
+    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("spark.png").get());
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws.front()->vertices.size(), 4u * static_cast<unsigned>(emitter->getParticleCount()));
     EXPECT_EQ(draws.front()->blend, BlendMode::Additive);
@@ -150,7 +150,7 @@ TEST_F(SkeletonAnimationTest, PlaysOnTheClockAndDrawsPartsInOrder) {
     advance(0.5f);  // a quarter turn clockwise carries the dot below the middle
     EXPECT_NEAR(logo->getPartPosition(1).x, 200, 0.5f);
     EXPECT_NEAR(logo->getPartPosition(1).y, 200 - 100, 0.5f);
-    const auto draws = backend.drawsOf(TextureCache::getInstance().getTextureForKey("logo.png").get());
+    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("logo.png").get());
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1]->vertices.front().color.a, 128);  // the dot, drawn last, half opaque
     // The disc covers 64 x 64 units at scale 2 around the screen's centre.
@@ -184,7 +184,7 @@ TEST_F(SkeletonAnimationTest, ThePageIsFoundBesideTheAtlasFirst) {
     auto* logo = SkeletonAnimation::createWithJsonFile("logo.json", "tarn/logo.atlas.txt", 1);
     scene->addChild(logo);
     advance(Director::kFrameStep);
-    EXPECT_EQ(backend.drawsOf(TextureCache::getInstance().getTextureForKey("tarn/logo.png").get()).size(),
+    EXPECT_EQ(backend.callsOf(TextureCache::getInstance().getTextureForKey("tarn/logo.png").get()).size(),
               2u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(SkeletonAnimationTest, DamagedFilesGiveAnEmptyNodeAndOneLine) {
         advance(Director::kFrameStep);
         logo->removeFromParent();
     }
-    EXPECT_TRUE(backend.draws.empty());
+    EXPECT_TRUE(backend.calls.empty());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "particle_plist.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 
 namespace {
 

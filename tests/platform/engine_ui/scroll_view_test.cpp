@@ -122,6 +122,30 @@ TEST_F(ScrollViewTest, AButtonThatLetsTouchesPassStillScrollsTheView) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ScrollViewTest, ADragFromACardScrollsWhetherOrNotTheCardSwallows) {
+    for (const bool swallows : {true, false}) {
+        SCOPED_TRACE(swallows ? "swallowing card" : "passing card");
+        view->jumpToPercentHorizontal(0);
+        auto* card = Button::create(picture("card.png", 100, 100));
+        card->setSwallowTouches(swallows);
+        card->setPosition(150, 100);  // on screen at x 200..300, y 150..250
+        int clicks = 0;
+        card->addClickEventListener([&](Button*) { ++clicks; });
+        view->getInnerContainer()->addChild(card);
+
+        drag({250, 200}, {210, 200}, 8);
+        EXPECT_LT(offset(), 0);
+        EXPECT_EQ(clicks, 0);
+        settle();
+
+        view->jumpToPercentHorizontal(0);
+        tap({250, 200});
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FLOAT_EQ(offset(), 0);
+        card->removeFromParent();
+    }
+}
+
 TEST_F(ScrollViewTest, TimedScrollsArriveOnTime) {
     view->scrollToPercentHorizontal(50, 1.0f, true);
     advance(0.5f);
@@ -153,13 +177,13 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheViewAndSoAreItsTouches) {
     far->addClickEventListener([&](Button*) { ++clicks; });
     view->getInnerContainer()->addChild(far);
     advance(Director::kFrameStep);
-    const auto draws = backend.drawsOf(TextureCache::getInstance().getTextureForKey("far.png").get());
+    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("far.png").get());
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_TRUE(draws.front()->clipped);
-    EXPECT_EQ(draws.front()->clip.x, 100);
-    EXPECT_EQ(draws.front()->clip.y, 240);  // pixels from the top
-    EXPECT_EQ(draws.front()->clip.width, 400);
-    EXPECT_EQ(draws.front()->clip.height, 200);
+    ASSERT_TRUE(draws.front()->clip.has_value());
+    EXPECT_EQ(draws.front()->clip->x, 100);
+    EXPECT_EQ(draws.front()->clip->y, 240);  // pixels from the top
+    EXPECT_EQ(draws.front()->clip->width, 400);
+    EXPECT_EQ(draws.front()->clip->height, 200);
     tap({600, 200});
     EXPECT_EQ(clicks, 0);
     view->jumpToPercentHorizontal(25);  // brings it to x 350..450

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/engine/utf8.h"
+
 namespace {
 
 using namespace engine;
@@ -57,6 +59,17 @@ TEST(Utf8Text, RemoveLastCharacterTakesAllItsBytes) {
     std::string damaged = "ab\x80";
     utf8::removeLastCharacter(damaged);
     EXPECT_EQ(damaged, "ab");
+}
+
+TEST(Utf8Text, DrawingDecodesTheSameCharactersAndDamageBecomesReplacements) {
+    const std::string text = "a\xC5\x9F\x80\xF0\x9F\x8E\xB2\xED\xA0\x80";
+    const std::u32string decoded = utf8::decode(text);
+    EXPECT_EQ(decoded.size(), utf8::length(text));
+    EXPECT_EQ(decoded, (std::u32string{U'a', 0x15F, utf8::kReplacement, 0x1F3B2,
+                                       utf8::kReplacement, utf8::kReplacement,
+                                       utf8::kReplacement}));
+    EXPECT_EQ(utf8::encode(U"a\u015F\U0001F3B2"), "a\xC5\x9F\xF0\x9F\x8E\xB2");
+    EXPECT_EQ(utf8::encode(std::u32string{0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -85,6 +86,18 @@ TEST_F(AudioBackendTest, UnreadableSoundsDoNotPlay) {
     EXPECT_EQ(audio_->playEffect(dir_.path() + "absent.ogg", false, 1, 0, 1), -1);
     audio_->playBackgroundMusic(dir_.path() + "absent.mp3", true);
     EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioBackendTest, PreloadedMusicPlaysFromWhatWasDecodedAhead) {
+    EXPECT_FALSE(audio_->preloadBackgroundMusic(dir_.path() + "absent.mp3"));
+    const std::string menu = writeTone(dir_.path() + "menu.wav", 22050);
+    ASSERT_TRUE(audio_->preloadBackgroundMusic(menu));
+    EXPECT_TRUE(audio_->preloadBackgroundMusic(menu));  // once is enough
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());  // readied, not started
+    std::remove(menu.c_str());  // only the preloaded track can play now
+    audio_->playBackgroundMusic(menu, true);
+    EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
+    audio_->stopBackgroundMusic();
 }
 
 TEST_F(AudioBackendTest, BackgroundMusicPausesResumesAndStops) {

@@ -2,17 +2,17 @@
 // offscreen frame.
 
 #include <fstream>
+#include <optional>
 
 #include "offscreen_fixture.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/directional_light.h"
-#include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
 #include "platform/engine/label.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
-#include "platform/sdl/sdl_text_rasterizer.h"
+#include "support/offscreen_renderer.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -27,43 +27,41 @@ constexpr const char* kSquareObj =
     "vn 0 0 1\n"
     "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1\n";
 
-class EngineRenderTest : public sdl_testing::OffscreenTest {
+// A stage on the offscreen renderer the size of the design area, with an
+// orthographic camera of flag 2 over it, as the game's screens have.
+class EngineRenderTest : public ::testing::Test {
   protected:
+    static constexpr int kWidth = 160;
+    static constexpr int kHeight = 120;
+
     void SetUp() override {
-        OffscreenTest::SetUp();
+        auto renderer = testing_support::OffscreenRenderer::create(kWidth, kHeight);
+        ASSERT_TRUE(renderer);
+        renderer->text().setFallbackFonts(
+            {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"});
+        testing_support::StageOptions options;
+        options.designWidth = kWidth;
+        options.designHeight = kHeight;
+        stage_.emplace(std::move(renderer), options);
         { std::ofstream(file("square.obj")) << kSquareObj; }
-        sdl_testing::writePicture(file("white.png"), 8, 8, [](int, int) {
-            return Color4B{255, 255, 255, 255};
-        });
-        engine::FileUtils::getInstance().setSearchPaths({dir_.path()});
-        text_.setFallbackFonts({"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"});
-        auto& director = engine::Director::getInstance();
-        director.setRenderBackend(backend_.get());
-        director.setTextRasterizer(&text_);
-        director.setFrameSize(kWidth, kHeight);
-        director.setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::NO_BORDER);
+        sdl_testing::writePicture(file("white.png"), 8, 8, Color4B{255, 255, 255, 255});
         scene_ = engine::Scene::create();
         auto* camera = engine::Camera::createOrthographic(kWidth, kHeight, 1, 1000);
         camera->setCameraFlag(engine::CameraFlag::USER1);
         camera->setPosition3D(Vec3(0, 0, 300));
         scene_->addChild(camera);
-        director.runWithScene(scene_);
+        stage_->run(scene_);
     }
-    void TearDown() override {
-        auto& director = engine::Director::getInstance();
-        director.reset();
-        director.setTextRasterizer(nullptr);
-        director.setRenderBackend(nullptr);
-        engine::FileUtils::getInstance().setSearchPaths({});
-        OffscreenTest::TearDown();
-    }
+    void TearDown() override { stage_.reset(); }
+
+    std::string file(const std::string& name) const { return stage_->dataDir() + name; }
 
     // Shows what was added: one frame, read back. Design y is up, pixels down.
     sdl_testing::Image frame() {
         scene_->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::USER1), true);
-        engine::Director::getInstance().advance(engine::Director::kFrameStep);
+        stage_->frame();
         const std::string path = file("engine.png");
-        EXPECT_TRUE(backend_->saveScreenshot(path));
+        EXPECT_TRUE(stage_->saveScreenshot(path));
         return sdl_testing::readPng(path);
     }
 
@@ -76,7 +74,7 @@ class EngineRenderTest : public sdl_testing::OffscreenTest {
         return mesh;
     }
 
-    engine::sdl::SdlTextRasterizer text_;
+    std::optional<testing_support::Stage> stage_;
     engine::Scene* scene_ = nullptr;
 };
 

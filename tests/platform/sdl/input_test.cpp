@@ -109,6 +109,20 @@ TEST_F(InputTest, LeftMouseButtonIsTheFinger) {
     EXPECT_FALSE(input_.fingerDown());
 }
 
+TEST_F(InputTest, MouseMotionReachesTheEngineOncePerFrameAsAFingerWould) {
+    input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10), 1, 1);
+    for (int x = 11; x <= 30; ++x) input_.handle(mouse(SDL_MOUSEMOTION, x, 10), 1, 1);
+    EXPECT_EQ(heard_, (std::vector<std::string>{"began 10,110"}));
+    input_.deliverMotion();  // the frame
+    input_.deliverMotion();  // a frame without motion
+    input_.handle(mouse(SDL_MOUSEMOTION, 40, 10), 1, 1);
+    input_.handle(mouse(SDL_MOUSEMOTION, 50, 10), 1, 1);
+    input_.handle(mouse(SDL_MOUSEBUTTONUP, 50, 10), 1, 1);  // the held motion goes first
+    const std::vector<std::string> expected = {"began 10,110", "moved 30,110", "moved 50,110",
+                                               "ended 50,110"};
+    EXPECT_EQ(heard_, expected);
+}
+
 TEST_F(InputTest, EscapeAndBackspaceAreBackKeysAndRepeatsOfBackAreDropped) {
     input_.handle(key(SDLK_ESCAPE), 1, 1);
     input_.handle(key(SDLK_ESCAPE, true), 1, 1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 #include "widgets/color.h"
 #include "widgets/constants.h"
 #include "widgets/ui_utils.h"

@@ -5,11 +5,11 @@
 
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame.h"
 #include "platform/engine/sprite_frame_cache.h"
+#include "platform/services/log.h"
 #include "widgets/ui_utils.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/engine/ui/companion_file.h"
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 
 namespace engine {
 

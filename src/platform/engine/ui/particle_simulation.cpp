@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 
 namespace engine {
 namespace {

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/ui/companion_file.h"
 #include "platform/engine/ui/particle_simulation.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 namespace {

@@ -52,6 +52,8 @@ bool ScrollView::init() {
 
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
+    // The content's buttons still get their taps; a drag becomes a scroll.
+    listener_->setHearsBeforeContent(true);
     listener_->onTouchBegan = [this](Touch* touch, Event*) {
         return touchBegan(touch->getLocation());
     };

@@ -19,9 +19,11 @@ class Sprite;
 //
 // Dragging moves the content with the finger; on release it keeps gliding
 // with the finger's speed, slowing down, and (with bounce) a drag or glide
-// past an end springs back. Buttons inside that do not swallow touches still
-// let the view scroll: once a finger has moved further than the scroll
-// threshold the touch becomes a scroll and the button's press is cancelled.
+// past an end springs back. The view hears a touch before its content, so a
+// drag that starts on a button inside scrolls it whether or not the button
+// swallows touches: once the finger has moved further than the scroll
+// threshold the touch becomes a scroll and the button's press is cancelled
+// (it does not fire); a tap still presses the button.
 // All motion runs on the director's clock.
 class ScrollView : public ClippingRectangleNode {
 public:

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/engine/ui/companion_file.h"
 #include "platform/engine/ui/skeleton_atlas.h"
 #include "platform/engine/ui/skeleton_player.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace engine {
 namespace {

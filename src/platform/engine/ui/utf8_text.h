@@ -8,8 +8,9 @@ namespace engine::utf8 {
 
 // Text fields count and edit characters, not bytes: a Turkish "ş" or an
 // Arabic letter is two bytes but one character. A byte that does not start a
-// well-formed sequence counts as one character of its own, so damaged input
-// can still be measured and deleted piece by piece.
+// well-formed sequence counts as one character of its own (as the decoder of
+// platform/engine/utf8.h reads it), so damaged input can still be measured
+// and deleted piece by piece.
 
 // Bytes taken by the character that starts at `offset` (0 at the end).
 std::size_t characterSize(std::string_view text, std::size_t offset);

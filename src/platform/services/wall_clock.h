@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace companion {
+namespace engine {
 
 // Calendar time, as the phone stamps events and schedules reminders.
 inline std::int64_t secondsSinceEpoch() {
@@ -12,4 +12,4 @@ inline std::int64_t secondsSinceEpoch() {
         .count();
 }
 
-}  // namespace companion
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 
 #include <utility>
 

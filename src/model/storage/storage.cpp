@@ -1,7 +1,7 @@
-#include "model/storage.h"
+#include "model/storage/storage.h"
 
-#include "model/scramble_key.h"
-#include "platform/engine/file_utils.h"
+#include "model/storage/scramble_key.h"
+#include "platform/services/file_utils.h"
 
 namespace {
 

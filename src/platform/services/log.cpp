@@ -1,4 +1,4 @@
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "model/json_document.h"
+#include "model/storage/json_document.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "model/storage.h"
+#include "model/storage/storage.h"
 
 namespace model::json {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

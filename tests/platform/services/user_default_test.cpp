@@ -1,8 +1,8 @@
-#include "platform/engine/user_default.h"
+#include "platform/services/user_default.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/engine/device.h"
+#include "platform/services/device.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "platform/engine/user_default.h"
+#include "platform/services/user_default.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "platform/engine/file_utils.h"
+#include "platform/services/file_utils.h"
 
 namespace engine {
 

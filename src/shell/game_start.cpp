@@ -1,0 +1,20 @@
+#include "shell/game_start.h"
+
+#include "platform/engine/director.h"
+#include "platform/engine/scene.h"
+#include "shell/preload.h"
+#include "shell/splash_scene.h"
+#include "shell/startup_layout.h"
+
+namespace shell {
+
+bool start_game() {
+    apply_startup_layout();
+    preload::preload();
+    engine::Scene* splash = SplashScene::createScene();
+    if (!splash) return false;
+    engine::Director::getInstance().runWithScene(splash);
+    return true;
+}
+
+}  // namespace shell

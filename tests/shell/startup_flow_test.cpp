@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "match/saved/saved_match_documents.h"
+#include "model/saved_game_data.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/director.h"
+#include "platform/engine/file_utils.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "shell/frame_fit.h"
+#include "shell/game_start.h"
+#include "shell/shell_fixture.h"
+#include "shell/splash_scene.h"
+#include "widgets/screen_camera.h"
+
+namespace {
+
+using StartupFlowTest = shell_test::ShellTest;
+
+std::string document(const std::string& name) {
+    return engine::FileUtils::readWholeFile(engine::FileUtils::getInstance().getWritablePath() +
+                                            name);
+}
+
+TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    ASSERT_TRUE(shell::start_game());
+    advance(engine::Director::kFrameStep);
+    EXPECT_TRUE(
+        engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("main_menu.plist"));
+    engine::Scene* splash = running();
+    ASSERT_NE(dynamic_cast<SplashScene*>(splash), nullptr);
+    auto* camera = static_cast<engine::Camera*>(splash->getChildByName("ortho-cam"));
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->getCameraFlag(), ui_utils::SCREEN_CAMERA_FLAG);
+    // The 24 checker and 14 die skins wait off screen behind the logo.
+    int warmed = 0;
+    for (engine::Node* child : splash->getChildren()) {
+        if (child->getLocalZOrder() == -1) {
+            ++warmed;
+            EXPECT_FALSE(onScreen(child));
+        }
+    }
+    EXPECT_EQ(warmed, 38);
+
+    advance(2.4f);
+    EXPECT_EQ(running(), splash);
+    advance(0.2f);
+    EXPECT_NE(find("menuScene"), nullptr);
+    EXPECT_FALSE(model::saved_game_data().active);
+    EXPECT_TRUE(saved_match::read_board_layout().has_value());
+    EXPECT_TRUE(saved_match::read_dice_and_states().has_value());
+}
+
+TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {
+    model::saved_game_data open;
+    open.active = true;
+    open.save();
+    auto values = saved_match::dice_and_states::new_match(model::user_gen_info{});
+    values.overallScore1 = 2;
+    saved_match::save_dice_and_states(values);
+    const std::string before = document("sg_dice_states.json");
+    ASSERT_FALSE(before.empty());
+    show(SplashScene::createScene());
+    advance(2.6f);
+    // The match opens from the splash, never through the menu.
+    EXPECT_EQ(find("menuScene"), nullptr);
+    EXPECT_TRUE(model::saved_game_data().active);
+    EXPECT_EQ(document("sg_dice_states.json"), before);
+}
+
+TEST_F(StartupFlowTest, TheBackgroundHoldsTheSplash) {
+    show(SplashScene::createScene());
+    engine::Scene* splash = running();
+    advance(1.0f);
+    engine::Director::getInstance().stopAnimation();
+    advance(5.0f);
+    EXPECT_EQ(running(), splash);
+    engine::Director::getInstance().startAnimation();
+    advance(1.6f);
+    EXPECT_NE(find("menuScene"), nullptr);
+}
+
+TEST_F(StartupFlowTest, ResizedWindowKeepsTheWholeSceneAtOneScale) {
+    show(SplashScene::createScene());
+    auto& director = engine::Director::getInstance();
+    auto* camera = static_cast<engine::Camera*>(running()->getChildByName("ortho-cam"));
+    ASSERT_NE(camera, nullptr);
+    const engine::Size frames[] = {{1600, 540}, {960, 1000}, {640, 360}, {2000, 900}};
+    for (const engine::Size& frame : frames) {
+        director.setFrameSize(frame.width, frame.height);
+        shell::fit_running_scene_to_frame();
+        const engine::Size design = director.getWinSize();
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        // The design area has the frame's shape and holds the 960 x 540 layout.
+        EXPECT_NEAR(design.width / design.height, frame.width / frame.height, 0.001f);
+        EXPECT_GE(design.width, 959.9f);
+        EXPECT_GE(design.height, 539.9f);
+        EXPECT_TRUE(design.width < 960.1f || design.height < 540.1f);
+        EXPECT_EQ(director.getVisibleSize(), design);
+        // The camera shows the layout's corners inside the picture.
+        const engine::Mat4 view = camera->getViewProjectionMatrix();
+        for (const engine::Vec3 corner : {engine::Vec3(0, 0, 0), engine::Vec3(960, 540, 0)}) {
+            const engine::Vec3 ndc = view.transformPoint(corner);
+            EXPECT_GE(ndc.x, -1.001f);
+            EXPECT_LE(ndc.x, 1.001f);
+            EXPECT_GE(ndc.y, -1.001f);
+            EXPECT_LE(ndc.y, 1.001f);
+        }
+        // A touch lands where the camera shows the point.
+        const engine::Rect viewport = director.getViewportInPixels();
+        const engine::Vec3 ndc = view.transformPoint(engine::Vec3(480, 270, 0));
+        const float pixelX = viewport.origin.x + (ndc.x + 1) / 2 * viewport.size.width;
+        const float pixelY = viewport.origin.y + (1 - ndc.y) / 2 * viewport.size.height;
+        const engine::Vec2 touched = director.convertToDesign(pixelX, pixelY);
+        EXPECT_NEAR(touched.x, 480, 0.5f);
+        EXPECT_NEAR(touched.y, 270, 0.5f);
+    }
+}
+
+TEST(FrameFit, DesignGrowsAroundTheLayout) {
+    struct Case {
+        engine::Size layout, frame, design;
+    };
+    const Case cases[] = {
+        {{960, 540}, {1920, 1080}, {960, 540}}, {{960, 540}, {1920, 540}, {1920, 540}},
+        {{960, 540}, {1000, 1000}, {960, 960}}, {{1170, 540}, {1920, 1080}, {1170, 658.125f}},
+        {{960, 540}, {0, 1080}, {960, 540}},
+    };
+    for (const Case& c : cases) {
+        const engine::Size design = shell::design_containing(c.layout, c.frame);
+        EXPECT_NEAR(design.width, c.design.width, 0.01f);
+        EXPECT_NEAR(design.height, c.design.height, 0.01f);
+    }
+}
+
+}  // namespace
