@@ -4,11 +4,11 @@
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
-#include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/touch.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "widgets/fit.h"
 
 namespace {

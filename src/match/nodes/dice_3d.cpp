@@ -4,7 +4,7 @@
 #include "platform/engine/actions_ease.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "widgets/color.h"
 
 namespace {

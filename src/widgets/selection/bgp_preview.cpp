@@ -1,7 +1,7 @@
 #include "widgets/selection/bgp_preview.h"
 
 #include "match/nodes/checker_3d.h"
-#include "platform/engine/log.h"
+#include "platform/services/log.h"
 #include "widgets/fit.h"
 
 namespace info_bar {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "platform/services/log.h"
 #include "widgets/tarn_base_layer.h"
 #include "widgets/widget_fixture.h"
 

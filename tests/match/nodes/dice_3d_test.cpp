@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/engine/director.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
+#include "platform/services/random.h"
 #include "widgets/widget_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "match/nodes/checker_3d.h"
-#include "platform/engine/log.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/log.h"
 #include "widgets/fit.h"
 #include "widgets/widget_fixture.h"
 
