@@ -7,7 +7,7 @@
 #include "match/nodes/dice_3d.h"
 #include "model/convert.h"
 #include "platform/engine/label.h"
-#include "platform/engine/random.h"
+#include "platform/services/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"

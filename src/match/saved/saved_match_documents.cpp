@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "model/json_document.h"
-#include "model/json_fields.h"
-#include "model/storage.h"
+#include "model/storage/json_document.h"
+#include "model/storage/json_fields.h"
+#include "model/storage/storage.h"
 #include "table/board_state.h"
 #include "table/owner_id.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/json_document.h"
+#include "model/storage/json_document.h"
 #include "model/model_fixture.h"
 
 namespace {
