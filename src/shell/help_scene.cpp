@@ -4,6 +4,7 @@
 
 #include "model/stat_data.h"
 #include "model/user_info.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/draw_node.h"
 #include "platform/engine/label.h"
@@ -14,7 +15,6 @@
 #include "services/localization.h"
 #include "shell/click_sound.h"
 #include "shell/help_tabs.h"
-#include "shell/navigation.h"
 #include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
@@ -77,7 +77,9 @@ bool HelpScene::init(std::size_t tab) {
     currentTab = std::min(tab, help_tabs::TAB_COUNT - 1);
     for (const auto& entry : help_tabs::TABS) titles.push_back(Localization::localize(entry.title));
 
-    shell::add_back_key(this, [] { shell::go_to(shell::Destination::MENU); });
+    shell::add_back_key(this, [] {
+        navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
+    });
     const engine::Size size = getContentSize();
     auto* background = engine::Sprite::create("settings/ayarlar_bg.png");
     background->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, size));
@@ -88,7 +90,7 @@ bool HelpScene::init(std::size_t tab) {
     drawTabBar();
     shell::add_back_button(this, [] {
         shell::play_click();
-        shell::go_to(shell::Destination::MENU);
+        navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
     });
     loadTab();
     drawCreditLine();

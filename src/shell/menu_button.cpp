@@ -4,8 +4,8 @@
 
 #include "model/convert.h"
 #include "platform/engine/label.h"
-#include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 #include "services/localization.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"

@@ -8,12 +8,13 @@
 #include "model/daily_reward.h"
 #include "model/game_data.h"
 #include "model/stat_data.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/label.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 #include "services/ad_manager.h"
 #include "services/localization.h"
 #include "services/tpm.h"
@@ -21,10 +22,10 @@
 #include "shell/click_sound.h"
 #include "shell/credits_screen.h"
 #include "shell/menu_button.h"
-#include "shell/navigation.h"
 #include "shell/no_money_popup.h"
 #include "shell/room_choice.h"
 #include "shell/screen_controls.h"
+#include "shell/shell_links.h"
 #include "shell/tarn_picker_view.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/player_bar.h"
@@ -303,11 +304,11 @@ void MenuScene::buttonPressed(engine::Button* button) {
     engine::log("button pressed %d", tag);
     switch (tag) {
         case GIFT_TAG:
-            leaveFor(shell::Destination::DAILY_REWARD);
+            leaveFor(navigation::Destination::DAILY_REWARD);
             break;
         case STATS_TAG:
             if (getChildByName(STAT_SCREEN_NAME)) break;
-            if (TarnBaseLayer* stats = shell::create_statistics_layer(
+            if (TarnBaseLayer* stats = ShellLinks::installed().statisticsScreen.make(
                     [this](engine::Button* pressed) { buttonPressed(pressed); })) {
                 stats->setName(STAT_SCREEN_NAME);
                 stats->setPosition(0, 0);
@@ -316,17 +317,17 @@ void MenuScene::buttonPressed(engine::Button* button) {
             break;
         case BUY_TAG:
         case MARKET_TAG:
-            leaveFor(shell::Destination::MARKET);
+            leaveFor(navigation::Destination::MARKET);
             break;
         case WATCH_TAG:
             engine::log("Rewarded video");
             if (tpm::isRewardedAvailable()) tpm::showRewardedAd();
             break;
         case HELP_TAG:
-            leaveFor(shell::Destination::HELP);
+            leaveFor(navigation::Destination::HELP);
             break;
         case SETTINGS_TAG:
-            leaveFor(shell::Destination::SETTINGS);
+            leaveFor(navigation::Destination::SETTINGS);
             break;
         case TITLE_TAG:
             if (getChildByName(CREDIT_SCREEN_NAME)) break;
@@ -342,7 +343,7 @@ void MenuScene::buttonPressed(engine::Button* button) {
             closeChild(STAT_SCREEN_NAME);
             break;
         case BET_PLAY_TAG:
-            leaveFor(shell::Destination::MATCH);
+            leaveFor(navigation::Destination::MATCH);
             break;
         case PLAY_NOW_TAG:
             playNow();
@@ -379,7 +380,7 @@ void MenuScene::showNoMoney() {
     auto* notice = NoMoneyPopup::create(true);
     if (!notice) return;
     notice->onAnswer = [this](int answer) {
-        if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(shell::Destination::MARKET);
+        if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(navigation::Destination::MARKET);
     };
     addLayer(notice, POPUP_Z_ORDER);
 }
@@ -396,16 +397,16 @@ void MenuScene::playNow() {
     settings.bet = pick->bet;
     settings.room_id = rooms[static_cast<std::size_t>(pick->room_index)].id;
     settings.save();
-    leaveFor(shell::Destination::MATCH);
+    leaveFor(navigation::Destination::MATCH);
 }
 
 // Every way out of the menu sets the busy flag first: a second press before
 // the scene is replaced (a double tap, a key and a tap in one frame) must not
 // open a second match, which would take the bet twice.
-void MenuScene::leaveFor(shell::Destination destination) {
+void MenuScene::leaveFor(navigation::Destination destination) {
     clearAdCallbacks();
     busy = true;
-    if (shell::go_to(destination)) return;
+    if (navigation::SceneFactory::getInstance().replaceScene(destination)) return;
     busy = false;
     installAdCallbacks();
 }

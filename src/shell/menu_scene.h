@@ -12,9 +12,9 @@ class Button;
 class Scene;
 }  // namespace engine
 
-namespace shell {
+namespace navigation {
 enum class Destination;
-}  // namespace shell
+}  // namespace navigation
 
 namespace info_bar {
 class TimeBar;
@@ -70,7 +70,7 @@ class MenuScene : public TarnBaseLayer {
     void setWatchAvailable(bool available);
     void roomPressed(int index);
     void playNow();
-    void leaveFor(shell::Destination destination);
+    void leaveFor(navigation::Destination destination);
     void showNoMoney();
     void addLayer(engine::Node* layer, int zOrder);
     void closeChild(const char* name);

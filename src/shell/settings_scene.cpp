@@ -6,20 +6,20 @@
 #include "match/nodes/dice_3d.h"
 #include "model/stat_data.h"
 #include "model/user_assets.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text_field.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "services/localization.h"
 #include "services/sound_player.h"
 #include "shell/click_sound.h"
-#include "shell/navigation.h"
 #include "shell/owned_choice.h"
 #include "shell/screen_controls.h"
 #include "widgets/fit.h"
@@ -394,5 +394,6 @@ void SettingsScene::saveAndExit() {
     player.avatar = owned_choice::id_at(avatarIds, avatar);
     player.save();
     shell::play_click();
-    if (!shell::go_to(shell::Destination::MENU)) leaving = false;
+    if (!navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU))
+        leaving = false;
 }

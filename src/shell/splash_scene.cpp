@@ -3,13 +3,14 @@
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "model/saved_game_data.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
 #include "platform/engine/ui/skeleton_animation.h"
+#include "platform/services/log.h"
 #include "services/sound_player.h"
-#include "shell/navigation.h"
-#include "shell/saved_match_reset.h"
+#include "shell/shell_links.h"
 #include "widgets/screen_camera.h"
 #include "widgets/ui_utils.h"
 
@@ -78,9 +79,13 @@ void SplashScene::test() {
 void SplashScene::goToMenu() {
     const model::saved_game_data saved;
     if (saved.active) {
-        shell::go_to(shell::Destination::MATCH);
+        navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MATCH);
         return;
     }
-    shell::go_to(shell::Destination::MENU);
-    shell::reset_saved_match();
+    navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
+    if (const auto& reset = ShellLinks::installed().resetSavedMatch) {
+        reset();
+    } else {
+        engine::log("no saved match to reset");
+    }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 
 namespace shell {
 

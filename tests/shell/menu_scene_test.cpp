@@ -7,11 +7,11 @@
 #include "model/game_data.h"
 #include "model/user_info.h"
 #include "platform/engine/director.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 #include "shell/bet_selection_screen.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
@@ -91,7 +91,10 @@ TEST_F(MenuSceneTest, PlayNowWritesTheRoomAndBetAndKeepsTheOtherSettings) {
         stored.crawford_active = true;
         stored.save();
         openMenu();
+        const int opened = matchesOpened;
         tap(findButton(MenuScene::PLAY_NOW_TAG));
+        EXPECT_EQ(matchesOpened, opened + 1);
+        EXPECT_EQ(running()->getName(), "match");
         const model::game_data settings;
         EXPECT_EQ(settings.room_id, c.room);
         EXPECT_EQ(settings.bet, c.bet);

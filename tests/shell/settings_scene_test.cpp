@@ -44,7 +44,7 @@ class SettingsSceneTest : public shell_test::ShellTest {
         return controls<info_bar::SelectionBarBase>().at(index);
     }
     static std::string textureOf(const Checker3D* checker) {
-        const auto* texture = dynamic_cast<const engine_testing::RecordedTexture*>(
+        const auto* texture = dynamic_cast<const testing_support::RecordedTexture*>(
             checker->getModel()->getTexture().get());
         return texture ? texture->source : "";
     }

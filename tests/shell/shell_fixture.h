@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_test_support.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
+#include "platform/engine/scene.h"
+#include "support/fake_text_rasterizer.h"
+#include "support/recording_backend.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -24,7 +26,8 @@ namespace shell_test {
 
 // The game's screens on the built asset tree, headless: a 960 x 540 frame
 // with the 1x art, a recording renderer that knows the pictures' sizes,
-// monospaced text, no sound device, English texts and a fresh data folder.
+// monospaced text, no sound device, English texts and a fresh data folder;
+// the scene factory knows the shell's scenes and a stand-in for the match.
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -70,9 +73,14 @@ class ShellTest : public ::testing::Test {
     static bool onScreen(const engine::Node* node);
     static engine::Rect worldBox(const engine::Node* node);
 
+    // How often the screens asked for the match, and a reset of the saved
+    // match; the match scene stands in as a plain scene named "match".
+    int matchesOpened = 0;
+    int savedMatchResets = 0;
+
     testing_support::TempWritableDir dataDir;
-    engine_testing::RecordingBackend backend;
-    engine_testing::FakeTextRasterizer text;
+    testing_support::RecordingBackend backend;
+    testing_support::FakeTextRasterizer text;
 };
 
 }  // namespace shell_test

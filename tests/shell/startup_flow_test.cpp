@@ -4,9 +4,9 @@
 #include "model/saved_game_data.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_frame_cache.h"
+#include "platform/services/file_utils.h"
 #include "shell/frame_fit.h"
 #include "shell/game_start.h"
 #include "shell/shell_fixture.h"
@@ -47,9 +47,8 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     EXPECT_EQ(running(), splash);
     advance(0.2f);
     EXPECT_NE(find("menuScene"), nullptr);
-    EXPECT_FALSE(model::saved_game_data().active);
-    EXPECT_TRUE(saved_match::read_board_layout().has_value());
-    EXPECT_TRUE(saved_match::read_dice_and_states().has_value());
+    EXPECT_EQ(savedMatchResets, 1);
+    EXPECT_EQ(matchesOpened, 0);
 }
 
 TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {
@@ -64,7 +63,9 @@ TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {
     show(SplashScene::createScene());
     advance(2.6f);
     // The match opens from the splash, never through the menu.
-    EXPECT_EQ(find("menuScene"), nullptr);
+    EXPECT_EQ(running()->getName(), "match");
+    EXPECT_EQ(matchesOpened, 1);
+    EXPECT_EQ(savedMatchResets, 0);
     EXPECT_TRUE(model::saved_game_data().active);
     EXPECT_EQ(document("sg_dice_states.json"), before);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/log.h"
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
 #include "platform/sdl/sdl_display.h"
