@@ -1,5 +1,6 @@
 #include "widgets/selection/selection_bar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +86,22 @@ void SelectionBarBase::addItemCamera() {
     itemCamera_->setCameraFlag(ITEM_CAMERA_FLAG);
     itemCamera_->setPosition3D({size.width / 2, size.height / 2, kCameraDistance});
     addChild(itemCamera_);
+}
+
+void SelectionBarBase::onEnter() {
+    Node::onEnter();
+    frameItemCamera();
+}
+
+// The camera sees the bar's own rectangle, so drawn into the bar's place on
+// the screen everything it shows is where and as large as on the screen.
+void SelectionBarBase::frameItemCamera() {
+    if (!itemCamera_) return;
+    const engine::Size& size = getContentSize();
+    const engine::Vec2 a = convertToWorldSpace({0, 0});
+    const engine::Vec2 b = convertToWorldSpace({size.width, size.height});
+    itemCamera_->setViewport(engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y),
+                                          std::abs(b.x - a.x), std::abs(b.y - a.y)));
 }
 
 void SelectionBarBase::showPrevious() {

@@ -36,6 +36,10 @@ class SelectionBarBase : public engine::Node {
     void showPrevious();
     void showNext();
 
+    // The item camera draws into the bar's place on the screen, where the
+    // bar stands when it enters.
+    void onEnter() override;
+
   protected:
     SelectionBarBase() = default;
 
@@ -49,6 +53,7 @@ class SelectionBarBase : public engine::Node {
     void step(int by);
     void showSelected();
     void addItemCamera();
+    void frameItemCamera();
 
     std::int32_t selected_ = 0;
     std::vector<engine::Node*> itemNodes_;

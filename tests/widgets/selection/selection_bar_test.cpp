@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -100,6 +101,30 @@ TEST_F(SelectionBarTest, ItsItemsAreSeenByItsOwnCameraInFrontOfIt) {
     EXPECT_EQ(bar->getItems()[1]->getCameraMask(), 4);
     const auto cameras = scene->getCameras();
     EXPECT_NE(std::find(cameras.begin(), cameras.end(), camera), cameras.end());
+}
+
+TEST_F(SelectionBarTest, TheSelectedItemIsDrawnCentredInTheFrameWhereverTheBarStands) {
+    auto* bar = make(2, 1);
+    bar->setScale(1.5f);
+    bar->setPosition(100, 60);
+    // The bar takes its place before it joins the screen.
+    bar->removeFromParentAndCleanup(false);
+    scene->addChild(bar);
+    advance(engine::Director::kFrameStep);
+
+    const engine::Camera* camera = bar->getItemCamera();
+    ASSERT_TRUE(camera->hasViewport());
+    EXPECT_EQ(camera->getViewport(), engine::Rect(100, 60, 288 * 1.5f, 192 * 1.5f));
+
+    const engine::Texture* board = bar->getItems()[1]->getSpriteFrame()->getTexture().get();
+    const auto calls = backend.callsOf(board);
+    ASSERT_EQ(calls.size(), 1u);
+    // Where the screen's own camera would draw the frame's centre (y down).
+    const engine::Vec2 frameCentre = centreOf(bar->getFrame());
+    EXPECT_NEAR(calls[0]->centreX(), frameCentre.x, 0.5f);
+    EXPECT_NEAR(calls[0]->centreY(), 540 - frameCentre.y, 0.5f);
+    // 0.6 of the frame, which is half the bar wide.
+    EXPECT_NEAR(backend.drawnWidth(board), 0.6f * 144 * 1.5f, 0.5f);
 }
 
 }  // namespace
