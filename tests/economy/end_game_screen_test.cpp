@@ -181,6 +181,32 @@ TEST_F(EndGameScreenTest, LevelJumpOverTwoRoomsGivesTheFirstRoomsGiftsOnly) {
     EXPECT_EQ(all_of<MarketBar>(screen).size(), 3u) << "shown once";
 }
 
+// The layout has six places: more unlocks are all granted and counted, and
+// the first six are shown.
+TEST_F(EndGameScreenTest, MoreThanSixUnlocksShowTheFirstSixAndCountThemAll) {
+    std::string catalogue = R"({"titles": ["MT_Dice"], "MT_Dice": [)";
+    for (int id = 1; id <= 7; ++id) {
+        catalogue += (id > 1 ? "," : "") + std::string(R"({"type": 1000, "asset_id": )") +
+                     std::to_string(id) + R"(, "price": 100, "req_level": 2})";
+    }
+    textFile("market_config.json", catalogue + "]}");
+    setProfile(1000, experienceOfLevel(2) - 1);
+    auto* screen = open({1, 0}, {{USER_WON_SINGLE, 0, 1.0f}});
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getUnlockedItems().size(), 9u);
+    EXPECT_TRUE(model::user_assets().object_purchased(model::KIND_BOARD, 2));
+
+    scene->addChild(screen);
+    advance(0.05f);
+    advance(0.85f);
+    const auto cards = all_of<MarketBar>(screen);
+    ASSERT_EQ(cards.size(), 6u);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->getItem().asset_id, static_cast<int>(i) + 1);
+    }
+    EXPECT_NE(label_showing(screen, Localization::localize("NEW_ITEMS", "9")), nullptr);
+}
+
 TEST_F(EndGameScreenTest, LeavingAtOnceLosesNothingAndGrantsNothingTwice) {
     setProfile(1000, experienceOfLevel(2) - 1);
     const std::vector<model::round_result> rounds{{USER_WON_GAMMON, 0, 1.0f},
