@@ -65,6 +65,12 @@ int clamp_to_int(unsigned long value) {
     return static_cast<int>(std::min<unsigned long>(value, std::numeric_limits<int>::max()));
 }
 
+// A won match pays twice the bet; a bet beyond any balance pays the most a
+// credit change can carry.
+unsigned long winnings(unsigned long bet) {
+    return 2 * std::min<unsigned long>(bet, std::numeric_limits<long>::max() / 2);
+}
+
 // Where the unlocked cards stand beside the panel, by how many there are.
 using card_places = std::vector<engine::Vec2>;
 const std::array<card_places, EndGameScreen::MOST_SHOWN_ITEMS>& card_layouts() {
@@ -113,8 +119,8 @@ bool EndGameScreen::init(std::pair<int, int> score,
 void EndGameScreen::pay(unsigned long bet, const std::vector<model::round_result>& results) {
     model::user_info payout;
     if (won) {
-        payout.update_credits(static_cast<long>(2 * static_cast<unsigned long long>(bet)));
-        tpm::logSource("chip", clamp_to_int(2 * bet), "game", "win");
+        payout.update_credits(static_cast<long>(winnings(bet)));
+        tpm::logSource("chip", clamp_to_int(winnings(bet)), "game", "win");
     }
     std::vector<experience_step> steps;
     payout.level_listener = [&steps](model::level_info standing, int gain) {
@@ -269,7 +275,7 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
     const engine::Size& area = lower->getContentSize();
 
     const std::string gold =
-        won ? "+" + convert::format_chip(2 * bet) : "-" + convert::format_chip(bet);
+        won ? "+" + convert::format_chip(winnings(bet)) : "-" + convert::format_chip(bet);
     const auto addTile = [&](const std::string& value, const char* icon, const char* title,
                              float fx) {
         auto* tile = EGComponent::create(value, icon, Localization::localize(title));

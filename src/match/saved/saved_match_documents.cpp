@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "model/storage/json_document.h"
@@ -101,7 +102,7 @@ struct int_member {
     int high;
 };
 
-constexpr int kNoLimit = 2147483647;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // Document order; dice1 and dice2 sit after doublingDiceFace and are read apart.
 const std::array<int_member, 16> kIntMembers{{
