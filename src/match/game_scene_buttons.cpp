@@ -6,8 +6,8 @@
 #include "match/panels/in_game_options_menu.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
-#include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
 #include "services/sound_player.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "services/sound_player.h"
 #include "widgets/ui_utils.h"
 

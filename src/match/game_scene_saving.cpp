@@ -9,8 +9,8 @@
 #include "match/table_places.h"
 #include "model/room_data.h"
 #include "model/saved_game_data.h"
-#include "model/storage.h"
-#include "platform/engine/log.h"
+#include "model/storage/storage.h"
+#include "platform/services/log.h"
 
 void GameScene::saveBoard() {
     saved_match::board_layout layout;

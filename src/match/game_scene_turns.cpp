@@ -11,9 +11,9 @@
 #include "match/table_places.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/sprite.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
 #include "services/sound_player.h"
 #include "widgets/constants.h"
 #include "widgets/info_bar/ig_player_bar.h"
@@ -84,6 +84,7 @@ void GameScene::moveMade() {
     hideAvailableMoves();
     hideAvailableCheckers();
     if (table.current_board_state() != BOARD_IN_PLAY) {
+        legalMoves.clear();
         changeState(ROUND_FINISHED);
         return;
     }

@@ -2,34 +2,22 @@
 
 #include <algorithm>
 
-#include "app/demo_player.h"
 #include "app/match_start.h"
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
 #include "model/game_data.h"
 #include "model/saved_game_data.h"
-#include "model/storage.h"
+#include "model/storage/storage.h"
 #include "platform/engine/director.h"
-#include "platform/engine/file_utils.h"
-#include "platform/engine/layer.h"
-#include "platform/engine/log.h"
-#include "platform/engine/platform_input.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "shell/startup_layout.h"
 
 void MatchSceneTest::SetUp() {
-    engine::Log::setQuiet(true);
-    engine::Director& director = engine::Director::getInstance();
-    director.reset();
-    director.setRenderBackend(&backend_);
-    director.setTextRasterizer(&text_);
-    director.setFrameSize(960, 540);
-    engine::FileUtils::getInstance().setDefaultResourceRootPath(BG_TEST_BUILD_ROOT);
+    stage_ = std::make_unique<testing_support::GameStage>(testing_support::recordingRenderer());
+    // The art bucket of the frame, as the game's start-up chooses it.
     shell::apply_startup_layout();
-    engine::Random::seed(1);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("main_menu.plist");
 
     app::installMatchLinks();
@@ -56,13 +44,9 @@ void MatchSceneTest::SetUp() {
 }
 
 void MatchSceneTest::TearDown() {
-    engine::Director& director = engine::Director::getInstance();
-    director.reset();
+    stage_->finish();
     MatchLinks::installed() = {};
-    director.setRenderBackend(nullptr);
-    director.setTextRasterizer(nullptr);
-    engine::FileUtils::getInstance().setSearchPaths({});
-    engine::Log::takeRecent();
+    stage_.reset();
 }
 
 void MatchSceneTest::settings(int finishPoint, bool doubling, bool crawford) {
@@ -87,11 +71,10 @@ void MatchSceneTest::savedMatch(const saved_match::board_layout& layout,
 GameScene* MatchSceneTest::start() {
     engine::Scene* scene = GameScene::createScene();
     if (!scene) return nullptr;
-    engine::Director& director = engine::Director::getInstance();
-    if (director.getRunningScene()) {
-        director.replaceScene(scene);
+    if (engine::Director::getInstance().getRunningScene()) {
+        engine::Director::getInstance().replaceScene(scene);
     } else {
-        director.runWithScene(scene);
+        stage_->run(scene);
     }
     advance(0.05f);
     return match();
@@ -103,31 +86,38 @@ GameScene* MatchSceneTest::match() const {
 }
 
 void MatchSceneTest::kill() {
-    engine::Director::getInstance().reset();
-    engine::Director::getInstance().setFrameSize(960, 540);
+    // The scene goes as the process would: no exit path of the game runs.
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.setRenderBackend(&stage_->renderer().backend());
+    director.setTextRasterizer(&stage_->renderer().text());
+    director.setFrameSize(960, 540);
     shell::apply_startup_layout();
 }
 
 void MatchSceneTest::advance(float seconds) {
-    engine::Director::getInstance().advance(seconds);
+    stage_->advance(seconds);
+}
+
+engine::Node* MatchSceneTest::find(std::string_view path) const {
+    return stage_->find(path);
 }
 
 void MatchSceneTest::tap(const engine::Node* node) {
     ASSERT_NE(node, nullptr);
-    app::tapOn(node);
-    advance(0.02f);
+    stage_->tap(node);
+    stage_->frame();
 }
 
 void MatchSceneTest::drag(const engine::Node* node, engine::Vec2 worldTarget, int moves) {
     ASSERT_NE(node, nullptr);
-    app::dragTo(node, worldTarget, moves);
-    advance(0.02f);
+    stage_->drag(stage_->screenPointOf(node), stage_->pixelOf(worldTarget), moves);
+    stage_->frame();
 }
 
 void MatchSceneTest::pressBack() {
-    engine::PlatformInput::key(engine::KeyCode::Back, true);
-    engine::PlatformInput::key(engine::KeyCode::Back, false);
-    advance(0.02f);
+    stage_->pressBack();
+    stage_->frame();
 }
 
 Checker3D* MatchSceneTest::topChecker(unsigned place) const {

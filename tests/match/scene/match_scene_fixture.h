@@ -3,20 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/game_scene.h"
+#include "match/nodes/checker_3d.h"
+#include "match/nodes/dice_3d.h"
 #include "match/saved/saved_match_documents.h"
-#include "platform/engine/engine_test_support.h"
-#include "support/temp_dir.h"
+#include "support/game_stage.h"
 
 namespace engine {
 class Node;
 }
 
-// A match scene run headless on a fresh data folder and the built asset
-// tree, driven by touches on the screen, the back key and the virtual clock.
+// A match scene run headless on the game's stage (a fresh data folder, the
+// built asset tree, the desktop companion), driven by touches on the
+// screen, the back key and the virtual clock.
 class MatchSceneTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -47,6 +51,9 @@ class MatchSceneTest : public ::testing::Test {
         return done();
     }
 
+    // A node by its path of names and tags below the running scene
+    // ("gameScene/exitPopup/#24"); null when there is none.
+    engine::Node* find(std::string_view path) const;
     void tap(const engine::Node* node);
     // A drag from the node to a point of the design area in `moves` moves.
     void drag(const engine::Node* node, engine::Vec2 worldTarget, int moves);
@@ -62,9 +69,7 @@ class MatchSceneTest : public ::testing::Test {
     // The player's documents as the game reads them.
     static std::string document(const std::string& name, bool scrambled);
 
-    testing_support::TempWritableDir dir_;
-    engine_testing::RecordingBackend backend_;
-    engine_testing::FakeTextRasterizer text_;
+    std::unique_ptr<testing_support::GameStage> stage_;
     // Rounds the match showed a round table for, and the end screen's score.
     int roundTables_ = 0;
     int endScreens_ = 0;
