@@ -91,9 +91,9 @@ TEST_F(MenuSceneTest, PlayNowWritesTheRoomAndBetAndKeepsTheOtherSettings) {
         stored.crawford_active = true;
         stored.save();
         openMenu();
-        const int opened = matchesOpened;
+        const int opened = standIns.matchesOpened;
         tap(findButton(MenuScene::PLAY_NOW_TAG));
-        EXPECT_EQ(matchesOpened, opened + 1);
+        EXPECT_EQ(standIns.matchesOpened, opened + 1);
         EXPECT_EQ(running()->getName(), "match");
         const model::game_data settings;
         EXPECT_EQ(settings.room_id, c.room);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "navigation/scene_factory.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/backends.h"
 #include "platform/engine/director.h"
@@ -14,8 +13,6 @@
 #include "platform/services/log.h"
 #include "services/localization.h"
 #include "shell/preload.h"
-#include "shell/shell_links.h"
-#include "shell/shell_scenes.h"
 #include "shell/startup_layout.h"
 #include "widgets/selection/switch_button.h"
 
@@ -33,23 +30,14 @@ void ShellTest::SetUp() {
     shell::apply_startup_layout();
     Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(preload::MAIN_MENU_SHEET);
-    auto& factory = navigation::SceneFactory::getInstance();
-    shell::register_shell_scenes(factory);
-    factory.registerScene(navigation::Destination::MATCH, [this](int) {
-        ++matchesOpened;
-        engine::Scene* match = engine::Scene::create();
-        match->setName("match");
-        return match;
-    });
-    ShellLinks::installed().resetSavedMatch = [this] { ++savedMatchResets; };
+    standIns.install();
     engine::Log::takeRecent();
 }
 
 void ShellTest::TearDown() {
     auto& director = engine::Director::getInstance();
     director.reset();
-    navigation::SceneFactory::getInstance().clear();
-    ShellLinks::installed().resetSavedMatch = nullptr;
+    StandIns::uninstall();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     director.setTextRasterizer(nullptr);
     director.setRenderBackend(nullptr);

@@ -8,6 +8,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "shell/stand_ins.h"
 #include "support/fake_text_rasterizer.h"
 #include "support/recording_backend.h"
 #include "support/temp_dir.h"
@@ -53,18 +54,8 @@ class ShellTest : public ::testing::Test {
     void pressBack();
 
     template <class Kind>
-    static void collect(const engine::Node* node, std::vector<Kind*>& found) {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* match = dynamic_cast<Kind*>(child)) found.push_back(match);
-            collect(child, found);
-        }
-    }
-    // Every node of that kind below the root, depth first.
-    template <class Kind>
     static std::vector<Kind*> all(const engine::Node* root) {
-        std::vector<Kind*> found;
-        collect(root, found);
-        return found;
+        return shell_test::all<Kind>(root);
     }
     // Taps the middle of a switch's track, which flips it.
     void flip(const info_bar::SwitchButton* control);
@@ -73,10 +64,7 @@ class ShellTest : public ::testing::Test {
     static bool onScreen(const engine::Node* node);
     static engine::Rect worldBox(const engine::Node* node);
 
-    // How often the screens asked for the match, and a reset of the saved
-    // match; the match scene stands in as a plain scene named "match".
-    int matchesOpened = 0;
-    int savedMatchResets = 0;
+    StandIns standIns;
 
     testing_support::TempWritableDir dataDir;
     testing_support::RecordingBackend backend;

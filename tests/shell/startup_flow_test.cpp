@@ -47,8 +47,8 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     EXPECT_EQ(running(), splash);
     advance(0.2f);
     EXPECT_NE(find("menuScene"), nullptr);
-    EXPECT_EQ(savedMatchResets, 1);
-    EXPECT_EQ(matchesOpened, 0);
+    EXPECT_EQ(standIns.savedMatchResets, 1);
+    EXPECT_EQ(standIns.matchesOpened, 0);
 }
 
 TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {
@@ -64,8 +64,8 @@ TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {
     advance(2.6f);
     // The match opens from the splash, never through the menu.
     EXPECT_EQ(running()->getName(), "match");
-    EXPECT_EQ(matchesOpened, 1);
-    EXPECT_EQ(savedMatchResets, 0);
+    EXPECT_EQ(standIns.matchesOpened, 1);
+    EXPECT_EQ(standIns.savedMatchResets, 0);
     EXPECT_TRUE(model::saved_game_data().active);
     EXPECT_EQ(document("sg_dice_states.json"), before);
 }

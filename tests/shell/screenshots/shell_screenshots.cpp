@@ -23,8 +23,10 @@
 #include "shell/help_scene.h"
 #include "shell/menu_scene.h"
 #include "shell/no_money_popup.h"
+#include "navigation/scene_factory.h"
 #include "shell/preload.h"
 #include "shell/settings_scene.h"
+#include "shell/shell_scenes.h"
 #include "shell/splash_scene.h"
 #include "shell/startup_layout.h"
 #include "support/temp_dir.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     text.setFallbackFonts(fonts());
     Localization::getInstance().fillValuesForLanguage(Localization::languageForCode(language));
     preload::preload();
+    shell::register_shell_scenes(navigation::SceneFactory::getInstance());
 
     const auto save = [&](const std::string& name) {
         director.advance(1.0f);
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
     director.advance(2.0f);
     save("menu");
     auto* menu = static_cast<MenuScene*>(menuLayer());
+    if (!menu) {
+        std::fprintf(stderr, "the splash did not open the menu\n");
+        return 1;
+    }
     layOver(BetSelectionScreen::create(menu->getRooms().front()), 1000);
     save("bet");
     run(MenuScene::createScene());
