@@ -52,11 +52,14 @@ bool is_die(int value) {
 
 // ---- board layout ----
 
+// Points take either side; each hit track and tray only its own side.
 bool place_accepts(int place, int owner) {
-    if (place == 24 || place == 26) {
+    using table::board_container;
+    const auto at = static_cast<unsigned>(place);
+    if (at == board_container::USER_HIT_TRACK || at == board_container::USER_COLLECT_TRACK) {
         return owner == OWNER_USER;
     }
-    if (place == 25 || place == 27) {
+    if (at == board_container::RIVAL_HIT_TRACK || at == board_container::RIVAL_COLLECT_TRACK) {
         return owner == OWNER_RIVAL;
     }
     return is_side(owner);

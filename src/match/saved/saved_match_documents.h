@@ -8,6 +8,7 @@
 #include "model/round_result.h"
 #include "model/room_data.h"
 #include "model/user_gen_info.h"
+#include "table/board_container.h"
 
 // The three documents that hold an open match between two runs of the game:
 // the position of the checkers, the match counters with the dice, and the
@@ -20,10 +21,9 @@ inline constexpr char kBoardLayoutDocument[] = "sg_board_layout.json";
 inline constexpr char kDiceStatesDocument[] = "sg_dice_states.json";
 inline constexpr char kRoundResultsDocument[] = "sg_round_results.json";
 
-// Places of the table: 0..23 the points, 24 and 25 the hit tracks of the user
-// and the computer, 26 and 27 their borne-off checkers.
-inline constexpr int kPlaceCount = 28;
-inline constexpr int kCheckersPerSide = 15;
+// The table's places and checkers, as the table counts them.
+inline constexpr int kPlaceCount = table::board_container::STACK_COUNT;
+inline constexpr int kCheckersPerSide = table::board_container::CHECKERS_PER_SIDE;
 
 // Match states as the match scene stores them (its GAME_STATE values); only
 // these four are ever saved.
