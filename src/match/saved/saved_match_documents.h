@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/game_state.h"
 #include "model/round_result.h"
 #include "model/room_data.h"
 #include "model/user_gen_info.h"
@@ -25,13 +26,12 @@ inline constexpr char kRoundResultsDocument[] = "sg_round_results.json";
 inline constexpr int kPlaceCount = table::board_container::STACK_COUNT;
 inline constexpr int kCheckersPerSide = table::board_container::CHECKERS_PER_SIDE;
 
-// Match states as the match scene stores them (its GAME_STATE values); only
-// these four are ever saved.
-inline constexpr int kStateUserMoving = 0;
-inline constexpr int kStateUserTurn = 2;
-inline constexpr int kStateRoundStart = 4;
-inline constexpr int kStateRoundOver = 9;
-inline constexpr int kGameStateCount = 13;
+// The match states the game saves; no other is ever written.
+inline constexpr int kStateUserMoving = USER_MOVING;
+inline constexpr int kStateUserTurn = USER_TURN;
+inline constexpr int kStateRoundStart = ROUND_START;
+inline constexpr int kStateRoundOver = ROUND_OVER;
+inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 
 // The highest doubling exponent: the cube shows 64.
 inline constexpr int kMaxCubeExponent = 6;
