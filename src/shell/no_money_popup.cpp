@@ -12,6 +12,13 @@
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
+namespace {
+
+// The text's room between the picture's top and the frame's upper edge.
+constexpr float TEXT_HEIGHT = 0.24f;
+
+}  // namespace
+
 NoMoneyPopup* NoMoneyPopup::create(bool fromMenu) {
     auto* created = new (std::nothrow) NoMoneyPopup();
     return engine::handOver(created, created && created->init(fromMenu));
@@ -39,6 +46,11 @@ bool NoMoneyPopup::init(bool) {
         Localization::localize("NOT_ENOUGH_CHIP"), ui_utils::getFontFile(), 33,
         engine::Size(0.8f * size.width, 0), engine::TextHAlignment::CENTER);
     ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
+    // A long text (a narrow frame, a longer language) shrinks to stay on the
+    // frame above the picture.
+    if (ui_utils::scaled_size(text).height > TEXT_HEIGHT * size.height) {
+        ui_utils::scale_to_height(text, TEXT_HEIGHT * size.height);
+    }
     popup->addChild(text);
 
     shell::add_popup_buttons(

@@ -382,6 +382,8 @@ void SettingsScene::drawDice() {
 void SettingsScene::saveAndExit() {
     if (leaving) return;
     leaving = true;
+    // Leaving while the keyboard is still open keeps what was typed.
+    if (nameField->isAttached()) nameField->detachWithIME();
     preferences.sound_on = soundOn;
     preferences.music_on = musicOn;
     preferences.direction_lr = direction;

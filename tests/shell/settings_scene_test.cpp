@@ -154,6 +154,16 @@ TEST_F(SettingsSceneTest, NameFieldKeepsTenLettersAndNeverAnEmptyName) {
     EXPECT_NE(find("menuScene"), nullptr);
 }
 
+TEST_F(SettingsSceneTest, LeavingWithTheKeyboardOpenKeepsTheTypedName) {
+    open();
+    engine::TextField* field = controls<engine::TextField>().at(0);
+    field->attachWithIME();
+    for (int i = 0; i < 6; ++i) field->deleteBackward();
+    field->insertText("Deniz");
+    pressBack();
+    EXPECT_EQ(model::user_info().name, "Deniz");
+}
+
 TEST_F(SettingsSceneTest, ChoicesTheOwnedListsDoNotHoldFallBackToTheFirstItem) {
     model::pref_data preferences;
     preferences.checker = 7;
