@@ -14,6 +14,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "rules/mover.h"
+#include "shell/menu_scene.h"
 
 namespace app {
 
@@ -118,8 +119,8 @@ void DemoPlayer::tick() {
     if (!scene) return;
     auto* match = dynamic_cast<GameScene*>(scene->getChildByName("gameScene"));
     if (!match) {
-        // Any other screen: start the next match where it offers one.
-        tapIfShown(findButton(scene, GameScene::TAG_PLAY_AGAIN));
+        // The menu: the next match is the one "play now" picks.
+        tapIfShown(findButton(scene, MenuScene::PLAY_NOW_TAG));
         return;
     }
     if (answerPopups(match, *match)) return;

@@ -9,7 +9,7 @@
 #include "app/demo_player.h"
 #include "app/desktop_paths.h"
 #include "app/desktop_setup.h"
-#include "app/match_start.h"
+#include "app/game_start.h"
 #include "model/pref_data.h"
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
@@ -22,7 +22,6 @@
 #include "platform/services/device.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
-#include "shell/startup_layout.h"
 #include "widgets/constants.h"
 
 namespace app {
@@ -57,6 +56,31 @@ void DesktopApp::setUpAssets() {
     files.setSearchPaths(assetSearchPaths());
 }
 
+int DesktopApp::runFrames(engine::sdl::SdlDisplay& display,
+                          engine::sdl::SdlRenderBackend& renderer) {
+    std::unique_ptr<DemoPlayer> demo;
+    if (options_.demo) {
+        // Two glides' time between the demo's actions, so they can be followed.
+        const float pause = 2 * constants::get_anim_time(model::pref_data().speed);
+        demo = std::make_unique<DemoPlayer>(pause, options_.matches, [] {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        demo->start();
+    }
+    engine::Director::getInstance().mainLoop(0);
+    const std::chrono::duration<double, std::milli> firstFrame =
+        std::chrono::steady_clock::now() - started_;
+    engine::log("first frame after %.1f ms", firstFrame.count());
+
+    engine::sdl::SdlFrameLoop loop(display, renderer);
+    engine::sdl::LoopOptions loopOptions;
+    loopOptions.frames = options_.frames;
+    loopOptions.screenshotPath = options_.screenshotPath;
+    return loop.run(loopOptions);
+}
+
 int DesktopApp::run() {
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
@@ -85,7 +109,6 @@ int DesktopApp::run() {
     int width = 0, height = 0;
     renderer.outputSize(width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    shell::apply_startup_layout();
 
     int status = 0;
     {
@@ -93,28 +116,12 @@ int DesktopApp::run() {
         companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
         companion::EngineCompanion companion(companionSettings, kCompanionFont);
 
-        director.runWithScene(startGame());
-        std::unique_ptr<DemoPlayer> demo;
-        if (options_.demo) {
-            // Two glides' time between the demo's actions, so they can be followed.
-            const float pause = 2 * constants::get_anim_time(model::pref_data().speed);
-            demo = std::make_unique<DemoPlayer>(pause, options_.matches, [] {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            });
-            demo->start();
+        if (startGame()) {
+            status = runFrames(*display, renderer);
+        } else {
+            std::fprintf(stderr, "backgammon: the game could not start (see the log)\n");
+            status = 1;
         }
-        director.mainLoop(0);
-        const std::chrono::duration<double, std::milli> firstFrame =
-            std::chrono::steady_clock::now() - started_;
-        engine::log("first frame after %.1f ms", firstFrame.count());
-
-        engine::sdl::SdlFrameLoop loop(*display, renderer);
-        engine::sdl::LoopOptions loopOptions;
-        loopOptions.frames = options_.frames;
-        loopOptions.screenshotPath = options_.screenshotPath;
-        status = loop.run(loopOptions);
         // Scenes and cached textures go while their renderer still exists.
         director.reset();
     }

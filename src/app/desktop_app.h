@@ -5,6 +5,11 @@
 
 #include "app/command_line.h"
 
+namespace engine::sdl {
+class SdlDisplay;
+class SdlRenderBackend;
+}  // namespace engine::sdl
+
 namespace app {
 
 // One run of the desktop program: the data folder and its log, the asset
@@ -20,6 +25,9 @@ class DesktopApp {
     // False (with a message on stderr) when the data folder cannot be made.
     bool setUpDataDir();
     void setUpAssets();
+    // The frame loop until the window closes (or the frames asked for have
+    // run), with the demo playing when asked; the exit status.
+    int runFrames(engine::sdl::SdlDisplay& display, engine::sdl::SdlRenderBackend& renderer);
 
     const CommandLine& options_;
     std::chrono::steady_clock::time_point started_;

@@ -7,6 +7,7 @@
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
 #include "model/saved_game_data.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
@@ -142,10 +143,6 @@ void GameScene::takeStake() {
                  std::to_string(gameData.finish_point));
 }
 
-void GameScene::replaceWith(engine::Scene* next) {
-    if (next) engine::Director::getInstance().replaceScene(next);
-}
-
 void GameScene::leaveMatch() {
     resetAdCallbacks();
     const bool decided =
@@ -156,12 +153,12 @@ void GameScene::leaveMatch() {
         stats.round_finish(RIVAL_WON_BACKGAMMON);
         tpm::logGameEnd(0, gameData.finish_point);
     }
-    if (MatchLinks::installed().menu) replaceWith(MatchLinks::installed().menu());
+    navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
 }
 
 void GameScene::playAgain() {
     resetAdCallbacks();
-    replaceWith(createScene());
+    navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MATCH);
 }
 
 void GameScene::dismissPopup(engine::Node* popup) {

@@ -170,7 +170,6 @@ class GameScene : public TarnBaseLayer {
     void takeStake();
     // False when the table's meshes cannot be had: the match cannot be shown.
     bool buildTable();
-    void replaceWith(engine::Scene* next);
 
     // --- flow helpers (game_scene_flow.cpp) -------------------------------
     void enterRivalTurn();

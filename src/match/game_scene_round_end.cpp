@@ -59,11 +59,8 @@ void GameScene::openRoundTable() {
                                              {diceTotals1, diceTotals2},
                                              {doubles1, doubles2},
                                              {overallScore1, overallScore2}};
-    const auto& make = MatchLinks::installed().roundTable;
-    engine::Node* roundTable = make
-                                   ? make(std::move(rows), barProfiles(),
-                                          [this](engine::Button* button) { buttonPressed(button); })
-                                   : nullptr;
+    TarnBaseLayer* roundTable = MatchLinks::installed().roundTable.make(
+        std::move(rows), barProfiles(), [this](engine::Button* button) { buttonPressed(button); });
     if (!roundTable) return;
     roundTable->setName("roundTable");
     SoundPlayer::playSoundEffect(SOUND_ROUND_RESULT, 0.5f, false, 1.0f);
@@ -73,11 +70,9 @@ void GameScene::openRoundTable() {
 
 void GameScene::openEndScreen() {
     const bool won = overallScore1 > overallScore2;
-    const auto& make = MatchLinks::installed().endScreen;
-    engine::Node* screen =
-        make ? make({overallScore1, overallScore2}, roundResults, barProfiles(), gameData.bet,
-                    [this](engine::Button* button) { buttonPressed(button); })
-             : nullptr;
+    TarnBaseLayer* screen = MatchLinks::installed().endScreen.make(
+        {overallScore1, overallScore2}, roundResults, barProfiles(), gameData.bet,
+        [this](engine::Button* button) { buttonPressed(button); });
     if (screen) {
         addChild(screen, POPUP_Z_ORDER);
         screen->setCameraMask(POPUP_CAMERA_MASK, true);

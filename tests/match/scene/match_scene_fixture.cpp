@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/match_start.h"
+#include "app/game_start.h"
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
 #include "model/game_data.h"
 #include "model/saved_game_data.h"
 #include "model/storage/storage.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
@@ -20,32 +21,32 @@ void MatchSceneTest::SetUp() {
     shell::apply_startup_layout();
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("main_menu.plist");
 
-    app::installMatchLinks();
-    // The other screens are counted, and stand in for themselves.
+    app::installGameLinks();
+    // The screens of other folders are counted as the match opens them.
     MatchLinks& links = MatchLinks::installed();
-    const auto roundTable = links.roundTable;
-    links.roundTable = [this, roundTable](auto rows, auto players, auto onClick) {
+    links.roundTable.set([this](auto rows, auto players, auto onClick) {
         ++roundTables_;
-        return roundTable(std::move(rows), std::move(players), std::move(onClick));
-    };
-    const auto endScreen = links.endScreen;
-    links.endScreen = [this, endScreen](auto scores, auto rounds, auto players, auto bet,
-                                        auto onClick) {
+        return app::makeRoundTable(std::move(rows), std::move(players), std::move(onClick));
+    });
+    links.endScreen.set([this](auto scores, auto rounds, auto players, auto bet, auto onClick) {
         ++endScreens_;
         endScore_ = scores;
-        return endScreen(scores, std::move(rounds), std::move(players), bet, std::move(onClick));
-    };
-    const auto menu = links.menu;
-    links.menu = [this, menu] {
-        ++menus_;
-        return menu();
-    };
+        return app::makeEndScreen(scores, std::move(rounds), std::move(players), bet,
+                                  std::move(onClick));
+    });
+    navigation::SceneFactory::getInstance().registerScene(navigation::Destination::MENU,
+                                                          [this](int) {
+                                                              ++menus_;
+                                                              return engine::Scene::create();
+                                                          });
     GameScene::setDefaults();
 }
 
 void MatchSceneTest::TearDown() {
     stage_->finish();
-    MatchLinks::installed() = {};
+    MatchLinks::installed().roundTable.set(nullptr);
+    MatchLinks::installed().endScreen.set(nullptr);
+    navigation::SceneFactory::getInstance().clear();
     stage_.reset();
 }
 
