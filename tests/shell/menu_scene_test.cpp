@@ -16,6 +16,7 @@
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_links.h"
 #include "shell/tarn_picker_view.h"
 #include "widgets/info_bar/time_bar.h"
 
@@ -217,6 +218,25 @@ TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
     EXPECT_EQ(find("creditScreen"), nullptr);
     pressBack();
     EXPECT_EQ(find("menuScene"), menu);
+}
+
+TEST_F(MenuSceneTest, StatisticsLayerOpensOnceAndClosesFirstOnTheBackKey) {
+    int made = 0;
+    ShellLinks::installed().statisticsScreen.set([&made](ShellLinks::OnClick) {
+        ++made;
+        return TarnBaseLayer::create();
+    });
+    MenuScene* menu = openMenu();
+    tap(findButton(MenuScene::STATS_TAG));
+    menu->buttonPressed(findButton(MenuScene::STATS_TAG));
+    menu->buttonPressed(card(0));
+    advance(0.1f);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(find("statScreen"), nullptr);
+    ASSERT_NE(find("betScreen"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("statScreen"), nullptr);
+    EXPECT_NE(find("betScreen"), nullptr);
 }
 
 TEST_F(MenuSceneTest, CountdownFollowsTheClockWhenItJumps) {

@@ -22,6 +22,7 @@ void StandIns::install() {
 void StandIns::uninstall() {
     navigation::SceneFactory::getInstance().clear();
     ShellLinks::installed().resetSavedMatch = nullptr;
+    ShellLinks::installed().statisticsScreen.set(nullptr);
 }
 
 }  // namespace shell_test
