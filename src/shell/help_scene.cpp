@@ -31,6 +31,9 @@ constexpr engine::Color3B CURRENT_TAB_TINT{255, 255, 255};
 constexpr engine::Color3B OTHER_TAB_TINT{200, 200, 200};
 constexpr std::uint8_t PAGE_SHADE_ALPHA = 40;
 constexpr std::size_t BADGE_COLUMNS = 4;
+// Of the screen's height: the page hangs from 0.6 and stops short of the
+// bottom edge.
+constexpr float PAGE_MAX_HEIGHT = 0.57f;
 
 // A line of text of that height, narrowed to maxWidth when it is longer.
 engine::Label* addText(engine::Node* parent, const std::string& text, const engine::Vec2& anchor,
@@ -166,7 +169,10 @@ engine::Node* HelpScene::createPage(std::size_t tab) {
     const float width = contentRect.size.width;
     auto* page = engine::Node::create();
     page->setName(pageName(tab));
-    page->setContentSize(engine::Size(0.8f * width, 0.3f * width));
+    // On screens wider than 1.75 : 1 the page would reach below the bottom
+    // edge; it keeps to the space under its top.
+    const float height = std::min(0.3f * width, PAGE_MAX_HEIGHT * getContentSize().height);
+    page->setContentSize(engine::Size(0.8f * width, height));
     ui_utils::place(page, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 0.6f, getContentSize());
     auto* shade =
         engine::LayerColor::create(engine::Color4B{0, 0, 0, PAGE_SHADE_ALPHA},

@@ -118,6 +118,16 @@ engine::Node* SettingsScene::placeControl(engine::Node* control, const engine::V
     return control;
 }
 
+// A selection bar is 0.22 of the screen high, and narrower where that would
+// push its arrows off a tall screen's edge.
+void SettingsScene::placeBar(engine::Node* bar, float fx, float fy) {
+    placeControl(bar, ui_utils::ANCHOR_CENTER, fx, fy);
+    const engine::Size size = getContentSize();
+    ui_utils::scale_to_height(bar, BAR_HEIGHT * size.height);
+    const float room = 2 * std::min(fx, 1 - fx) * size.width;
+    if (ui_utils::scaled_size(bar).width > room) ui_utils::scale_to_width(bar, room);
+}
+
 void SettingsScene::drawBackground() {
     const engine::Size size = getContentSize();
     auto* background = engine::Sprite::create("settings/ayarlar_bg.png");
@@ -168,8 +178,7 @@ void SettingsScene::drawDiceBar() {
         drawDice();
         changed->getItems()[static_cast<std::size_t>(index)]->animateToFace(random_face(), nullptr);
     };
-    placeControl(bar, ui_utils::ANCHOR_CENTER, 0.88f, 0.7f);
-    ui_utils::scale_to_height(bar, BAR_HEIGHT * getContentSize().height);
+    placeBar(bar, 0.88f, 0.7f);
 }
 
 void SettingsScene::drawCheckerBar() {
@@ -185,8 +194,7 @@ void SettingsScene::drawCheckerBar() {
         changed->getItems()[static_cast<std::size_t>(index)]->animate();
         retextureTiles();
     };
-    placeControl(bar, ui_utils::ANCHOR_CENTER, 0.88f, 0.42f);
-    ui_utils::scale_to_height(bar, BAR_HEIGHT * getContentSize().height);
+    placeBar(bar, 0.88f, 0.42f);
 }
 
 void SettingsScene::drawBoardBar() {
@@ -202,8 +210,7 @@ void SettingsScene::drawBoardBar() {
         board = index;
         boardPicture->setTexture(board_picture(owned_choice::id_at(boardIds, board)));
     };
-    placeControl(bar, ui_utils::ANCHOR_CENTER, 0.88f, 0.14f);
-    ui_utils::scale_to_height(bar, BAR_HEIGHT * getContentSize().height);
+    placeBar(bar, 0.88f, 0.14f);
 }
 
 void SettingsScene::drawRadios() {
@@ -279,8 +286,7 @@ void SettingsScene::drawAvatarBar() {
         shell::play_click();
         avatar = index;
     };
-    placeControl(bar, ui_utils::ANCHOR_CENTER, 0.12f, 0.7f);
-    ui_utils::scale_to_height(bar, BAR_HEIGHT * getContentSize().height);
+    placeBar(bar, 0.12f, 0.7f);
     avatarBar = bar;
 }
 

@@ -64,6 +64,7 @@ class SettingsScene : public TarnBaseLayer {
     void drawAvatarBar();
     void drawNameField();
     void retextureTiles();
+    void placeBar(engine::Node* bar, float fx, float fy);
     engine::Node* placeControl(engine::Node* control, const engine::Vec2& anchor, float fx,
                                float fy);
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 #include "shell/help_tabs.h"
 #include "shell/shell_fixture.h"
+#include "shell/startup_layout.h"
 
 namespace {
 
@@ -55,6 +57,21 @@ TEST_F(HelpSceneTest, EveryTabShowsItsOwnPageAndTitle) {
         }
     }
     EXPECT_EQ(pagesBuilt(help), help_tabs::TAB_COUNT);
+}
+
+TEST_F(HelpSceneTest, PagesStayOnWideAndSquareScreens) {
+    for (const engine::Size frame : {engine::Size(2340, 1080), engine::Size(1024, 768)}) {
+        engine::Director::getInstance().setFrameSize(frame.width, frame.height);
+        shell::apply_startup_layout();
+        for (const std::size_t tab : {help_tabs::BADGE_TAB, std::size_t{3}}) {
+            HelpScene* help = open(tab);
+            ASSERT_NE(help, nullptr);
+            engine::Node* page = help->getChildByName(HelpScene::pageName(tab));
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(onScreen(page)) << frame.width << "x" << frame.height << " tab " << tab;
+            for (engine::Node* part : page->getChildren()) EXPECT_TRUE(onScreen(part));
+        }
+    }
 }
 
 TEST_F(HelpSceneTest, SwitchingBackAndForthBuildsEachPageOnce) {
