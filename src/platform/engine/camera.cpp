@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/stage.h"
 
 namespace engine {
 
 Camera* Camera::create() {
     auto* camera = new (std::nothrow) Camera();
-    const Size size = Director::getInstance().getWinSize();
+    const Size size = stage::designSize();
     const float aspect = size.height > 0 ? size.width / size.height : 1;
     // The distance at which a 60 degree view shows the whole design height.
     const float eyeZ = size.height / (2 * std::tan(30.0f * std::numbers::pi_v<float> / 180.0f));

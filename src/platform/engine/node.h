@@ -218,6 +218,9 @@ protected:
 
     // Tells the director the picture changed and the next frame must be drawn.
     static void invalidate();
+    // The root of a running tree is a scene; this lets a node find its scene
+    // without knowing the scene's type.
+    virtual Scene* asScene() { return nullptr; }
 
 private:
     void insertChild(Node* child, int localZOrder);

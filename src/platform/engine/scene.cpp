@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/camera.h"
-#include "platform/engine/director.h"
 #include "platform/engine/directional_light.h"
+#include "platform/engine/stage.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ Scene* Scene::create() {
 }
 
 bool Scene::init() {
-    setContentSize(Director::getInstance().getWinSize());
+    setContentSize(stage::designSize());
     defaultCamera_ = Camera::create();
     if (!defaultCamera_) return false;
     defaultCamera_->setCameraFlag(CameraFlag::DEFAULT);

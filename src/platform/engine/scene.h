@@ -30,6 +30,7 @@ public:
 
 protected:
     Scene() = default;
+    Scene* asScene() override { return this; }
 
 private:
     Camera* defaultCamera_ = nullptr;  // a child while it is present
