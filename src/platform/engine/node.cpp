@@ -297,7 +297,14 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setGlobalZOrder(float z) {
     globalZOrder_ = z;
+    globalZOrderChosen_ = true;
     invalidate();
+}
+
+float Node::getGlobalZOrder() const {
+    const Node* node = this;
+    while (!node->globalZOrderChosen_ && node->parent_) node = node->parent_;
+    return node->globalZOrder_;
 }
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {

@@ -133,8 +133,10 @@ public:
     // --- drawing order ---------------------------------------------------
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
+    // A node whose global z-order was never set has its parent's, so a panel
+    // raised above the table is raised with everything on it.
     virtual void setGlobalZOrder(float z);
-    float getGlobalZOrder() const { return globalZOrder_; }
+    float getGlobalZOrder() const;
     // A node whose mask was never set takes its parent's mask when it is
     // added (and hands it on to its own children that were never set), so a
     // popup added to a screen after the screen chose its camera is drawn by
@@ -247,6 +249,7 @@ private:
 
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
+    bool globalZOrderChosen_ = false;
     unsigned short cameraMask_ = 1;
     bool cameraMaskChosen_ = false;
 

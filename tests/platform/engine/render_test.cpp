@@ -178,6 +178,21 @@ TEST_F(Rendering, GlobalZOrderDecidesThenTheDrawingOrder) {
     EXPECT_EQ(drawnSources(), (std::vector<std::string>{"c.png", "b.png", "a.png"}));
 }
 
+TEST_F(Rendering, WhatANodeHoldsSharesItsGlobalOrderUnlessItChoseItsOwn) {
+    Scene* scene = runSceneWithOrthoCamera();
+    addSprite(scene, "a.png", 2, Vec2())->setGlobalZOrder(1);  // a checker
+    Node* panel = Node::create();
+    panel->setCameraMask(2);
+    scene->addChild(panel);
+    addSprite(panel, "b.png", 2, Vec2());
+    addSprite(panel, "c.png", 2, Vec2())->setGlobalZOrder(0);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "c.png", "a.png"}));
+    panel->setGlobalZOrder(5);  // raised after its content was added
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"c.png", "a.png", "b.png"}));
+    panel->setGlobalZOrder(-1);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "c.png", "a.png"}));
+}
+
 TEST_F(Rendering, OpacityAndColourCascadeIntoTheVertices) {
     Scene* scene = runSceneWithOrthoCamera();
     LayerColor* dim = LayerColor::create(Color4B{10, 10, 10, 220});
