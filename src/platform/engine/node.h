@@ -37,7 +37,8 @@ enum class CameraFlag : unsigned short {
 // from its positive end, x first, then y, then z. Drawing order: children with
 // a negative local z-order, the node itself, then the others, each group in
 // local z-order and then in the order they were added; the global z-order
-// overrides all of that across the whole scene.
+// overrides all of that within one camera's pass (a node that never set one
+// has its parent's). Cameras draw one pass after another (see Scene).
 //
 // Lifecycle: create -> addChild (enter when the parent runs) -> removal
 // (exit, and cleanup: actions, schedules and touch listeners stop) -> freed

@@ -12,6 +12,13 @@ class DirectionalLight;
 // The root of what the director shows. It starts with a default camera
 // (flag DEFAULT) that sees the design area in perspective; cameras and
 // lights added anywhere below it join it while they are in the scene.
+//
+// Cameras draw one after another, each over the picture of those before it:
+// by depth, equal depths in the order they joined. The default camera joins
+// first, so at equal depth it draws first and what it shows lies under what
+// user cameras show. Content meant to be seen over a screen's camera belongs
+// to that camera (a node added under the screen takes its mask) or to a
+// camera that joins later (a popup camera).
 class Scene : public Node {
 public:
     static Scene* create();
