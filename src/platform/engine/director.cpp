@@ -228,9 +228,10 @@ void Director::drawScene() {
     if (running_) {
         const Rect viewport = getViewportInPixels();
         for (Camera* camera : running_->getCameras()) {
-            const Rect view = camera->hasViewport() ? designToPixels(camera->getViewport(), viewport)
-                                                    : viewport;
-            RenderQueue queue(*camera, view, running_->getLights(), camera->hasViewport());
+            Rect part;
+            const bool ownPart = camera->viewportInDesign(part);
+            const Rect view = ownPart ? designToPixels(part, viewport) : viewport;
+            RenderQueue queue(*camera, view, running_->getLights(), ownPart);
             running_->visit(queue, Mat4::identity());
             queue.submit(*backend);
         }
