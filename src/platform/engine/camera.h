@@ -32,7 +32,7 @@ public:
     }
     CameraFlag getCameraFlag() const { return static_cast<CameraFlag>(flag_); }
     unsigned short getCameraFlagBits() const { return flag_; }
-    // Cameras draw in ascending depth; equal depths in the order they joined.
+    // Cameras draw in ascending depth; equal depths by group (see Scene).
     void setDepth(int depth) {
         depth_ = depth;
         invalidate();

@@ -31,8 +31,10 @@ Camera* Scene::getDefaultCamera() const {
 
 std::vector<Camera*> Scene::getCameras() const {
     std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->getDepth() < b->getDepth(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->getDepth() != b->getDepth()) return a->getDepth() < b->getDepth();
+        return a->getCameraFlagBits() < b->getCameraFlagBits();
+    });
     return cameras;
 }
 

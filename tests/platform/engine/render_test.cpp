@@ -124,6 +124,26 @@ TEST_F(Rendering, EachCameraDrawsTheNodesOfItsGroupInCameraOrder) {
     EXPECT_NEAR(perspective[0]->centreY(), 270, 0.1);
 }
 
+TEST_F(Rendering, ALaterCameraGroupDrawsOverAnEarlierOneWhicheverJoinedFirst) {
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    scene->addChild(screen);
+    Camera* preview = Camera::createOrthographic(960, 540, 1, 1000);
+    preview->setCameraFlag(CameraFlag::USER2);  // a selection bar's own camera
+    preview->setPosition3D(Vec3(0, 0, 300));
+    screen->addChild(preview);
+    Camera* table = Camera::createOrthographic(960, 540, 1, 1000);
+    table->setCameraFlag(CameraFlag::USER1);  // the screen's camera, added after
+    table->setPosition3D(Vec3(0, 0, 300));
+    scene->addChild(table);
+    Director::getInstance().runWithScene(scene);
+    addSprite(screen, "b.png", 4, Vec2(100, 100));
+    addSprite(screen, "a.png", 2, Vec2(100, 100));
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"a.png", "b.png"}));
+    preview->setDepth(-1);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "a.png"}));
+}
+
 TEST_F(Rendering, SetCameraMaskReachesChildrenOnlyWhenAsked) {
     Scene* scene = runSceneWithOrthoCamera();
     Node* layer = Node::create();
