@@ -2,6 +2,7 @@
 
 #include "rules/ai_agent.h"
 #include "table/board_container.h"
+#include "table/board_geometry.h"
 #include "table/owner_id.h"
 
 // Legal move generation works on the agent's single position: every step is
@@ -10,22 +11,25 @@
 
 namespace {
 
-constexpr int kPointCount = 24;
-constexpr int kSideCount = 2;
-constexpr int kCheckersPerSide = 15;
+using table::geometry::bear_off_distance;
+using table::geometry::entry_point;
+using table::geometry::home_first;
+using table::geometry::home_last;
+using table::geometry::in_home;
+using table::geometry::is_die;
+using table::geometry::is_point;
+using table::geometry::step_target;
+
+constexpr int kPointCount = table::geometry::POINT_COUNT;
+constexpr int kSideCount = table::geometry::SIDE_COUNT;
+constexpr int kCheckersPerSide = table::geometry::CHECKERS_PER_SIDE;
 constexpr int kMaxSteps = 4;
 constexpr int kFirstDieCode = 10;
 constexpr int kSecondDieCode = 100;
 constexpr int kNoDieCode = -1;
 
-bool isDie(int value) {
-    return value >= 1 && value <= 6;
-}
-bool isPoint(int point) {
-    return point >= 0 && point < kPointCount;
-}
 bool allDice(const AIAgent::Dice& values) {
-    return std::all_of(values.begin(), values.end(), isDie);
+    return std::all_of(values.begin(), values.end(), is_die);
 }
 bool isRoll(const AIAgent::Dice& roll) {
     return roll.size() == 2 && allDice(roll);
@@ -33,24 +37,6 @@ bool isRoll(const AIAgent::Dice& roll) {
 
 int otherSide(int side) {
     return 1 - side;
-}
-int entryPoint(int side, int die) {
-    return side == OWNER_USER ? kPointCount - die : die - 1;
-}
-int stepTarget(int side, int point, int die) {
-    return side == OWNER_USER ? point - die : point + die;
-}
-int exactBearOffDie(int side, int point) {
-    return side == OWNER_USER ? point + 1 : kPointCount - point;
-}
-int homeFirst(int side) {
-    return side == OWNER_USER ? 0 : 18;
-}
-int homeLast(int side) {
-    return side == OWNER_USER ? 5 : 23;
-}
-bool inHomeBoard(int side, int point) {
-    return point >= homeFirst(side) && point <= homeLast(side);
 }
 
 void fitShape(AIAgent::Stacks& target, const AIAgent::Stacks& source, std::size_t count) {
@@ -160,7 +146,7 @@ void AIAgent::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& p
         return;
     }
     const int die = steps[static_cast<std::size_t>(dieIndex)];
-    if (!isDie(die)) {
+    if (!is_die(die)) {
         return;
     }
     if (!bar[static_cast<std::size_t>(side)].empty()) {
@@ -179,20 +165,20 @@ void AIAgent::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& p
 }
 
 bool AIAgent::canEnterPieceFromBarToBoard(int die, int side) const {
-    if (!is_side(side) || !isDie(die) || !hasPosition()) {
+    if (!is_side(side) || !is_die(die) || !hasPosition()) {
         return false;
     }
-    const int point = entryPoint(side, die);
+    const int point = entry_point(side, die);
     return board[static_cast<std::size_t>(point)].size() < 2 || holdsOwnChecker(side, point);
 }
 
 void AIAgent::enterPieceFromBarToBoard(int die, int side, const Dice& steps, int dieIndex,
                                        const BackgammonMove& partial, MoveList& out) {
-    if (!is_side(side) || !isDie(die) || !hasPosition() ||
+    if (!is_side(side) || !is_die(die) || !hasPosition() ||
         bar[static_cast<std::size_t>(side)].empty()) {
         return;
     }
-    stepAndRecurse(side, BackgammonMove::BAR, entryPoint(side, die), die, steps, dieIndex, partial,
+    stepAndRecurse(side, BackgammonMove::BAR, entry_point(side, die), die, steps, dieIndex, partial,
                    out);
 }
 
@@ -201,7 +187,7 @@ bool AIAgent::allowedToRemovePiecesFromBoard(int side) const {
         return false;
     }
     std::size_t atHomeOrOff = removed[static_cast<std::size_t>(side)].size();
-    for (int point = homeFirst(side); point <= homeLast(side); ++point) {
+    for (int point = home_first(side); point <= home_last(side); ++point) {
         const auto& stack = board[static_cast<std::size_t>(point)];
         atHomeOrOff += static_cast<std::size_t>(std::count(stack.begin(), stack.end(), side));
     }
@@ -209,11 +195,11 @@ bool AIAgent::allowedToRemovePiecesFromBoard(int side) const {
 }
 
 bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
-    if (!is_side(side) || !isDie(die) || !hasPosition() || !inHomeBoard(side, point) ||
+    if (!is_side(side) || !is_die(die) || !hasPosition() || !in_home(side, point) ||
         !holdsOwnChecker(side, point)) {
         return false;
     }
-    const int exact = exactBearOffDie(side, point);
+    const int exact = bear_off_distance(side, point);
     if (die == exact) {
         return true;
     }
@@ -221,8 +207,8 @@ bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
         return false;
     }
     // A larger die bears off only the rearmost checker of the home board.
-    const int farFirst = side == OWNER_USER ? point + 1 : homeFirst(side);
-    const int farLast = side == OWNER_USER ? homeLast(side) : point - 1;
+    const int farFirst = side == OWNER_USER ? point + 1 : home_first(side);
+    const int farLast = side == OWNER_USER ? home_last(side) : point - 1;
     for (int farther = farFirst; farther <= farLast; ++farther) {
         if (holdsOwnChecker(side, farther)) {
             return false;
@@ -233,14 +219,14 @@ bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
 
 void AIAgent::removePieceFromBoard(int side, int point, int die, const Dice& steps, int dieIndex,
                                    const BackgammonMove& partial, MoveList& out) {
-    if (!is_side(side) || !hasPosition() || !isPoint(point) || !holdsOwnChecker(side, point)) {
+    if (!is_side(side) || !hasPosition() || !is_point(point) || !holdsOwnChecker(side, point)) {
         return;
     }
     stepAndRecurse(side, point, BackgammonMove::REMOVED, die, steps, dieIndex, partial, out);
 }
 
 bool AIAgent::isValidMove(int side, int source, int target) const {
-    if (!is_side(side) || !hasPosition() || !isPoint(source) || !isPoint(target) ||
+    if (!is_side(side) || !hasPosition() || !is_point(source) || !is_point(target) ||
         !holdsOwnChecker(side, source)) {
         return false;
     }
@@ -249,10 +235,10 @@ bool AIAgent::isValidMove(int side, int source, int target) const {
 
 void AIAgent::makeOrdinaryMove(int side, int die, int point, const Dice& steps, int dieIndex,
                                const BackgammonMove& partial, MoveList& out) {
-    if (!isDie(die)) {
+    if (!is_die(die)) {
         return;
     }
-    const int target = stepTarget(side, point, die);
+    const int target = step_target(side, point, die);
     if (isValidMove(side, point, target)) {
         stepAndRecurse(side, point, target, die, steps, dieIndex, partial, out);
     }
@@ -330,10 +316,10 @@ HitRecord AIAgent::takeAction(const BackgammonMove& move, int side) {
     for (std::size_t i = 0; i < count; ++i) {
         const int source = move.steps[i][0];
         const int target = move.steps[i][1];
-        if (source != BackgammonMove::BAR && !isPoint(source)) {
+        if (source != BackgammonMove::BAR && !is_point(source)) {
             continue;
         }
-        if (target != BackgammonMove::REMOVED && !isPoint(target)) {
+        if (target != BackgammonMove::REMOVED && !is_point(target)) {
             continue;
         }
         std::vector<int>& from =
@@ -368,13 +354,13 @@ void AIAgent::undoAction(const BackgammonMove& move, int side, const HitRecord& 
         const int source = move.steps[i][0];
         const int target = move.steps[i][1];
         if (target == BackgammonMove::REMOVED) {
-            if (isPoint(source) && !removed[own].empty()) {
+            if (is_point(source) && !removed[own].empty()) {
                 removed[own].pop_back();
                 board[static_cast<std::size_t>(source)].push_back(side);
             }
             continue;
         }
-        if (!isPoint(target) || (source != BackgammonMove::BAR && !isPoint(source))) {
+        if (!is_point(target) || (source != BackgammonMove::BAR && !is_point(source))) {
             continue;
         }
         std::vector<int>& to = board[static_cast<std::size_t>(target)];

@@ -7,14 +7,19 @@
 #include "rules/fallback_evaluator.h"
 #include "rules/network_evaluation.h"
 #include "rules/network_file_check.h"
+#include "table/board_geometry.h"
 
 // The opponent's network: provisioned once from the assets into the writable
 // directory, checked, loaded through FANN, and run once per candidate move.
 
 namespace {
 
-constexpr int kUnitsPerPoint = 6;
-constexpr std::size_t kSideBlock = 24 * kUnitsPerPoint + 2;
+constexpr std::size_t kPoints = table::geometry::POINT_COUNT;
+constexpr std::size_t kUnitsPerPoint = 6;
+// Per side: the units of every point, then the bar and the borne-off checkers.
+constexpr std::size_t kBarUnit = kPoints * kUnitsPerPoint;
+constexpr std::size_t kOffUnit = kBarUnit + 1;
+constexpr std::size_t kSideBlock = kOffUnit + 1;
 
 std::string networkFileName(const std::string& checkpointId) {
     return "ann-" + checkpointId + ".net";
@@ -32,7 +37,7 @@ void provisionCopy(const std::string& fileName) {
 }
 
 void encodeSide(const AIAgent& agent, int side, fann_type* block) {
-    for (std::size_t point = 0; point < 24; ++point) {
+    for (std::size_t point = 0; point < kPoints; ++point) {
         const auto& stack = agent.board[point];
         fann_type* units = block + point * kUnitsPerPoint;
         const int n = !stack.empty() && stack.front() == side ? static_cast<int>(stack.size()) : 0;
@@ -42,8 +47,9 @@ void encodeSide(const AIAgent& agent, int side, fann_type* block) {
         units[5] = n > 5 ? static_cast<fann_type>(n - 5) : 0.0f;
     }
     const auto index = static_cast<std::size_t>(side);
-    block[144] = static_cast<fann_type>(agent.bar[index].size()) * 0.5f;
-    block[145] = static_cast<fann_type>(agent.removed[index].size()) / 15.0f;
+    block[kBarUnit] = static_cast<fann_type>(agent.bar[index].size()) * 0.5f;
+    block[kOffUnit] = static_cast<fann_type>(agent.removed[index].size()) /
+                      static_cast<fann_type>(table::geometry::CHECKERS_PER_SIDE);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "rules/ai_agent.h"
 #include "rules/network_evaluation.h"
 #include "rules/network_input_key.h"
+#include "table/board_geometry.h"
+#include "table/owner_id.h"
 
 // How the computer opponent picks its move among the legal ones: by the
 // network's rating, with an optional near-tie coin flip for the weaker
@@ -11,17 +13,11 @@
 
 namespace {
 
-constexpr int kPoints = 24;
-constexpr int kCheckers = 15;
+using table::geometry::in_home;
+using table::geometry::point_at_distance;
 
-// Sides are 0 and 1; a policy asked for any other plays nothing.
-bool isSide(int side) {
-    return side == 0 || side == 1;
-}
-
-bool isHome(int side, int point) {
-    return side == 0 ? point <= 5 : point >= 18;
-}
+constexpr int kPoints = table::geometry::POINT_COUNT;
+constexpr int kCheckers = table::geometry::CHECKERS_PER_SIDE;
 
 int checkersOf(const AIAgent& agent, int side, int point) {
     const auto& stack = agent.board[static_cast<std::size_t>(point)];
@@ -78,7 +74,7 @@ BearOffStage bearOffStage(const AIAgent& agent, int side) {
     int ownHome = 0;
     int opponentInHome = 0;
     for (int point = 0; point < kPoints; ++point) {
-        if (isHome(side, point)) {
+        if (in_home(side, point)) {
             ownHome += checkersOf(agent, side, point);
             opponentInHome += checkersOf(agent, 1 - side, point);
         }
@@ -163,7 +159,7 @@ BackgammonMove raceMove(const AIAgent& agent, const AIAgent::MoveList& candidate
 template <typename ContactPolicy>
 BackgammonMove ruleLayeredChoice(AIAgent& agent, const AIAgent::MoveList& candidates, int side,
                                  const ContactPolicy& contactPolicy) {
-    if (candidates.empty() || !isSide(side)) {
+    if (candidates.empty() || !is_side(side)) {
         return {};
     }
     const BearOffStage stage = bearOffStage(agent, side);
@@ -183,7 +179,7 @@ BackgammonMove AIAgent::getAction(const MoveList& candidates, const Stacks& boar
                                   const Stacks& hitMap, const Stacks& collectMap,
                                   const Dice& /*roll*/, int side) {
     loadPosition(boardMap, hitMap, collectMap);
-    if (!isSide(side)) {
+    if (!is_side(side)) {
         return {};
     }
     CandidateScorer scorer(*this, side);
@@ -206,7 +202,7 @@ BackgammonMove AIAgent::getActionThresholdedRandomSecondBest(
     const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
     const Stacks& collectMap, const Dice& /*roll*/, int side, float threshold) {
     loadPosition(boardMap, hitMap, collectMap);
-    if (candidates.empty() || !isSide(side)) {
+    if (candidates.empty() || !is_side(side)) {
         return {};
     }
     CandidateScorer scorer(*this, side);
@@ -273,12 +269,12 @@ int AIAgent::getNumberOfBearableDice(int side) const {
         return 0;
     }
     int count = 0;
-    for (int v = 1; v <= 6; ++v) {
-        const int point = side == 0 ? v - 1 : kPoints - v;
+    for (int v = 1; v <= table::geometry::HIGHEST_DIE; ++v) {
+        const int point = point_at_distance(side, v);
         bool fartherChecker = false;
         // Home-board points at distance v or farther from bearing off.
-        for (int distance = v; distance <= 6; ++distance) {
-            const int p = side == 0 ? distance - 1 : kPoints - distance;
+        for (int distance = v; distance <= table::geometry::HIGHEST_DIE; ++distance) {
+            const int p = point_at_distance(side, distance);
             fartherChecker = fartherChecker || checkersOf(*this, side, p) > 0;
         }
         if (checkersOf(*this, side, point) > 0 || !fartherChecker) {
@@ -289,14 +285,14 @@ int AIAgent::getNumberOfBearableDice(int side) const {
 }
 
 int AIAgent::getNumberOfHittableBlotsInPlayersHomeBoard(int side) const {
-    if (!hasPosition() || !isSide(side)) {
+    if (!hasPosition() || !is_side(side)) {
         return 0;
     }
     const int other = 1 - side;
     const bool otherOnBar = !bar[static_cast<std::size_t>(other)].empty();
     int count = 0;
     for (int point = 0; point < kPoints; ++point) {
-        if (!isHome(side, point) || checkersOf(*this, side, point) != 1) {
+        if (!in_home(side, point) || checkersOf(*this, side, point) != 1) {
             continue;
         }
         // The other side's checkers still behind the blot in its own direction.
@@ -335,6 +331,9 @@ bool AIAgent::isThereContactBetweenPlayers() const {
 }
 
 int AIAgent::getEnterHomeCountForMoveAndPlayer(int side, const BackgammonMove& move) const {
+    if (!is_side(side)) {
+        return 0;
+    }
     int count = 0;
     for (const auto& step : move.steps) {
         const int source = step[0];
@@ -342,9 +341,9 @@ int AIAgent::getEnterHomeCountForMoveAndPlayer(int side, const BackgammonMove& m
         if (target == BackgammonMove::REMOVED) {
             continue;
         }
-        const bool entersRival = side == 1 && target >= 18 && source < 18;
-        const bool entersUser = side == 0 && target <= 5 && source > 5;
-        count += entersRival || entersUser ? 1 : 0;
+        // A checker entering from the bar lands in the other side's home,
+        // never in its own.
+        count += in_home(side, target) && !in_home(side, source) ? 1 : 0;
     }
     return count;
 }

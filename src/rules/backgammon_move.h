@@ -3,12 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "table/board_geometry.h"
+
 // One complete move of a turn: up to four steps, each
-// {source, target, die code, hit flag}.
+// {source, target, die code, hit flag}. Sources and targets are points, BAR
+// and REMOVED, for either side.
 class BackgammonMove {
 public:
-    static constexpr int BAR = 25;
-    static constexpr int REMOVED = 27;
+    static constexpr int BAR = table::geometry::BAR_PLACE;
+    static constexpr int REMOVED = table::geometry::REMOVED_PLACE;
     static constexpr int HIT = 1;
     static constexpr int NOHIT = 2;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ struct SideView {
 
 SideView viewOf(const AIAgent& agent, int side) {
     SideView view;
-    for (int point = 0; point < 24; ++point) {
+    for (int point = 0; point < table::geometry::POINT_COUNT; ++point) {
         const auto& stack = agent.board[static_cast<std::size_t>(point)];
         if (stack.empty()) {
             continue;
         }
-        const int ownNumber = side == 1 ? 24 - point : point + 1;
+        const int ownNumber = table::geometry::bear_off_distance(side, point);
         const int n = static_cast<int>(stack.size());
         if (stack.front() == side) {
             view.own[static_cast<std::size_t>(ownNumber)] = n;
@@ -49,7 +50,7 @@ SideView viewOf(const AIAgent& agent, int side) {
     }
     view.ownBar = static_cast<int>(agent.bar[static_cast<std::size_t>(side)].size());
     view.opponentBar = static_cast<int>(agent.bar[static_cast<std::size_t>(1 - side)].size());
-    view.pips += 25 * view.ownBar;
+    view.pips += (table::geometry::POINT_COUNT + 1) * view.ownBar;
     return view;
 }
 

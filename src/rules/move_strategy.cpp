@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "table/board_geometry.h"
+
 namespace {
 
-// The player's collect track, where the rules engine says REMOVED.
-constexpr int kPlayerCollectTrack = BackgammonMove::REMOVED - 1;
+// Where bearing off takes the player's checker, in the table's numbering.
+constexpr int kPlayerCollectTrack =
+    static_cast<int>(table::geometry::stack_of_place(OWNER_USER, BackgammonMove::REMOVED));
 
 }  // namespace
 

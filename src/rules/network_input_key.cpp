@@ -1,18 +1,22 @@
 #include "rules/network_input_key.h"
 
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
 
 NetworkInputKey networkInputKeyOf(const AIAgent& agent, int sideToMove) {
     NetworkInputKey key;
-    for (std::size_t point = 0; point < 24; ++point) {
+    using namespace table::geometry;
+    for (std::size_t point = 0; point < static_cast<std::size_t>(POINT_COUNT); ++point) {
         const auto& stack = agent.board[point];
         const auto n = static_cast<std::int8_t>(stack.size());
         key.cells[point] = !stack.empty() && stack.front() == 1 ? n : static_cast<std::int8_t>(-n);
     }
-    key.cells[24] = static_cast<std::int8_t>(agent.bar[0].size());
-    key.cells[25] = static_cast<std::int8_t>(agent.bar[1].size());
-    key.cells[26] = static_cast<std::int8_t>(agent.removed[0].size());
-    key.cells[27] = static_cast<std::int8_t>(agent.removed[1].size());
-    key.cells[28] = static_cast<std::int8_t>(sideToMove);
+    // The cells after the points follow the table's stacks.
+    for (int side : {OWNER_USER, OWNER_RIVAL}) {
+        const auto index = static_cast<std::size_t>(side);
+        key.cells[hit_track_of(side)] = static_cast<std::int8_t>(agent.bar[index].size());
+        key.cells[collect_track_of(side)] = static_cast<std::int8_t>(agent.removed[index].size());
+    }
+    key.cells[STACK_COUNT] = static_cast<std::int8_t>(sideToMove);
     return key;
 }

@@ -23,6 +23,7 @@ void SoundPlayer::readPreferences() {
 void SoundPlayer::preloadSounds() {
     for (const char* file : kSoundFiles) engine::AudioEngine::preloadEffect(file);
     getInstance();
+    engine::AudioEngine::preloadBackgroundMusic(kMusicFile);
 }
 
 void SoundPlayer::playSoundEffect(SoundNames sound, float pan, bool loop, float gain) {

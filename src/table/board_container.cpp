@@ -8,25 +8,15 @@ namespace table {
 
 namespace {
 
-constexpr int kHomeSize = 6;
+using geometry::is_collect_track;
+using geometry::is_die;
 
-bool is_die(int value) {
-    return value >= 1 && value <= 6;
-}
-
-// +1 for the rival, who moves up the points; -1 for the user.
-int direction_of(int side) {
-    return side == OWNER_RIVAL ? 1 : -1;
-}
-
-// How far a checker on a point is from being borne off.
 int bear_off_distance(int side, unsigned point) {
-    const int p = static_cast<int>(point);
-    return side == OWNER_USER ? p + 1 : static_cast<int>(board_container::POINT_COUNT) - p;
+    return geometry::bear_off_distance(side, static_cast<int>(point));
 }
 
 unsigned advance(unsigned place, int side, int pips) {
-    return static_cast<unsigned>(static_cast<int>(place) + direction_of(side) * pips);
+    return static_cast<unsigned>(geometry::step_target(side, static_cast<int>(place), pips));
 }
 
 bool take_die(std::vector<int>& dice, int value) {
@@ -90,8 +80,9 @@ std::vector<int> board_container::move(checker_handle* checker, unsigned target,
         return dice;
     }
     if (place == RIVAL_HIT_TRACK) {
-        const int die = static_cast<int>(target) + 1;
-        if (side != OWNER_RIVAL || target >= kHomeSize || !take_die(dice, die)) {
+        const int point = static_cast<int>(target);
+        const int die = geometry::entry_die(OWNER_RIVAL, point);
+        if (side != OWNER_RIVAL || !geometry::in_home(OWNER_USER, point) || !take_die(dice, die)) {
             return dice;
         }
         enterHitTrack(checker, target);
@@ -102,7 +93,7 @@ std::vector<int> board_container::move(checker_handle* checker, unsigned target,
     if (place >= POINT_COUNT && place != hit_track_of(side)) {
         return dice;
     }
-    if (target == USER_COLLECT_TRACK || target == RIVAL_COLLECT_TRACK) {
+    if (is_collect_track(target)) {
         return bear_off(checker, place, target, std::move(dice));
     }
     if (target >= POINT_COUNT) {
@@ -119,7 +110,7 @@ std::vector<int> board_container::bear_off(checker_handle* checker, unsigned pla
     }
     const int distance = bear_off_distance(side, place);
     std::vector<int> used;
-    for (int value = distance; value <= kHomeSize && used.empty(); ++value) {
+    for (int value = distance; value <= geometry::HIGHEST_DIE && used.empty(); ++value) {
         if (take_die(dice, value)) {
             used.push_back(value);
         }
@@ -223,13 +214,12 @@ int board_container::enterHitTrack(checker_handle* checker, unsigned target) {
     if (checker != nullptr && checker->get_owner() == OWNER_RIVAL && target < POINT_COUNT) {
         move_internal(checker, target);
     }
-    return static_cast<int>(target) + 1;
+    return geometry::entry_die(OWNER_RIVAL, static_cast<int>(target));
 }
 
 int board_container::collectTrack(checker_handle* checker, unsigned collect_stack) {
     const unsigned place = get_place(checker);
-    if (place >= POINT_COUNT ||
-        (collect_stack != USER_COLLECT_TRACK && collect_stack != RIVAL_COLLECT_TRACK)) {
+    if (place >= POINT_COUNT || !is_collect_track(collect_stack)) {
         return 0;
     }
     move_internal(checker, collect_stack);
@@ -255,8 +245,9 @@ bool board_container::is_move_available(int side) const {
     if (!is_side(side) || stacks[hit_track_of(side)].empty()) {
         return true;
     }
-    const int first_entry = side == OWNER_RIVAL ? 0 : static_cast<int>(POINT_COUNT) - kHomeSize;
-    for (int point = first_entry; point < first_entry + kHomeSize; ++point) {
+    // A checker on the bar enters in the other side's home.
+    const int other = 1 - side;
+    for (int point = geometry::home_first(other); point <= geometry::home_last(other); ++point) {
         if (is_point_available(side, point)) {
             return true;
         }
@@ -265,9 +256,10 @@ bool board_container::is_move_available(int side) const {
 }
 
 BOARD_STATE board_container::current_board_state() const {
-    const auto holds_any = [this](unsigned first, unsigned last) {
-        for (unsigned n = first; n <= last; ++n) {
-            if (!stacks[n].empty()) {
+    // Any checker at all in the side's home.
+    const auto home_holds_any = [this](int side) {
+        for (int point = geometry::home_first(side); point <= geometry::home_last(side); ++point) {
+            if (!stacks[static_cast<unsigned>(point)].empty()) {
                 return true;
             }
         }
@@ -278,17 +270,15 @@ BOARD_STATE board_container::current_board_state() const {
         if (!stacks[RIVAL_COLLECT_TRACK].empty()) {
             return USER_WON_SINGLE;
         }
-        return !stacks[RIVAL_HIT_TRACK].empty() || holds_any(0, kHomeSize - 1) ? USER_WON_BACKGAMMON
-                                                                               : USER_WON_GAMMON;
+        return !stacks[RIVAL_HIT_TRACK].empty() || home_holds_any(OWNER_USER) ? USER_WON_BACKGAMMON
+                                                                              : USER_WON_GAMMON;
     }
     if (stacks[RIVAL_COLLECT_TRACK].size() == all_collected) {
         if (!stacks[USER_COLLECT_TRACK].empty()) {
             return RIVAL_WON_SINGLE;
         }
-        return !stacks[USER_HIT_TRACK].empty() ||
-                       holds_any(POINT_COUNT - kHomeSize, POINT_COUNT - 1)
-                   ? RIVAL_WON_BACKGAMMON
-                   : RIVAL_WON_GAMMON;
+        return !stacks[USER_HIT_TRACK].empty() || home_holds_any(OWNER_RIVAL) ? RIVAL_WON_BACKGAMMON
+                                                                              : RIVAL_WON_GAMMON;
     }
     return BOARD_IN_PLAY;
 }
@@ -306,7 +296,7 @@ int board_container::undo(int /*side*/) {
     // Taking a step back never hits: the checker returns to where it came
     // from, or to a point it only passed over.
     relocate(step.checker, step.from);
-    if (step.to == USER_COLLECT_TRACK || step.to == RIVAL_COLLECT_TRACK) {
+    if (is_collect_track(step.to)) {
         step.checker->lay_down();
     }
     step.print();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "table/board_geometry.h"
 #include "table/board_state.h"
 #include "table/checker_handle.h"
 #include "table/owner_id.h"
@@ -19,7 +20,7 @@ using owner_stacks = std::vector<std::vector<int>>;
 // track or collect track, in stacking order, with the undo log of the turn.
 //
 // Stacks 0..23 are the points, 24 + side a side's hit track, 26 + side its
-// collect track. The container never owns its checkers.
+// collect track (see board_geometry.h). The container never owns its checkers.
 //
 // Requests the rules could never produce (a checker that is not on the
 // table, a target out of range, a die that is not left, a path against the
@@ -27,21 +28,23 @@ using owner_stacks = std::vector<std::vector<int>>;
 // as they were given.
 class board_container {
 public:
-    static constexpr unsigned POINT_COUNT = 24;
-    static constexpr unsigned USER_HIT_TRACK = 24;
-    static constexpr unsigned RIVAL_HIT_TRACK = 25;
-    static constexpr unsigned USER_COLLECT_TRACK = 26;
-    static constexpr unsigned RIVAL_COLLECT_TRACK = 27;
-    static constexpr unsigned STACK_COUNT = 28;
+    static constexpr unsigned POINT_COUNT = static_cast<unsigned>(geometry::POINT_COUNT);
+    static constexpr unsigned USER_HIT_TRACK = geometry::USER_HIT_TRACK;
+    static constexpr unsigned RIVAL_HIT_TRACK = geometry::RIVAL_HIT_TRACK;
+    static constexpr unsigned USER_COLLECT_TRACK = geometry::USER_COLLECT_TRACK;
+    static constexpr unsigned RIVAL_COLLECT_TRACK = geometry::RIVAL_COLLECT_TRACK;
+    static constexpr unsigned STACK_COUNT = geometry::STACK_COUNT;
     // The place of a checker that is on no stack.
     static constexpr unsigned NO_PLACE = 30;
-    static constexpr int CHECKERS_PER_SIDE = 15;
+    static constexpr int CHECKERS_PER_SIDE = geometry::CHECKERS_PER_SIDE;
 
     using stack = std::vector<checker_handle*>;
     using stack_changed = std::function<void(stack&, unsigned)>;
 
-    static constexpr unsigned hit_track_of(int side) { return USER_HIT_TRACK + side; }
-    static constexpr unsigned collect_track_of(int side) { return USER_COLLECT_TRACK + side; }
+    static constexpr unsigned hit_track_of(int side) { return geometry::hit_track_of(side); }
+    static constexpr unsigned collect_track_of(int side) {
+        return geometry::collect_track_of(side);
+    }
 
     // Puts the checker on top of a stack, taking it off the one it was on.
     // No hit, nothing logged; a checker without a valid owner is not taken.

@@ -30,6 +30,10 @@ class RecordingAudio : public engine::AudioBackend {
         preloaded.push_back(fullPath);
         return true;
     }
+    bool preloadBackgroundMusic(const std::string& fullPath) override {
+        preloadedMusic.push_back(fullPath);
+        return true;
+    }
     int playEffect(const std::string& fullPath, bool loop, float pitch, float pan,
                    float gain) override {
         played.push_back({fullPath, loop, pitch, pan, gain});
@@ -49,6 +53,7 @@ class RecordingAudio : public engine::AudioBackend {
     void setBackgroundMusicVolume(float volume) override { musicVolumes.push_back(volume); }
 
     std::vector<std::string> preloaded;
+    std::vector<std::string> preloadedMusic;
     std::vector<PlayedEffect> played;
     std::string music;
     bool musicLoops = false;
@@ -126,7 +131,7 @@ TEST_F(SoundPlayerTest, AnUnknownEffectIsIgnored) {
     EXPECT_TRUE(audio.played.empty());
 }
 
-TEST_F(SoundPlayerTest, PreloadingTwiceLoadsTheSameElevenEffectsInOrder) {
+TEST_F(SoundPlayerTest, PreloadingTwiceLoadsTheSameElevenEffectsInOrderAndTheMusic) {
     SoundPlayer::preloadSounds();
     SoundPlayer::preloadSounds();
     std::vector<std::string> once;
@@ -134,6 +139,8 @@ TEST_F(SoundPlayerTest, PreloadingTwiceLoadsTheSameElevenEffectsInOrder) {
     std::vector<std::string> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(audio.preloaded, twice);
+    const std::string music = full(SoundPlayer::kMusicFile);
+    EXPECT_EQ(audio.preloadedMusic, (std::vector<std::string>{music, music}));
 }
 
 TEST_F(SoundPlayerTest, TheMusicDropsDuringAMatchAndStaysSilentWhenOff) {

@@ -7,6 +7,7 @@
 #include "movegen_sample.h"
 #include "position_id.h"
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
 
 namespace bgtool {
 
@@ -64,7 +65,7 @@ void benchWorstDoubles(std::vector<Sample> samples, std::ostream& out) {
     int worstDie = 1;
     std::size_t most = 0;
     for (const Sample& s : samples) {
-        for (int die = 1; die <= 6; ++die) {
+        for (int die = 1; die <= table::geometry::HIGHEST_DIE; ++die) {
             const std::size_t listed =
                 agent.rollDiceOver({die, die}, s.position.board, s.position.bar, s.position.removed)
                     .size();

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "position_id.h"
+#include "table/board_geometry.h"
 
 namespace bgtool {
 
@@ -33,7 +34,7 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
 
 std::optional<int> parseDie(const std::string& text) {
     const auto value = parseCount(text);
-    if (!value || *value < 1 || *value > 6) {
+    if (!value || !table::geometry::is_die(*value)) {
         return std::nullopt;
     }
     return value;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "table/owner_id.h"
+#include "table/board_geometry.h"
 
 namespace bgtool {
 
@@ -26,7 +26,7 @@ std::string formatPlace(int place, int side) {
     if (place == BackgammonMove::REMOVED) {
         return "off";
     }
-    return std::to_string(side == OWNER_USER ? place + 1 : 24 - place);
+    return std::to_string(table::geometry::bear_off_distance(side, place));
 }
 
 std::string formatMove(const BackgammonMove& move, int side) {

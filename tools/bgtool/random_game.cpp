@@ -8,6 +8,7 @@
 #include "platform/services/random.h"
 #include "position_id.h"
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
 
 namespace bgtool {
 
@@ -15,6 +16,7 @@ namespace {
 
 // Far more than any game takes; a game still running then is stuck.
 constexpr int kMaxPlies = 5000;
+constexpr int kHighestDie = table::geometry::HIGHEST_DIE;
 
 using Dice = AIAgent::Dice;
 using table::board_container;
@@ -43,7 +45,8 @@ private:
     board_container& table() { return checkers_.table(); }
 
     std::optional<std::string> playTurn(int side) {
-        const Dice roll{engine::Random::uniformInt(1, 6), engine::Random::uniformInt(1, 6)};
+        const Dice roll{engine::Random::uniformInt(1, kHighestDie),
+                        engine::Random::uniformInt(1, kHighestDie)};
         const Dice remaining = roll[0] == roll[1] ? Dice(4, roll[0]) : roll;
         const TablePosition before = TablePosition::of(table());
         if (observer_) {
@@ -89,12 +92,8 @@ private:
     std::optional<std::string> playSteps(const BackgammonMove& move, int side, Dice& dice,
                                          const TablePosition& before, const Dice& roll) {
         for (const auto& step : move.steps) {
-            const unsigned source = step[0] == BackgammonMove::BAR
-                                        ? board_container::hit_track_of(side)
-                                        : static_cast<unsigned>(step[0]);
-            const unsigned target = step[1] == BackgammonMove::REMOVED
-                                        ? board_container::collect_track_of(side)
-                                        : static_cast<unsigned>(step[1]);
+            const unsigned source = table::geometry::stack_of_place(side, step[0]);
+            const unsigned target = table::geometry::stack_of_place(side, step[1]);
             auto& stack = table().stacks[source];
             if (stack.empty()) {
                 return describe("a step starts from an empty place", before, side, roll, &move);

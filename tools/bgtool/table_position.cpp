@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
 
 namespace bgtool {
 
@@ -70,10 +71,11 @@ int TablePosition::checkerCount(int side) const {
 }
 
 int TablePosition::pipCount(int side) const {
-    constexpr int kBarPips = 25;
+    // One pip beyond the farthest point.
+    constexpr int kBarPips = table::geometry::POINT_COUNT + 1;
     int pips = 0;
     for (int point = 0; point < static_cast<int>(board.size()); ++point) {
-        const int distance = side == OWNER_USER ? point + 1 : 24 - point;
+        const int distance = table::geometry::bear_off_distance(side, point);
         pips += distance * countOf(board[static_cast<std::size_t>(point)], side);
     }
     for (const auto& stack : bar) {

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/actions_support.h"
 #include "platform/services/log.h"
 
 namespace engine {
 
-namespace {
-// Frames add up in single precision; an action that is due within this much
-// is done, so 120 frames of 1/60 s finish a 2 s delay.
-constexpr float kDueTolerance = 1e-4f;
-}  // namespace
+using action_support::kDueTolerance;
 
 void Action::startWithTarget(Node* target) { target_ = target; }
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/stage.h"
 
 namespace engine {
 
 Camera* Camera::create() {
     auto* camera = new (std::nothrow) Camera();
-    const Size size = Director::getInstance().getWinSize();
+    const Size size = stage::designSize();
     const float aspect = size.height > 0 ? size.width / size.height : 1;
     // The distance at which a 60 degree view shows the whole design height.
     const float eyeZ = size.height / (2 * std::tan(30.0f * std::numbers::pi_v<float> / 180.0f));
@@ -43,6 +43,8 @@ bool Camera::initPerspective(float fieldOfViewDegrees, float aspectRatio, float 
         return false;
     }
     type_ = Type::PERSPECTIVE;
+    fieldOfView_ = fieldOfViewDegrees;
+    aspect_ = aspectRatio;
     projection_ = Mat4::perspective(fieldOfViewDegrees, aspectRatio, nearPlane, farPlane);
     return true;
 }
@@ -68,6 +70,26 @@ void Camera::setViewport(const Rect& designRect) {
 }
 
 void Camera::clearViewport() { setViewport(Rect()); }
+
+void Camera::setFramesPlaneAhead(bool frames) {
+    framesPlaneAhead_ = frames;
+    invalidate();
+}
+
+bool Camera::viewportInDesign(Rect& out) const {
+    if (framesPlaneAhead_ && type_ == Type::PERSPECTIVE) {
+        const Vec3 eye = getNodeToWorldTransform().transformPoint(Vec3());
+        if (!(eye.z > 0)) return false;
+        const float height =
+            2 * eye.z * std::tan(fieldOfView_ / 2 * std::numbers::pi_v<float> / 180.0f);
+        const float width = height * aspect_;
+        out = Rect(eye.x - width / 2, eye.y - height / 2, width, height);
+        return true;
+    }
+    if (!hasViewport_) return false;
+    out = viewport_;
+    return true;
+}
 
 Mat4 Camera::getViewMatrix() const {
     const Mat4 world = getNodeToWorldTransform();

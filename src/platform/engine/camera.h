@@ -32,7 +32,7 @@ public:
     }
     CameraFlag getCameraFlag() const { return static_cast<CameraFlag>(flag_); }
     unsigned short getCameraFlagBits() const { return flag_; }
-    // Cameras draw in ascending depth; equal depths in the order they joined.
+    // Cameras draw in ascending depth; equal depths by group (see Scene).
     void setDepth(int depth) {
         depth_ = depth;
         invalidate();
@@ -48,8 +48,16 @@ public:
     // preview framed by a selection bar) rather than in the screen's middle.
     void setViewport(const Rect& designRect);
     void clearViewport();
-    bool hasViewport() const { return hasViewport_; }
-    const Rect& getViewport() const { return viewport_; }
+    // A perspective camera that frames the design plane (z 0) straight ahead
+    // of it: its viewport is, at every frame, the part of that plane it sees
+    // (centred under the camera, as large as its field of view and aspect
+    // show at its height above the plane). What lies in that plane is drawn
+    // where and as large as the screen's camera draws it, 3D content in
+    // perspective around the camera, wherever the camera's parent moves.
+    void setFramesPlaneAhead(bool frames);
+    bool isFramingPlaneAhead() const { return framesPlaneAhead_; }
+    // The viewport in force, in design coordinates; false for the whole area.
+    bool viewportInDesign(Rect& out) const;
 
     Mat4 getViewMatrix() const;
     const Mat4& getProjectionMatrix() const { return projection_; }
@@ -68,7 +76,10 @@ private:
     int depth_ = 0;
     bool hasLookAt_ = false;
     bool hasViewport_ = false;
+    bool framesPlaneAhead_ = false;
     Rect viewport_;
+    float fieldOfView_ = 60;  // degrees, perspective only
+    float aspect_ = 1;
     Vec3 lookAtTarget_;
     Vec3 lookAtUp_{0, 1, 0};
     Scene* registeredIn_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/stage.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/texture_cache.h"
@@ -61,26 +62,32 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
             static_cast<double>(height));
         return;
     }
-    designSize_ = Size(width, height);
+    stage::setDesignSize(Size(width, height));
     requestRedraw();
 }
 
+Size Director::getWinSize() const { return stage::designSize(); }
+
 float Director::getDesignScale() const {
-    return std::max(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    const Size design = getWinSize();
+    return std::max(frameSize_.width / design.width, frameSize_.height / design.height);
 }
 
 Size Director::getVisibleSize() const {
+    const Size design = getWinSize();
     const float scale = getDesignScale();
-    return {std::min(designSize_.width, frameSize_.width / scale),
-            std::min(designSize_.height, frameSize_.height / scale)};
+    return {std::min(design.width, frameSize_.width / scale),
+            std::min(design.height, frameSize_.height / scale)};
 }
 
 Vec2 Director::getVisibleOrigin() const {
+    const Size design = getWinSize();
     const Size visible = getVisibleSize();
-    return {(designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2};
+    return {(design.width - visible.width) / 2, (design.height - visible.height) / 2};
 }
 
 Rect Director::getViewportInPixels() const {
+    const Size design = getWinSize();
     float outputWidth = frameSize_.width, outputHeight = frameSize_.height;
     if (RenderBackend* backend = Backends::render()) {
         int w = 0, h = 0;
@@ -90,16 +97,26 @@ Rect Director::getViewportInPixels() const {
             outputHeight = static_cast<float>(h);
         }
     }
-    const float scale = std::max(outputWidth / designSize_.width, outputHeight / designSize_.height);
-    const float width = designSize_.width * scale, height = designSize_.height * scale;
+    const float scale = std::max(outputWidth / design.width, outputHeight / design.height);
+    const float width = design.width * scale, height = design.height * scale;
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
 Vec2 Director::convertToDesign(float pixelX, float pixelY) const {
+    const Size design = getWinSize();
     const Rect viewport = getViewportInPixels();
-    const float scale = viewport.size.width / designSize_.width;
+    const float scale = viewport.size.width / design.width;
     return {(pixelX - viewport.origin.x) / scale,
-            designSize_.height - (pixelY - viewport.origin.y) / scale};
+            design.height - (pixelY - viewport.origin.y) / scale};
+}
+
+Rect Director::designToPixels(const Rect& part, const Rect& viewport) const {
+    const Size design = getWinSize();
+    const float scale = viewport.size.width / design.width;
+    // Design y runs up, pixel y down.
+    return {viewport.origin.x + part.origin.x * scale,
+            viewport.origin.y + (design.height - part.origin.y - part.size.height) * scale,
+            part.size.width * scale, part.size.height * scale};
 }
 
 void Director::setContentScaleFactor(float factor) {
@@ -125,6 +142,7 @@ void Director::runWithScene(Scene* scene) {
         return;
     }
     running_ = scene;
+    stage::setRunningScene(scene);
     scene->onEnter();
     requestRedraw();
 }
@@ -149,6 +167,7 @@ void Director::swapScene() {
     if (!next_) return;
     RefPtr<Scene> old = running_;
     running_ = next_;
+    stage::setRunningScene(running_.get());
     next_ = RefPtr<Scene>();
     if (old) {
         old->onExit();
@@ -208,18 +227,11 @@ void Director::drawScene() {
     backend->beginFrame(clearColor_);
     if (running_) {
         const Rect viewport = getViewportInPixels();
-        const float scale = viewport.size.width / designSize_.width;
         for (Camera* camera : running_->getCameras()) {
-            Rect view = viewport;
-            if (camera->hasViewport()) {
-                // Design y runs up, pixel y down.
-                const Rect& part = camera->getViewport();
-                view = Rect(viewport.origin.x + part.origin.x * scale,
-                            viewport.origin.y +
-                                (designSize_.height - part.origin.y - part.size.height) * scale,
-                            part.size.width * scale, part.size.height * scale);
-            }
-            RenderQueue queue(*camera, view, running_->getLights(), camera->hasViewport());
+            Rect part;
+            const bool ownPart = camera->viewportInDesign(part);
+            const Rect view = ownPart ? designToPixels(part, viewport) : viewport;
+            RenderQueue queue(*camera, view, running_->getLights(), ownPart);
             running_->visit(queue, Mat4::identity());
             queue.submit(*backend);
         }
@@ -231,6 +243,7 @@ void Director::drawScene() {
 void Director::reset() {
     RefPtr<Scene> old = running_;
     running_ = RefPtr<Scene>();
+    stage::setRunningScene(nullptr);
     next_ = RefPtr<Scene>();
     if (old && old->isRunning()) old->onExit();
     if (old) old->cleanup();

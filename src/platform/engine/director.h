@@ -43,7 +43,7 @@ public:
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The design size.
-    Size getWinSize() const { return designSize_; }
+    Size getWinSize() const;
     // The part of the design area that is on screen, and where it starts.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -105,11 +105,13 @@ private:
     // Actions, schedules and a pending scene swap for one frame of dt seconds.
     void stepFrame(float dt);
     void swapScene();
+    // A rectangle of the design area in output pixels, given where the whole
+    // area lies.
+    Rect designToPixels(const Rect& part, const Rect& viewport) const;
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Size frameSize_{960, 540};
-    Size designSize_{960, 540};
     float contentScale_ = 1;
     Color4B clearColor_{0, 0, 0, 255};
     bool animating_ = true;

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "platform/engine/camera.h"
-#include "platform/engine/director.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/stage.h"
 #include "platform/services/log.h"
 
 namespace engine {
@@ -162,12 +162,12 @@ bool EventDispatcher::hears(const EventListener& listener) {
     const Node* node = listener.getAssociatedNode();
     if (!node) return true;
     return node->isRunning() && !node->isPaused() && node->isVisibleInTree() &&
-           node->getScene() == Director::getInstance().getRunningScene();
+           node->getScene() == stage::runningScene();
 }
 
 template <class L>
 std::vector<RefPtr<L>> EventDispatcher::listenersInOrder() const {
-    const SeenRanks ranks(Director::getInstance().getRunningScene());
+    const SeenRanks ranks(stage::runningScene());
     struct Entry {
         RefPtr<L> listener;
         int group;  // 0 negative fixed, 1 scene graph, 2 positive fixed

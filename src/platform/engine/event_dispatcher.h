@@ -19,7 +19,9 @@ namespace engine {
 // drawn by a later camera pass first (a node seen by several cameras counts
 // by the last of them; one no camera draws comes after all that are drawn),
 // within one pass the higher global z-order, then the later in the order the
-// scene is visited.
+// scene is visited. A listener that hears before its node's content ranks as
+// the top-most node of that subtree and comes just before it (see
+// EventListenerTouchOneByOne::setHearsBeforeContent).
 // Scene-graph listeners of nodes that are hidden (or have a hidden ancestor),
 // paused or not in the running scene hear nothing.
 class EventDispatcher {

@@ -195,8 +195,7 @@ void Label::makeLetters() {
         } else {
             letter->setContentSize(Size(pixels.size.width / scale, pixels.size.height / scale));
         }
-        letter->setGlobalZOrder(getGlobalZOrder());
-        letter->setCameraMask(getCameraMask());
+        // The letter follows the label's camera mask and global z-order.
         letters_.emplace_back(letter);
         addChild(letter);
     }
@@ -213,11 +212,6 @@ void Label::placeLetters() {
             origin.y + textSize_.height -
                 (static_cast<float>(box.y) + static_cast<float>(box.height) / 2) / scale);
     }
-}
-
-void Label::setGlobalZOrder(float z) {
-    Node::setGlobalZOrder(z);
-    for (const auto& letter : letters_) letter->setGlobalZOrder(z);
 }
 
 Sprite* Label::getLetter(int index) {

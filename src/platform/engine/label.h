@@ -73,10 +73,9 @@ public:
     // The node of letter i (a sprite showing that letter, positioned over it)
     // so it can be moved, scaled or faded on its own; null outside the text.
     // Once letters are asked for, the label draws through its letter nodes.
+    // Letter nodes follow the label's camera mask and global z-order.
     Sprite* getLetter(int index);
 
-    // Letter nodes keep the label's global z-order.
-    void setGlobalZOrder(float z) override;
     const Size& getContentSize() const override;
     void draw(RenderQueue& queue, const Mat4& transform) override;
 

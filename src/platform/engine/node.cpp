@@ -4,11 +4,9 @@
 
 #include "platform/engine/action.h"
 #include "platform/engine/action_manager.h"
-#include "platform/engine/camera.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/render_queue.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
 #include "platform/engine/touch.h"
 #include "platform/services/log.h"
@@ -18,13 +16,8 @@ namespace engine {
 namespace {
 
 unsigned g_nextArrival = 0;
-bool g_redraw = true;
 
 }  // namespace
-
-void requestRedraw() { g_redraw = true; }
-bool isRedrawRequested() { return g_redraw; }
-void clearRedrawRequest() { g_redraw = false; }
 
 Node* Node::create() {
     auto* node = new (std::nothrow) Node();
@@ -110,7 +103,7 @@ Node* Node::getChildByName(const std::string& name) const {
 Scene* Node::getScene() const {
     const Node* root = this;
     while (root->parent_) root = root->parent_;
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+    return const_cast<Node*>(root)->asScene();
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -304,7 +297,14 @@ void Node::setLocalZOrder(int z) {
 
 void Node::setGlobalZOrder(float z) {
     globalZOrder_ = z;
+    globalZOrderChosen_ = true;
     invalidate();
+}
+
+float Node::getGlobalZOrder() const {
+    const Node* node = this;
+    while (!node->globalZOrderChosen_ && node->parent_) node = node->parent_;
+    return node->globalZOrder_;
 }
 
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {
@@ -495,7 +495,7 @@ void Node::visit(RenderQueue& queue, const Mat4& parentTransform) {
     if (!visible_) return;
     const Mat4 transform = parentTransform * getNodeToParentTransform();
     sortAllChildren();
-    const bool seen = (cameraMask_ & queue.camera().getCameraFlagBits()) != 0;
+    const bool seen = (cameraMask_ & queue.cameraFlagBits()) != 0;
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
         children_[i]->visit(queue, transform);

@@ -37,7 +37,8 @@ enum class CameraFlag : unsigned short {
 // from its positive end, x first, then y, then z. Drawing order: children with
 // a negative local z-order, the node itself, then the others, each group in
 // local z-order and then in the order they were added; the global z-order
-// overrides all of that across the whole scene.
+// overrides all of that within one camera's pass (a node that never set one
+// has its parent's). Cameras draw one pass after another (see Scene).
 //
 // Lifecycle: create -> addChild (enter when the parent runs) -> removal
 // (exit, and cleanup: actions, schedules and touch listeners stop) -> freed
@@ -133,8 +134,10 @@ public:
     // --- drawing order ---------------------------------------------------
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
+    // A node whose global z-order was never set has its parent's, so a panel
+    // raised above the table is raised with everything on it.
     virtual void setGlobalZOrder(float z);
-    float getGlobalZOrder() const { return globalZOrder_; }
+    float getGlobalZOrder() const;
     // A node whose mask was never set takes its parent's mask when it is
     // added (and hands it on to its own children that were never set), so a
     // popup added to a screen after the screen chose its camera is drawn by
@@ -218,6 +221,9 @@ protected:
 
     // Tells the director the picture changed and the next frame must be drawn.
     static void invalidate();
+    // The root of a running tree is a scene; this lets a node find its scene
+    // without knowing the scene's type.
+    virtual Scene* asScene() { return nullptr; }
 
 private:
     void insertChild(Node* child, int localZOrder);
@@ -244,6 +250,7 @@ private:
 
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
+    bool globalZOrderChosen_ = false;
     unsigned short cameraMask_ = 1;
     bool cameraMaskChosen_ = false;
 

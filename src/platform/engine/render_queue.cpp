@@ -40,6 +40,7 @@ void lightFace(Vec3 n, const std::vector<const DirectionalLight*>& lights, Color
 RenderQueue::RenderQueue(const Camera& camera, const Rect& viewport,
                          const std::vector<DirectionalLight*>& lights, bool clipToViewport)
     : camera_(camera),
+      cameraFlags_(camera.getCameraFlagBits()),
       viewport_(viewport),
       lights_(lights),
       viewProjection_(camera.getViewProjectionMatrix()),

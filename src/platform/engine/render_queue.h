@@ -33,6 +33,8 @@ public:
                 const std::vector<DirectionalLight*>& lights, bool clipToViewport = false);
 
     const Camera& camera() const { return camera_; }
+    // The camera's group: a node is drawn in this pass when its mask has it.
+    unsigned short cameraFlagBits() const { return cameraFlags_; }
 
     void addTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                       const int* indices, int indexCount, const Mat4& transform, float globalZ,
@@ -74,6 +76,7 @@ private:
     bool project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const;
 
     const Camera& camera_;
+    unsigned short cameraFlags_;
     Rect viewport_;
     const std::vector<DirectionalLight*>& lights_;
     Mat4 viewProjection_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/camera.h"
-#include "platform/engine/director.h"
 #include "platform/engine/directional_light.h"
+#include "platform/engine/stage.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ Scene* Scene::create() {
 }
 
 bool Scene::init() {
-    setContentSize(Director::getInstance().getWinSize());
+    setContentSize(stage::designSize());
     defaultCamera_ = Camera::create();
     if (!defaultCamera_) return false;
     defaultCamera_->setCameraFlag(CameraFlag::DEFAULT);
@@ -31,8 +31,10 @@ Camera* Scene::getDefaultCamera() const {
 
 std::vector<Camera*> Scene::getCameras() const {
     std::vector<Camera*> cameras = cameras_;
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->getDepth() < b->getDepth(); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->getDepth() != b->getDepth()) return a->getDepth() < b->getDepth();
+        return a->getCameraFlagBits() < b->getCameraFlagBits();
+    });
     return cameras;
 }
 

@@ -12,6 +12,14 @@ class DirectionalLight;
 // The root of what the director shows. It starts with a default camera
 // (flag DEFAULT) that sees the design area in perspective; cameras and
 // lights added anywhere below it join it while they are in the scene.
+//
+// Cameras draw one after another, each over the picture of those before it:
+// by depth, then by group (DEFAULT first, then USER1, USER2, ...), then in
+// the order they joined. So at equal depth what the default camera shows lies
+// under what user cameras show, and a popup or preview camera of a later
+// group draws over the screen's camera however the tree was built. Content
+// meant to be seen over a screen's camera belongs to that camera (a node
+// added under the screen takes its mask) or to a camera of a later group.
 class Scene : public Node {
 public:
     static Scene* create();
@@ -19,7 +27,7 @@ public:
 
     // Null once the default camera was removed.
     Camera* getDefaultCamera() const;
-    // In drawing order: by depth, then in the order they joined.
+    // In drawing order: by depth, then by group, then in the order they joined.
     std::vector<Camera*> getCameras() const;
     const std::vector<DirectionalLight*>& getLights() const { return lights_; }
 
@@ -30,6 +38,7 @@ public:
 
 protected:
     Scene() = default;
+    Scene* asScene() override { return this; }
 
 private:
     Camera* defaultCamera_ = nullptr;  // a child while it is present

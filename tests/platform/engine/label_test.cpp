@@ -103,6 +103,14 @@ TEST_F(Labels, LettersAreNodesOverTheirGlyphs) {
     ASSERT_NE(label->getLetter(1), nullptr);
     EXPECT_EQ(label->getChildrenCount(), 2u);
     EXPECT_EQ(label->getLetter(1)->getGlobalZOrder(), 3);
+
+    // Letters made before the label joins a screen are drawn by the screen's camera.
+    Label* title = Label::createWithTTF("OK", "Main.otf", 30);
+    ASSERT_NE(title->getLetter(0), nullptr);
+    Node* screen = Node::create();
+    screen->setCameraMask(2);
+    screen->addChild(title);
+    EXPECT_EQ(title->getLetter(0)->getCameraMask(), 2);
 }
 
 TEST_F(Labels, AnUnusableFontLogsOneLineAndKeepsAnEstimatedSize) {

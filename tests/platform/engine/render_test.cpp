@@ -51,6 +51,24 @@ g away
 f 5/1/2 7/3/2 6/2/2
 )";
 
+// How wide a draw call reaches across the output.
+float widthInPixels(const DrawCall& call) {
+    float minX = call.vertices[0].x, maxX = minX;
+    for (const auto& v : call.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    return maxX - minX;
+}
+
+void expectClip(const DrawCall& call, const PixelRect& expected) {
+    ASSERT_TRUE(call.clip.has_value());
+    EXPECT_EQ(call.clip->x, expected.x);
+    EXPECT_EQ(call.clip->y, expected.y);
+    EXPECT_EQ(call.clip->width, expected.width);
+    EXPECT_EQ(call.clip->height, expected.height);
+}
+
 class Rendering : public engine_testing::EngineTest {
 protected:
     void SetUp() override {
@@ -106,6 +124,26 @@ TEST_F(Rendering, EachCameraDrawsTheNodesOfItsGroupInCameraOrder) {
     EXPECT_NEAR(perspective[0]->centreY(), 270, 0.1);
 }
 
+TEST_F(Rendering, ALaterCameraGroupDrawsOverAnEarlierOneWhicheverJoinedFirst) {
+    Scene* scene = Scene::create();
+    Node* screen = Node::create();
+    scene->addChild(screen);
+    Camera* preview = Camera::createOrthographic(960, 540, 1, 1000);
+    preview->setCameraFlag(CameraFlag::USER2);  // a selection bar's own camera
+    preview->setPosition3D(Vec3(0, 0, 300));
+    screen->addChild(preview);
+    Camera* table = Camera::createOrthographic(960, 540, 1, 1000);
+    table->setCameraFlag(CameraFlag::USER1);  // the screen's camera, added after
+    table->setPosition3D(Vec3(0, 0, 300));
+    scene->addChild(table);
+    Director::getInstance().runWithScene(scene);
+    addSprite(screen, "b.png", 4, Vec2(100, 100));
+    addSprite(screen, "a.png", 2, Vec2(100, 100));
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"a.png", "b.png"}));
+    preview->setDepth(-1);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "a.png"}));
+}
+
 TEST_F(Rendering, SetCameraMaskReachesChildrenOnlyWhenAsked) {
     Scene* scene = runSceneWithOrthoCamera();
     Node* layer = Node::create();
@@ -153,17 +191,41 @@ TEST_F(Rendering, ACameraWithItsOwnViewportFramesWhatItLooksAtInsideIt) {
     const DrawCall& call = backend_.calls[0];
     EXPECT_NEAR(call.centreX(), 700, 0.01);
     EXPECT_NEAR(call.centreY(), 540 - 350, 0.01);
-    float minX = call.vertices[0].x, maxX = minX;
-    for (const auto& v : call.vertices) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
+    EXPECT_NEAR(widthInPixels(call), 20, 0.01);  // drawn at its own size
+    expectClip(call, {600, 540 - 400, 200, 100});
+}
+
+TEST_F(Rendering, ACameraFramingThePlaneAheadShowsItsStripWhereverTheStripGoes) {
+    Scene* scene = runSceneWithOrthoCamera();
+    // A 100 x 50 strip drawn twice as large, and a camera 100 units in front
+    // of its middle whose view spans the strip's height.
+    Node* strip = Node::create();
+    strip->setContentSize(Size(100, 50));
+    strip->setScale(2);
+    strip->setPosition(600, 300);  // covers (600, 300)-(800, 400)
+    scene->addChild(strip);
+    const float fieldOfView = 2 * std::atan(25.0f / 100) * 180 / std::numbers::pi_v<float>;
+    Camera* camera = Camera::createPerspective(fieldOfView, 2, 1, 1000);
+    camera->setCameraFlag(CameraFlag::USER3);
+    camera->setPosition3D(Vec3(50, 25, 100));
+    camera->setFramesPlaneAhead(true);
+    strip->addChild(camera);
+    addSprite(strip, "a.png", 8, Vec2(50, 25));  // 20 x 10 in the strip, 40 x 20 on screen
+
+    struct Place {
+        Vec2 stripAt;
+        PixelRect clip;
+    };
+    for (const Place& p : {Place{{600, 300}, {600, 140, 200, 100}},
+                           Place{{100, 100}, {100, 340, 200, 100}}}) {
+        strip->setPosition(p.stripAt);
+        ASSERT_EQ(drawnSources(), (std::vector<std::string>{"a.png"}));
+        const DrawCall& call = backend_.calls[0];
+        EXPECT_NEAR(call.centreX(), p.stripAt.x + 100, 0.01);
+        EXPECT_NEAR(call.centreY(), 540 - (p.stripAt.y + 50), 0.01);
+        EXPECT_NEAR(widthInPixels(call), 40, 0.01);  // as large as the screen's camera draws it
+        expectClip(call, p.clip);
     }
-    EXPECT_NEAR(maxX - minX, 20, 0.01);  // drawn at its own size
-    ASSERT_TRUE(call.clip.has_value());
-    EXPECT_EQ(call.clip->x, 600);
-    EXPECT_EQ(call.clip->y, 540 - 400);
-    EXPECT_EQ(call.clip->width, 200);
-    EXPECT_EQ(call.clip->height, 100);
 }
 
 TEST_F(Rendering, GlobalZOrderDecidesThenTheDrawingOrder) {
@@ -176,6 +238,21 @@ TEST_F(Rendering, GlobalZOrderDecidesThenTheDrawingOrder) {
     addSprite(group, "c.png", 2, Vec2());
     addSprite(scene, "d.png", 2, Vec2())->setVisible(false);
     EXPECT_EQ(drawnSources(), (std::vector<std::string>{"c.png", "b.png", "a.png"}));
+}
+
+TEST_F(Rendering, WhatANodeHoldsSharesItsGlobalOrderUnlessItChoseItsOwn) {
+    Scene* scene = runSceneWithOrthoCamera();
+    addSprite(scene, "a.png", 2, Vec2())->setGlobalZOrder(1);  // a checker
+    Node* panel = Node::create();
+    panel->setCameraMask(2);
+    scene->addChild(panel);
+    addSprite(panel, "b.png", 2, Vec2());
+    addSprite(panel, "c.png", 2, Vec2())->setGlobalZOrder(0);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "c.png", "a.png"}));
+    panel->setGlobalZOrder(5);  // raised after its content was added
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"c.png", "a.png", "b.png"}));
+    panel->setGlobalZOrder(-1);
+    EXPECT_EQ(drawnSources(), (std::vector<std::string>{"b.png", "c.png", "a.png"}));
 }
 
 TEST_F(Rendering, OpacityAndColourCascadeIntoTheVertices) {

@@ -109,6 +109,16 @@ TEST_F(Touches, ALaterCameraPassHearsBeforeAHigherGlobalOrderOfAnEarlierOne) {
                                                 "default ended"}));
 }
 
+TEST_F(Touches, AButtonOnARaisedPanelHearsBeforeTheCheckerBelow) {
+    addTarget(scene_, "checker", 0, 0, true)->setGlobalZOrder(1);
+    Node* panel = Node::create();
+    panel->setGlobalZOrder(2);
+    scene_->addChild(panel);
+    addTarget(panel, "exit", 0, 0, true);
+    tap(Vec2(10, 10));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"exit began", "exit ended"}));
+}
+
 TEST_F(Touches, WithoutSwallowingTheTouchGoesOnDown) {
     addTarget(scene_, "below", 0, 0, true);
     addTarget(scene_, "above", 0, 0, false);
