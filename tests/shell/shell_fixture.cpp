@@ -22,7 +22,7 @@ void ShellTest::SetUp() {
     engine::Log::setQuiet(true);
     auto& director = engine::Director::getInstance();
     director.reset();
-    engine::AudioEngine::setBackend(nullptr);
+    engine::AudioEngine::setBackend(&sound);
     director.setRenderBackend(&backend);
     director.setTextRasterizer(&text);
     director.setFrameSize(960, 540);
@@ -41,6 +41,7 @@ void ShellTest::TearDown() {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     director.setTextRasterizer(nullptr);
     director.setRenderBackend(nullptr);
+    engine::AudioEngine::setBackend(nullptr);
     engine::FileUtils::getInstance().setSearchPaths({});
     engine::Log::takeRecent();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
+#include "shell/click_counter.h"
 #include "shell/stand_ins.h"
 #include "support/fake_text_rasterizer.h"
 #include "support/recording_backend.h"
@@ -65,6 +66,8 @@ class ShellTest : public ::testing::Test {
     static engine::Rect worldBox(const engine::Node* node);
 
     StandIns standIns;
+    // Every click the screens play.
+    ClickCounter sound;
 
     testing_support::TempWritableDir dataDir;
     testing_support::RecordingBackend backend;

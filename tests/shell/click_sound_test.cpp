@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "shell/help_scene.h"
+#include "shell/menu_scene.h"
+#include "shell/settings_scene.h"
+#include "shell/shell_fixture.h"
+#include "widgets/selection/radio_button.h"
+#include "widgets/selection/selection_bar.h"
+#include "widgets/selection/switch_button.h"
+
+namespace {
+
+// Every button press on the menus plays the click, once.
+class ClickSoundTest : public shell_test::ShellTest {
+  protected:
+    // Runs the press and checks that it clicked exactly once.
+    template <class Press>
+    void expectOneClick(const char* what, Press press) {
+        const int before = sound.clicks;
+        press();
+        EXPECT_EQ(sound.clicks, before + 1) << what;
+    }
+};
+
+TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
+    show(MenuScene::createScene());
+    std::vector<engine::Button*> arrows;
+    for (engine::Node* child : find("menuButtons")->getChildren()) {
+        if (auto* arrow = dynamic_cast<engine::Button*>(child)) arrows.push_back(arrow);
+    }
+    ASSERT_EQ(arrows.size(), 2u);
+    expectOneClick("carousel arrow", [&] { tap(arrows[0]); });
+    expectOneClick("title", [&] { tap(findButton(MenuScene::TITLE_TAG)); });
+    // The tap that closes the credits lands on no button: no click.
+    const int beforeClosing = sound.clicks;
+    tap(findButton(MenuScene::TITLE_TAG));
+    EXPECT_EQ(sound.clicks, beforeClosing);
+    EXPECT_EQ(find("creditScreen"), nullptr);
+    expectOneClick("room card", [&] { tap(findButton(MenuScene::ROOM_TAG)); });
+    engine::Node* bet = find("betScreen");
+    ASSERT_NE(bet, nullptr);
+    auto radios = all<info_bar::RadioButton>(bet);
+    auto switches = all<info_bar::SwitchButton>(bet);
+    ASSERT_EQ(radios.size(), 2u);
+    ASSERT_EQ(switches.size(), 2u);
+    expectOneClick("finish point", [&] { tap(radios[0]->getItems()[2]); });
+    expectOneClick("colour", [&] { tap(radios[1]->getItems()[1]); });
+    expectOneClick("cube switch", [&] { flip(switches[0]); });
+    expectOneClick("bet close", [&] { tap(findButton(bet, 13)); });
+
+    expectOneClick("settings", [&] { tap(findButton(MenuScene::SETTINGS_TAG)); });
+    engine::Node* settings = find("settingsScene");
+    ASSERT_NE(settings, nullptr);
+    for (auto* bar : all<info_bar::SelectionBarBase>(settings)) {
+        expectOneClick("selection arrow", [&] { tap(bar->getRightArrow()); });
+    }
+    for (auto* radio : all<info_bar::RadioButton>(settings)) {
+        expectOneClick("radio", [&] { tap(radio->getItems()[0]); });
+    }
+    for (auto* control : all<info_bar::SwitchButton>(settings)) {
+        expectOneClick("switch", [&] { flip(control); });
+    }
+    expectOneClick("settings back", [&] { tap(findButton(SettingsScene::BACK_TAG)); });
+
+    expectOneClick("help", [&] { tap(findButton(MenuScene::HELP_TAG)); });
+    HelpScene* help = all<HelpScene>(running()).at(0);
+    expectOneClick("help tab", [&] { tap(help->getTabButtons()[4]); });
+}
+
+}  // namespace
