@@ -1,0 +1,89 @@
+#include "economy/market/buy_item_popup.h"
+
+#include "economy/market_bar.h"
+#include "economy/popup_frame.h"
+#include "economy/screen_parts/screen_frame.h"
+#include "model/convert.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "widgets/fit.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+
+namespace {
+
+constexpr float kPopupHeight = 0.5f;
+constexpr float kCardHeight = 0.3f;
+constexpr float kButtonWidth = 0.3f;
+// The question's room between the card's top and the frame's upper edge.
+constexpr float kTextHeight = 0.24f;
+
+}  // namespace
+
+BuyItemPopup* BuyItemPopup::create(model::market_object item, unsigned long price) {
+    auto* created = new (std::nothrow) BuyItemPopup();
+    return engine::handOver(created, created && created->init(item, price));
+}
+
+bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) {
+    if (!TarnBaseLayer::init()) return false;
+    item = shown;
+    popup_frame::dim_and_capture(this);
+    engine::Sprite* popup =
+        popup_frame::add_picture(this, "bgs/oyun_cikis_popup.png", kPopupHeight);
+    if (!popup) return false;
+    const engine::Size size = popup->getContentSize();
+
+    if (auto* card = MarketBar::create(item)) {
+        ui_utils::scale_to_height(card, kCardHeight * size.height);
+        ui_utils::place(card, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.15f, size);
+        popup->addChild(card);
+    }
+
+    auto* text = engine::Label::createWithTTF(
+        Localization::localize("ASK_BUY", convert::format_chip(price)), ui_utils::getFontFile(), 33,
+        engine::Size(0.8f * size.width, 0), engine::TextHAlignment::CENTER);
+    ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
+    // A question that wraps to many lines (a longer language) shrinks to stay
+    // above the card.
+    if (ui_utils::scaled_size(text).height > kTextHeight * size.height) {
+        ui_utils::scale_to_height(text, kTextHeight * size.height);
+    }
+    popup->addChild(text);
+
+    addButton(popup, true);
+    addButton(popup, false);
+    return true;
+}
+
+void BuyItemPopup::addButton(engine::Node* popup, bool buy) {
+    auto* button =
+        ui_utils::create_titled_button(buy ? "button_oyun2.png" : "button_oyun1.png",
+                                       Localization::localize(buy ? "BUY" : "CANCEL"), 24);
+    if (!button) return;
+    const engine::Size size = popup->getContentSize();
+    button->setName(buy ? BUY_NAME : CANCEL_NAME);
+    ui_utils::scale_to_width(button, kButtonWidth * size.width);
+    ui_utils::place(button, buy ? ui_utils::ANCHOR_TOP_RIGHT : ui_utils::ANCHOR_TOP_LEFT,
+                    buy ? 1.01f : -0.01f, -0.02f, size);
+    button->addClickEventListener([this, buy](engine::Button*) {
+        screen_frame::play_click();
+        answer(buy ? ANSWER_BUY : ANSWER_CANCEL);
+    });
+    popup->addChild(button);
+}
+
+// A second press in the same frame finds the popup already answered, so a
+// purchase is never confirmed twice.
+void BuyItemPopup::answer(int value) {
+    if (answered) return;
+    answered = true;
+    // The popup may be the last owner of itself once its opener reacts.
+    retain();
+    if (onAnswer) onAnswer(item, value);
+    setName("tempname");
+    removeFromParent();
+    release();
+}

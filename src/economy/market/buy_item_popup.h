@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "model/market_object.h"
+#include "widgets/tarn_base_layer.h"
+
+// Asks the player to confirm a purchase, showing the item and its price. It
+// answers once and removes itself.
+class BuyItemPopup : public TarnBaseLayer {
+  public:
+    static constexpr int ANSWER_BUY = 0;
+    static constexpr int ANSWER_CANCEL = 1;
+    static constexpr const char* BUY_NAME = "buyButton";
+    static constexpr const char* CANCEL_NAME = "cancelButton";
+
+    static BuyItemPopup* create(model::market_object item, unsigned long price);
+    using TarnBaseLayer::init;
+    bool init(const model::market_object& item, unsigned long price);
+
+    std::function<void(model::market_object item, int answer)> onAnswer;
+
+  protected:
+    BuyItemPopup() = default;
+
+  private:
+    void addButton(engine::Node* popup, bool buy);
+    void answer(int value);
+
+    model::market_object item;
+    bool answered = false;
+};

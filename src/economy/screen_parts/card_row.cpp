@@ -1,0 +1,50 @@
+#include "economy/screen_parts/card_row.h"
+
+#include <algorithm>
+
+#include "platform/engine/ui/scroll_view.h"
+#include "widgets/fit.h"
+
+namespace card_row {
+
+namespace {
+
+constexpr float kSlotPerHeight = 0.72f;
+
+}  // namespace
+
+std::vector<float> centres(int count, float viewWidth, float viewHeight) {
+    std::vector<float> xs;
+    if (count <= 0 || viewWidth <= 0) return xs;
+    const float slot = kSlotPerHeight * viewHeight / viewWidth;
+    const float middle = std::max(0.5f, static_cast<float>(count) * slot / 2);
+    // Card k sits (k - (n - 1) / 2) slots from the middle: odd counts put one
+    // card on the middle, even counts straddle it.
+    const float first = -static_cast<float>(count - 1) / 2;
+    for (int k = 0; k < count; ++k) xs.push_back(middle + (first + static_cast<float>(k)) * slot);
+    return xs;
+}
+
+engine::ScrollView* create_view(float height) {
+    auto* view = engine::ScrollView::create();
+    if (!view) return nullptr;
+    view->setBounceEnabled(true);
+    view->setScrollBarEnabled(false);
+    view->setContentSize({ui_utils::visible_width(), height});
+    return view;
+}
+
+void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare) {
+    const engine::Size size = view->getContentSize();
+    const std::vector<float> xs = centres(static_cast<int>(cards.size()), size.width, size.height);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        engine::Node* card = cards[k];
+        ui_utils::scale_to_height(card, heightShare * size.height);
+        ui_utils::place(card, ui_utils::ANCHOR_CENTER, xs[k], 0.5f, size);
+        view->getInnerContainer()->addChild(card);
+    }
+    const float slot = kSlotPerHeight * size.height;
+    view->setInnerContainerSize({static_cast<float>(cards.size()) * slot, size.height});
+}
+
+}  // namespace card_row

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class Node;
+class ScrollView;
+}  // namespace engine
+
+// The row of cards the market and the daily reward scroll through.
+namespace card_row {
+
+// The horizontal centres of n cards in a view of that size, as fractions of
+// its width, left to right. One slot is 0.72 of the view's height; a row
+// narrower than the view is centred in it, a wider one starts at its left
+// edge.
+std::vector<float> centres(int count, float viewWidth, float viewHeight);
+
+// A horizontal scroll view as wide as the screen and `height` high, that
+// bounces and shows no scroll bar.
+engine::ScrollView* create_view(float height);
+
+// Lays the cards out in the view: each anchored at its middle, scaled to
+// heightShare of the view's height, at its centre of the row and half-way up;
+// the container gets the row's size.
+void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare);
+
+}  // namespace card_row

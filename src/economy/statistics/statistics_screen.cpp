@@ -1,0 +1,153 @@
+#include "economy/statistics/statistics_screen.h"
+
+#include <string>
+
+#include "economy/popup_frame.h"
+#include "economy/screen_parts/screen_frame.h"
+#include "economy/statistics/stat_box.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_frame_cache.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "widgets/fit.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+
+namespace {
+
+constexpr const char* kSheet = "statistics.plist";
+constexpr int kRows = 8;
+constexpr float kRowShare = 0.125f;
+constexpr float kCornerInset = 3;
+
+}  // namespace
+
+StatisticsScreen* StatisticsScreen::create(model::stat_data stats) {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
+    auto* created = new (std::nothrow) StatisticsScreen();
+    if (!created) engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(kSheet);
+    return engine::handOver(created, created && created->init(stats));
+}
+
+StatisticsScreen::~StatisticsScreen() {
+    engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(kSheet);
+}
+
+bool StatisticsScreen::init(const model::stat_data& record) {
+    if (!TarnBaseLayer::init()) return false;
+    stats = record;
+    popup_frame::dim_and_capture(this);
+    drawTitle();
+    drawPanel();
+    auto* back = screen_frame::add_back_button(this, 0.06f, [this](engine::Button* pressed) {
+        if (onClick) onClick(pressed);
+    });
+    if (back) back->setTag(BACK_TAG);
+    return true;
+}
+
+void StatisticsScreen::drawTitle() {
+    auto* title = ui_utils::create_label(Localization::localize("STATISTICS"), 70);
+    if (!title) return;
+    title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(0, -5), 5);
+    ui_utils::scale_to_height(title, 0.12f * contentRect.size.height);
+    if (ui_utils::scaled_size(title).width > 0.8f * getContentSize().width) {
+        ui_utils::scale_to_width(title, 0.8f * getContentSize().width);
+    }
+    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.87f, getContentSize());
+    addChild(title, 1);
+}
+
+void StatisticsScreen::drawPanel() {
+    auto* panel = engine::Sprite::createWithSpriteFrameName("bg_istatistik.png");
+    if (!panel) return;
+    panel->setName("bg");
+    ui_utils::scale_to_height(panel, 0.7f * contentRect.size.height);
+    ui_utils::place(panel, ui_utils::ANCHOR_CENTER, 0.5f, 0.44f, getContentSize());
+    addChild(panel);
+    const engine::Size area = panel->getContentSize();
+
+    frame = engine::Sprite::createWithSpriteFrameName("bg_cerceve.png");
+    if (frame) {
+        frame->setName("bgx");
+        ui_utils::scale_to_width(frame, 0.8f * area.width);
+        ui_utils::place(frame, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+        panel->addChild(frame);
+    }
+
+    statBox = StatBox::create(stats.win, stats.game);
+    if (statBox) {
+        statBox->setName("statBox");
+        ui_utils::scale_to_height(statBox, 0.7f * area.height);
+        ui_utils::place(statBox, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+        panel->addChild(statBox, 1);
+    }
+
+    auto* info = ui_utils::create_picture_button("button_i.png");
+    if (!info || !frame) return;
+    info->setName(INFO_NAME);
+    ui_utils::scale_to_width(info, 0.06f * area.width / frame->getScale());
+    info->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+    info->setPosition(kCornerInset, frame->getContentSize().height - kCornerInset);
+    info->addClickEventListener([this](engine::Button*) {
+        screen_frame::play_click();
+        toggleStats();
+    });
+    frame->addChild(info, 2);
+}
+
+void StatisticsScreen::toggleStats() {
+    if (!frame) return;
+    detailShown = !detailShown;
+    if (detailShown && !frame->getChildByName(DETAIL_NAME)) buildDetail();
+    if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) detail->setVisible(detailShown);
+    if (statBox) statBox->setVisible(!detailShown);
+}
+
+void StatisticsScreen::buildDetail() {
+    const engine::Size area = frame->getContentSize();
+    auto* view = engine::Node::create();
+    view->setName(DETAIL_NAME);
+    // Inside the frame's border, right of the info button.
+    view->setContentSize({0.86f * area.width, 0.94f * area.height});
+    ui_utils::place(view, ui_utils::ANCHOR_BOTTOM_LEFT, 0.1f, 0.03f, area);
+    frame->addChild(view, 1);
+
+    const char* keys[kRows] = {"NO_OF_GAMES", "NO_OF_WINS",      "STANDARD_WINS",
+                               "GAMMON_WINS", "BACKGAMMON_WINS", "STANDARD_LOSE",
+                               "GAMMON_LOSE", "BACKGAMMON_LOSE"};
+    const int values[kRows] = {stats.game,  stats.win,     stats.s_win,   stats.g_win,
+                               stats.b_win, stats.s_loose, stats.g_loose, stats.b_loose};
+    const engine::Size size = view->getContentSize();
+    for (int i = 0; i < kRows; ++i) {
+        const float fy = 1 - (kRowShare * static_cast<float>(i) + kRowShare / 2);
+        auto* row = engine::Sprite::createWithSpriteFrameName("satir.png");
+        if (!row) continue;
+        row->setName("row_" + std::to_string(i));
+        row->setOpacity(i % 2 == 0 ? 255 : 10);
+        ui_utils::scale_to_height(row, kRowShare * size.height);
+        ui_utils::place(row, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
+        view->addChild(row);
+
+        // The texts sit on the view, not on the row, so the faint rows do not
+        // fade them.
+        const engine::Rect box = row->getBoundingBox();
+        const float textHeight = 0.4f * box.size.height;
+        auto* label = ui_utils::create_regular_label(Localization::localize(keys[i]), 30);
+        label->setAlignment(engine::TextHAlignment::LEFT);
+        ui_utils::scale_to_height(label, textHeight);
+        if (ui_utils::scaled_size(label).width > 0.7f * box.size.width) {
+            ui_utils::scale_to_width(label, 0.7f * box.size.width);
+        }
+        label->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
+        label->setPosition(box.getMinX() + 0.05f * box.size.width, box.getMidY());
+        view->addChild(label, 1);
+
+        auto* value = ui_utils::create_label(std::to_string(values[i]), 30);
+        ui_utils::scale_to_height(value, textHeight);
+        value->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_RIGHT);
+        value->setPosition(box.getMinX() + 0.95f * box.size.width, box.getMidY());
+        view->addChild(value, 1);
+    }
+}

@@ -1,0 +1,163 @@
+// The statistics layer: the win circle growing to the share won, its legend,
+// the table of every counter, and the layer opened and closed over the menu.
+
+#include "economy/statistics/statistics_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/scenes/economy_scenes.h"
+#include "economy/statistics/stat_box.h"
+#include "economy_screens/screens_fixture.h"
+#include "model/stat_data.h"
+#include "navigation/scene_factory.h"
+#include "platform/engine/draw_node.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "shell/menu_scene.h"
+#include "shell/preload.h"
+#include "shell/shell_links.h"
+#include "shell/shell_scenes.h"
+
+namespace {
+
+using economy_screens_test::ScreensTest;
+
+class StatisticsTest : public ScreensTest {
+  protected:
+    void TearDown() override {
+        ShellLinks::installed().statisticsScreen.set(nullptr);
+        ScreensTest::TearDown();
+    }
+    // The layer alone on a scene, with its back button counted.
+    StatisticsScreen* show(const model::stat_data& stats) {
+        StatisticsScreen* screen = StatisticsScreen::create(stats);
+        EXPECT_NE(screen, nullptr);
+        screen->setName("stats");
+        screen->onClick = [this](engine::Button* pressed) {
+            closedWith.push_back(pressed->getTag());
+        };
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(screen);
+        stage.run(scene);
+        return screen;
+    }
+    static model::stat_data record(int games, int wins) {
+        model::stat_data stats;
+        stats.game = games;
+        stats.win = wins;
+        stats.s_win = 1;
+        stats.g_win = 2;
+        stats.b_win = 3;
+        stats.s_loose = 4;
+        stats.g_loose = 5;
+        stats.b_loose = 6;
+        return stats;
+    }
+    StatBox& box() const { return the<StatBox>("stats/bg/statBox"); }
+
+    std::vector<int> closedWith;
+};
+
+TEST_F(StatisticsTest, TheWinCircleGrowsToTheShareWonAndShowsItsLegend) {
+    show(record(8, 6));
+    EXPECT_FLOAT_EQ(box().getWinAngle(), 270);
+    EXPECT_EQ(box().getChildByName("legend"), nullptr);
+    stage.advance(0.1f);
+    EXPECT_NE(box().getChildByName(StatBox::PERCENT_NAME), nullptr);
+    EXPECT_EQ(box().getChildByName("legend"), nullptr);
+    stage.advance(1);
+    // One sector at the end, however many steps drew one.
+    int sectors = 0;
+    for (const engine::Node* child : box().getChildren()) {
+        sectors += child->getName() == StatBox::PERCENT_NAME ? 1 : 0;
+    }
+    EXPECT_EQ(sectors, 1);
+    const engine::Node* legend = box().getChildByName("legend");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_NE(labelShowing(legend, Localization::localize("SB_TOTAL")), nullptr);
+    EXPECT_NE(labelShowing(legend, Localization::localize("SB_WINS")), nullptr);
+    EXPECT_NE(labelShowing(legend, "8"), nullptr);
+    EXPECT_NE(labelShowing(legend, "6"), nullptr);
+}
+
+TEST_F(StatisticsTest, NoMatchesShowTheWholeCircleWithoutAWinSector) {
+    show(model::stat_data());
+    EXPECT_FLOAT_EQ(box().getWinAngle(), 0);
+    stage.advance(1);
+    const engine::Node* legend = box().getChildByName("legend");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(all<engine::Label>(legend).size(), 4u);
+    EXPECT_NE(labelShowing(legend, "0"), nullptr);
+    // A damaged record with more wins than matches fills the circle, no more.
+    EXPECT_FLOAT_EQ(StatBox::create(9, 3)->getWinAngle(), 360);
+}
+
+TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
+    StatisticsScreen* screen = show(record(21, 7));
+    const int clicksBefore = audio.clicks;
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
+    EXPECT_TRUE(screen->isDetailShown());
+    engine::Node* detail = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME));
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_FALSE(box().isVisible());
+    const struct {
+        const char* key;
+        const char* value;
+    } rows[] = {{"NO_OF_GAMES", "21"}, {"NO_OF_WINS", "7"},      {"STANDARD_WINS", "1"},
+                {"GAMMON_WINS", "2"},  {"BACKGAMMON_WINS", "3"}, {"STANDARD_LOSE", "4"},
+                {"GAMMON_LOSE", "5"},  {"BACKGAMMON_LOSE", "6"}};
+    for (const auto& row : rows) {
+        const engine::Label* label = labelShowing(detail, Localization::localize(row.key));
+        const engine::Label* value = labelShowing(detail, row.value);
+        ASSERT_NE(label, nullptr) << row.key;
+        ASSERT_NE(value, nullptr) << row.key;
+        EXPECT_FLOAT_EQ(label->getPositionY(), value->getPositionY()) << row.key;
+    }
+
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
+    EXPECT_FALSE(screen->isDetailShown());
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_TRUE(box().isVisible());
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
+    EXPECT_EQ(stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME)), detail);
+    EXPECT_EQ(audio.clicks - clicksBefore, 3);
+
+    stage.tap("stats/#15");
+    EXPECT_EQ(closedWith, (std::vector<int>{StatisticsScreen::BACK_TAG}));
+}
+
+// Over the real menu, as the app links it: the statistics button opens the
+// layer with the saved counters, the back key and the back button close it.
+TEST_F(StatisticsTest, TheMenuOpensTheLayerAndTheBackKeyOrButtonClosesIt) {
+    model::stat_data saved = record(5, 2);
+    saved.save();
+    navigation::SceneFactory::getInstance().clear();
+    shell::register_shell_scenes(navigation::SceneFactory::getInstance());
+    ShellLinks::installed().statisticsScreen.set(&economy_scenes::make_statistics_screen);
+    preload::preload();
+    stage.run(MenuScene::createScene());
+
+    stage.tap("menuScene/#" + std::to_string(MenuScene::STATS_TAG));
+    stage.advance(1);
+    ASSERT_NE(stage.find("menuScene/statScreen"), nullptr);
+    const StatBox& circle = the<StatBox>("menuScene/statScreen/bg/statBox");
+    EXPECT_EQ(circle.getGames(), 5);
+    EXPECT_EQ(circle.getWins(), 2);
+    stage.pressBack();
+    stage.frame();
+    EXPECT_EQ(stage.find("menuScene/statScreen"), nullptr);
+
+    stage.tap("menuScene/#" + std::to_string(MenuScene::STATS_TAG));
+    stage.frame();
+    const int clicksBefore = audio.clicks;
+    stage.tap("menuScene/statScreen/#15");
+    stage.frame();
+    EXPECT_EQ(stage.find("menuScene/statScreen"), nullptr);
+    EXPECT_EQ(audio.clicks - clicksBefore, 1);
+    EXPECT_NE(stage.find("menuScene"), nullptr);
+}
+
+}  // namespace
