@@ -115,9 +115,10 @@ void RewardBar::addObject() {
         convert::format_chip(static_cast<unsigned long>(std::max(0, item.price))));
     if (!price) return;
     price->setName("price");
-    // The amount in the tile's light colour needs an edge on the light card.
+    // The tile's light text would vanish on the light card: the amount is
+    // written in the brown of the buttons' titles.
     if (auto* amount = dynamic_cast<engine::Label*>(price->getChildByName("unitLabel"))) {
-        amount->enableOutline(engine::Color4B{97, 55, 47, 255}, 2);
+        amount->setTextColor(engine::Color4B{97, 55, 47, 255});
     }
     ui_utils::scale_to_height(price, 0.1f * size.height);
     ui_utils::place(price, ui_utils::ANCHOR_CENTER, 0.5f, 0.85f, size);
