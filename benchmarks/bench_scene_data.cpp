@@ -178,20 +178,26 @@ void report(const char* what, std::vector<double> frameMs, double firstFrameMs) 
         what, frameMs.size(), kWidth, kHeight, median, worst, mean, firstFrameMs);
 }
 
-double msSinceProcessStart() {
+unsigned long long selfStatField(int field) {
     std::ifstream stat("/proc/self/stat");
     std::string line;
     std::getline(stat, line);
-    // Field 22, counted after the command name in parentheses (which may
-    // hold spaces).
+    // Fields are counted after the command name in parentheses (which may
+    // hold spaces); it is field 2.
     const auto close = line.rfind(')');
     if (close == std::string::npos) return 0;
     std::istringstream fields(line.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {
+    std::string skipped;
+    for (int i = 3; i < field && fields >> skipped; ++i) {
     }
-    unsigned long long startTicks = 0;
-    if (!(fields >> startTicks)) return 0;
+    unsigned long long value = 0;
+    fields >> value;
+    return value;
+}
+
+double msSinceProcessStart() {
+    const unsigned long long startTicks = selfStatField(22);
+    if (startTicks == 0) return 0;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs =

@@ -45,6 +45,10 @@ std::vector<std::string> labelTexts();
 // Prints median, worst and mean frame time in milliseconds.
 void report(const char* what, std::vector<double> frameMs, double firstFrameMs);
 
+// A numeric field of /proc/self/stat, numbered as in proc(5) (14: user
+// time, 15: system time, 22: start time, in clock ticks); 0 when unreadable.
+unsigned long long selfStatField(int field);
+
 // Milliseconds since the kernel started this process (exec and loading
 // the libraries included), to the nearest clock tick (10 ms).
 double msSinceProcessStart();
