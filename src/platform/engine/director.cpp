@@ -95,6 +95,22 @@ Rect Director::getViewportInPixels() const {
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+Rect Director::getViewportInPixels(const Camera& camera) const {
+    const Rect viewport = getViewportInPixels();
+    if (!camera.hasViewport()) return viewport;
+    const float scale = viewport.size.width / designSize_.width;
+    // Design y runs up, pixel y down.
+    const Rect& part = camera.getViewport();
+    return {viewport.origin.x + part.origin.x * scale,
+            viewport.origin.y + (designSize_.height - part.origin.y - part.size.height) * scale,
+            part.size.width * scale, part.size.height * scale};
+}
+
+Vec2 Director::projectToPixels(const Camera& camera, Vec3 world) const {
+    static const std::vector<DirectionalLight*> kNoLights;
+    return RenderQueue(camera, getViewportInPixels(camera), kNoLights).projectToPixels(world);
+}
+
 Vec2 Director::convertToDesign(float pixelX, float pixelY) const {
     const Rect viewport = getViewportInPixels();
     const float scale = viewport.size.width / designSize_.width;
@@ -207,19 +223,9 @@ void Director::drawScene() {
     clearRedrawRequest();
     backend->beginFrame(clearColor_);
     if (running_) {
-        const Rect viewport = getViewportInPixels();
-        const float scale = viewport.size.width / designSize_.width;
         for (Camera* camera : running_->getCameras()) {
-            Rect view = viewport;
-            if (camera->hasViewport()) {
-                // Design y runs up, pixel y down.
-                const Rect& part = camera->getViewport();
-                view = Rect(viewport.origin.x + part.origin.x * scale,
-                            viewport.origin.y +
-                                (designSize_.height - part.origin.y - part.size.height) * scale,
-                            part.size.width * scale, part.size.height * scale);
-            }
-            RenderQueue queue(*camera, view, running_->getLights(), camera->hasViewport());
+            RenderQueue queue(*camera, getViewportInPixels(*camera), running_->getLights(),
+                              camera->hasViewport());
             running_->visit(queue, Mat4::identity());
             queue.submit(*backend);
         }
