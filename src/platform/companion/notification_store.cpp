@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
-#include "platform/services/log.h"
 
 namespace companion {
 namespace {
@@ -72,10 +72,7 @@ void NotificationStore::save(const std::vector<Notification>& notifications) {
     }
     writer.EndArray();
     writer.EndObject();
-    if (!engine::FileUtils::writeFileAtomically(filePath(),
-                                                {buffer.GetString(), buffer.GetSize()})) {
-        engine::log("notifications: could not write %s", filePath().c_str());
-    }
+    engine::saveDocument(filePath(), {buffer.GetString(), buffer.GetSize()});
 }
 
 void NotificationStore::show(int id, const std::string& text, std::int64_t due) {
