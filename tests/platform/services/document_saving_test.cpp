@@ -93,6 +93,16 @@ TEST_F(DocumentSaving, AFolderThatCannotExistIsLoggedWithItsReason) {
     EXPECT_EQ(FileUtils::readWholeFile(blocker), "a file");
 }
 
+TEST_F(DocumentSaving, ALogFileThatCannotBeOpenedIsSaidOnceAndLoggingGoesOn) {
+    const std::string blocker = dir.path() + "blocker";
+    ASSERT_TRUE(FileUtils::writeFileAtomically(blocker, "a file"));
+    engine::Log::setFile(blocker + "/backgammon.log");
+    engine::log("still running");
+    engine::Log::setFile("");
+    EXPECT_EQ(engine::Log::takeRecent(), "cannot write the log file " + blocker +
+                                             "/backgammon.log: Not a directory\nstill running\n");
+}
+
 TEST_F(DocumentSaving, AReadOnlyFolderKeepsItsDocuments) {
     if (!testing_support::permissionsApply()) {
         GTEST_SKIP() << "running as root: permission bits do not stop writes (the full-disk "
