@@ -41,8 +41,10 @@ std::vector<NotificationStore::Notification> NotificationStore::load() {
     rapidjson::Document document;
     document.Parse(content.data(), content.size());
     if (document.HasParseError() || !document.IsObject()) return notifications;
-    const auto list = document.FindMember(kListKey);
-    if (list == document.MemberEnd() || !list->value.IsArray()) return notifications;
+    // Const iterators: clang reads C++20's reversed == on mutable ones as ambiguous.
+    const rapidjson::Document& stored = document;
+    const auto list = stored.FindMember(kListKey);
+    if (list == stored.MemberEnd() || !list->value.IsArray()) return notifications;
     for (const auto& item : list->value.GetArray()) {
         Notification entry;
         if (readEntry(item, entry) && !std::ranges::any_of(notifications, [&](const auto& kept) {
