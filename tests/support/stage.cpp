@@ -8,7 +8,6 @@
 #include "platform/services/log.h"
 #include "platform/engine/node.h"
 #include "platform/services/random.h"
-#include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "support/failure_screenshot.h"
 #include "support/node_path.h"
