@@ -6,6 +6,11 @@ build=$1
 seconds=${2:-20}
 list="$build/fuzz-targets.txt"
 [ -f "$list" ] || { echo "no fuzz targets"; exit 0; }
+# The targets save documents as the game does, each save flushed to disk;
+# in a memory-backed folder they run many times faster.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 failed=0
 while IFS='|' read -r name corpus; do
   [ -n "$name" ] || continue

@@ -165,3 +165,36 @@ def make(res_dir, tools):
 
 
 catalog.add_shared("logo", [PAGE, ATLAS, SKELETON], make)
+
+
+# The desktop icon: the logo's medallion and ring with its two dice, at the
+# sizes desktops look for. The files go to icons/ beside res/ in the built
+# tree, laid out as the hicolor theme of an installed program.
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
+ICON_SIDE = 700
+
+
+def icon_name(size):
+    return "../icons/hicolor/%dx%d/apps/backgammon.png" % (size, size)
+
+
+def draw_icon(svg):
+    s = ICON_SIDE
+    draw_medallion(svg, 0, 0, s)
+    draw_ring(svg, 0, 0, s)
+    for cx, cy, angle, pips, body, pip in ((250, 370, -14, 6, "#fbf7ee", "#1d1d1d"),
+                                            (450, 330, 12, 5, "#d1342b", "#ffffff")):
+        svg.add('<g transform="rotate(%s %s %s)">' % (fmt(angle), fmt(cx), fmt(cy)))
+        style.die_face(svg, cx - 95, cy - 95, 190, pips, body=body, pip=pip)
+        svg.add("</g>")
+
+
+def make_icon(res_dir, tools):
+    svg = Svg(ICON_SIDE, ICON_SIDE)
+    draw_icon(svg)
+    text = svg.render()
+    for size in ICON_SIZES:
+        tools.rasterise(text, size, size, os.path.normpath(os.path.join(res_dir, icon_name(size))))
+
+
+catalog.add_shared("app_icon", [icon_name(size) for size in ICON_SIZES], make_icon)

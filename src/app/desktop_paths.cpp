@@ -41,15 +41,13 @@ std::string defaultDataDir() {
 }
 
 std::string findAssetRoot() {
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path built = std::filesystem::path(base) / "..";
-        SDL_free(base);
-        if (holdsAssets(built)) {
-            return withSlash(std::filesystem::weakly_canonical(built).string());
-        }
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path folder = base;
+    SDL_free(base);
+    for (const auto& root : {folder / "..", folder / BG_DATA_DIR_FROM_BIN}) {
+        if (holdsAssets(root)) return withSlash(std::filesystem::weakly_canonical(root).string());
     }
-    const std::filesystem::path installed = BG_INSTALLED_DATA_DIR;
-    if (holdsAssets(installed)) return withSlash(installed.string());
     return {};
 }
 

@@ -10,9 +10,10 @@ namespace app {
 // home folder either.
 std::string defaultDataDir();
 
-// The folder holding res/ and fonts/: the built tree beside the executable
-// (build/bin/../), else the installed share folder. Ends with '/'; empty
-// when neither has the assets.
+// The folder holding res/ and fonts/, found from the executable's own folder
+// (symbolic links followed): the built tree (build/bin/../), else the
+// installed share folder (bin/../share/backgammon/), wherever the installed
+// tree was put. Ends with '/'; empty when neither has the assets.
 std::string findAssetRoot();
 
 }  // namespace app

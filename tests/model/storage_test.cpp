@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "model/storage/json_document.h"
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
+#include "support/unwritable_places.h"
 
 namespace {
 
@@ -61,6 +64,29 @@ TEST(Storage, PlainWriteReplacesTheDocument) {
     readwritefile::writeFile("ann-1.net", "v2");
     EXPECT_EQ(readwritefile::readFile("ann-1.net"), "v2");
     EXPECT_EQ(rwfile::readFile(dir.path() + "ann-1.net"), "v2");
+}
+
+// A record saved on a disk that has filled up keeps its stored version and
+// the log names the document and the reason once.
+TEST(Storage, ASaveThatDoesNotFitKeepsTheStoredRecord) {
+    testing_support::TempWritableDir dir;
+    engine::resetDocumentWriteFailures();
+    FileOperation::writeToFile("user_info", "{\"coins\":10}", true);
+    const int status = testing_support::runWithFileSizeLimit(512, [] {
+        engine::Log::setQuiet(true);
+        engine::Log::takeRecent();
+        for (int i = 0; i < 3; ++i) {
+            FileOperation::writeToFile("user_info", std::string(4096, ' ') + "{}", true);
+        }
+        const std::string logged = engine::Log::takeRecent();
+        const bool once = logged.find("could not save") != std::string::npos &&
+                          logged.find("could not save") == logged.rfind("could not save");
+        return once && logged.find("user_info: File too large") != std::string::npos ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0) << "the child logs the failure once, naming the document";
+    EXPECT_EQ(FileOperation::readFromFile("user_info", true), "{\"coins\":10}");
+    EXPECT_EQ(testing_support::namesIn(dir.path()), (std::set<std::string>{"user_info"}));
+    engine::resetDocumentWriteFailures();
 }
 
 // Layout documents have an array at their root ("sg_board_layout.json"),

@@ -8,7 +8,6 @@
 #include "platform/services/log.h"
 #include "platform/engine/node.h"
 #include "platform/services/random.h"
-#include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "support/failure_screenshot.h"
 #include "support/node_path.h"
@@ -102,11 +101,9 @@ Pixel Stage::screenPointOf(const engine::Node* node) const {
     const engine::Size size = node->getContentSize();
     const engine::Vec3 centre = node->getNodeToWorldTransform().transformPoint(
         engine::Vec3(size.width / 2, size.height / 2, 0));
-    // The projection the renderer uses, so the finger lands where the node
-    // is drawn.
-    const engine::RenderQueue queue(*camera, engine::Director::getInstance().getViewportInPixels(),
-                                    running->getLights());
-    const engine::Vec2 pixel = queue.projectToPixels(centre);
+    // The projection the frame is drawn with, the camera's own viewport
+    // included, so the finger lands where the node is drawn.
+    const engine::Vec2 pixel = engine::Director::getInstance().projectToPixels(*camera, centre);
     return {pixel.x, pixel.y};
 }
 

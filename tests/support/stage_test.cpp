@@ -146,6 +146,37 @@ TEST(StageTouchTest, TapLandsOnTheNodeCentreThroughTheRealDispatch) {
     EXPECT_NONFATAL_FAILURE(stage.tap(unseen), "no camera draws");
 }
 
+// A camera drawing into its own part of the screen (the bottom-right
+// quarter of the design area): the node's screen point is where the frame
+// drew it, not where the whole-area projection would put it.
+TEST(StageTouchTest, ScreenPointFollowsACameraWithItsOwnViewport) {
+    Stage stage(testing_support::recordingRenderer(1280, 800));
+    engine::Scene* scene = engine::Scene::create();
+    auto* camera = engine::Camera::createOrthographic(480, 270, 1, 1000);
+    camera->setCameraFlag(engine::CameraFlag::USER2);
+    camera->setPosition3D(engine::Vec3(0, 0, 300));
+    camera->setViewport(engine::Rect(480, 0, 480, 270));
+    scene->addChild(camera);
+    engine::Node* patch = engine::LayerColor::create(Color4B{200, 30, 30, 255}, 100, 60);
+    patch->setPosition(Vec2(100, 50));
+    scene->addChild(patch);
+    scene->setCameraMask(static_cast<unsigned short>(engine::CameraFlag::USER2), true);
+    stage.run(scene);
+    stage.frame();
+
+    const auto& drawn = static_cast<testing_support::RecordingBackend&>(stage.renderer().backend());
+    ASSERT_EQ(drawn.calls.size(), 1u);
+    const Pixel point = stage.screenPointOf(patch);
+    EXPECT_NEAR(point.x, drawn.calls[0].centreX(), 0.01f);
+    EXPECT_NEAR(point.y, drawn.calls[0].centreY(), 0.01f);
+    // 1280 x 800 crops a 1422.2 x 800 design area; the quarter starts at its
+    // middle, and the camera shows its 480 x 270 box there at full size.
+    const Pixel whole = stage.pixelOf(Vec2(150, 80));
+    const float scale = 800.0f / 540.0f;
+    EXPECT_NEAR(point.x, whole.x + 480 * scale, 0.01f);
+    EXPECT_NEAR(point.y, whole.y, 0.01f);
+}
+
 TEST(StageTouchTest, DragDeliversExactlyTheMovesOnePerFrame) {
     Stage stage(testing_support::recordingRenderer());
     engine::Layer* layer = sceneWithLayer(stage);

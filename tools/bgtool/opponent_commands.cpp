@@ -3,8 +3,9 @@
 //
 // Without --net the shipped network is used: the built asset tree beside the
 // executable (<build>/res/anns/ann-85863061.net) when the assets were built,
-// else assets/anns/ann-85863061.net in the nearest folder above the
-// executable that has one (a build folder inside the source tree).
+// the installed one (bin/../share/backgammon/res/anns/...), else
+// assets/anns/ann-85863061.net in the nearest folder above the executable
+// that has one (a build folder inside the source tree).
 // "--net none" plays without a network, on the built-in evaluation.
 
 #include <algorithm>
@@ -45,9 +46,12 @@ std::string shippedNetworkPath() {
     if (error) {
         return {};
     }
-    const fs::path built = exe.parent_path().parent_path() / "res" / kShippedNetwork;
-    if (fs::exists(built, error)) {
-        return built.string();
+    for (const fs::path& root :
+         {exe.parent_path().parent_path(), exe.parent_path() / BG_DATA_DIR_FROM_BIN}) {
+        const fs::path shipped = root / "res" / kShippedNetwork;
+        if (fs::exists(shipped, error)) {
+            return shipped.string();
+        }
     }
     for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         const fs::path source = dir / "assets" / kShippedNetwork;

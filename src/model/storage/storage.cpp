@@ -1,6 +1,7 @@
 #include "model/storage/storage.h"
 
 #include "model/storage/scramble_key.h"
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string inWritableDirectory(const std::string& name) {
 }  // namespace
 
 void rwfile::writeFile(const std::string& path, const std::string& data) {
-    engine::FileUtils::writeFileAtomically(path, data);
+    engine::saveDocument(path, data);
 }
 
 std::string rwfile::readFile(const std::string& path) {

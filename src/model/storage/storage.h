@@ -3,8 +3,9 @@
 #include <string>
 
 // The three groups of file operations every persisted record goes through.
-// All of them are silent: a failed read yields "", a failed write leaves the
-// old document in place.
+// None of them reports to the caller: a failed read yields "", a failed write
+// leaves the old document in place and is noted in the log once per
+// document (see platform/services/document_saving.h).
 
 // Full-path operations.
 struct rwfile {

@@ -3,11 +3,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
-#include <memory>
+#include <system_error>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
-#include "platform/services/log.h"
 #include "platform/services/wall_clock.h"
 
 namespace companion {
@@ -52,10 +51,6 @@ std::string lineFor(const MethodId& method, const Arguments& arguments) {
     return std::string(buffer.GetString(), buffer.GetSize()) + '\n';
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 std::string AnalyticsRecorder::filePath() {
@@ -63,14 +58,11 @@ std::string AnalyticsRecorder::filePath() {
 }
 
 void AnalyticsRecorder::record(const MethodId& method, const Arguments& arguments) {
-    const std::string line = lineFor(method, arguments);
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(filePath().c_str(), "ab"));
-    // Opened and flushed per line, so nothing waits in a buffer when the
-    // process is killed.
-    const bool written = file &&
-                         std::fwrite(line.data(), 1, line.size(), file.get()) == line.size() &&
-                         std::fflush(file.get()) == 0;
-    if (!written) engine::log("analytics: could not append to %s", filePath().c_str());
+    // Opened per line and written without a buffer, so nothing waits in
+    // memory when the process is killed.
+    std::error_code error;
+    engine::FileUtils::appendWhole(filePath(), lineFor(method, arguments), error);
+    engine::noteDocumentWrite(filePath(), error);
 }
 
 }  // namespace companion

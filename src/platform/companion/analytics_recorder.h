@@ -15,7 +15,8 @@ class AnalyticsRecorder {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    // Appends one line; a failed write is logged and otherwise ignored.
+    // Appends one line, whole or not at all; a failed write is logged (once
+    // until an append succeeds again) and otherwise ignored.
     static void record(const MethodId& method, const Arguments& arguments);
 
     static std::string filePath();

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
-#include "platform/services/log.h"
 
 namespace companion {
 namespace {
@@ -41,8 +41,10 @@ std::vector<NotificationStore::Notification> NotificationStore::load() {
     rapidjson::Document document;
     document.Parse(content.data(), content.size());
     if (document.HasParseError() || !document.IsObject()) return notifications;
-    const auto list = document.FindMember(kListKey);
-    if (list == document.MemberEnd() || !list->value.IsArray()) return notifications;
+    // Const iterators: clang reads C++20's reversed == on mutable ones as ambiguous.
+    const rapidjson::Document& stored = document;
+    const auto list = stored.FindMember(kListKey);
+    if (list == stored.MemberEnd() || !list->value.IsArray()) return notifications;
     for (const auto& item : list->value.GetArray()) {
         Notification entry;
         if (readEntry(item, entry) && !std::ranges::any_of(notifications, [&](const auto& kept) {
@@ -72,10 +74,7 @@ void NotificationStore::save(const std::vector<Notification>& notifications) {
     }
     writer.EndArray();
     writer.EndObject();
-    if (!engine::FileUtils::writeFileAtomically(filePath(),
-                                                {buffer.GetString(), buffer.GetSize()})) {
-        engine::log("notifications: could not write %s", filePath().c_str());
-    }
+    engine::saveDocument(filePath(), {buffer.GetString(), buffer.GetSize()});
 }
 
 void NotificationStore::show(int id, const std::string& text, std::int64_t due) {

@@ -102,6 +102,17 @@ Rect Director::getViewportInPixels() const {
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+Rect Director::getViewportInPixels(const Camera& camera) const {
+    const Rect viewport = getViewportInPixels();
+    Rect part;
+    return camera.viewportInDesign(part) ? designToPixels(part, viewport) : viewport;
+}
+
+Vec2 Director::projectToPixels(const Camera& camera, Vec3 world) const {
+    static const std::vector<DirectionalLight*> kNoLights;
+    return RenderQueue(camera, getViewportInPixels(camera), kNoLights).projectToPixels(world);
+}
+
 Vec2 Director::convertToDesign(float pixelX, float pixelY) const {
     const Size design = getWinSize();
     const Rect viewport = getViewportInPixels();
@@ -226,12 +237,10 @@ void Director::drawScene() {
     clearRedrawRequest();
     backend->beginFrame(clearColor_);
     if (running_) {
-        const Rect viewport = getViewportInPixels();
         for (Camera* camera : running_->getCameras()) {
             Rect part;
             const bool ownPart = camera->viewportInDesign(part);
-            const Rect view = ownPart ? designToPixels(part, viewport) : viewport;
-            RenderQueue queue(*camera, view, running_->getLights(), ownPart);
+            RenderQueue queue(*camera, getViewportInPixels(*camera), running_->getLights(), ownPart);
             running_->visit(queue, Mat4::identity());
             queue.submit(*backend);
         }

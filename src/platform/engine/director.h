@@ -10,6 +10,7 @@ class RenderBackend;
 class Scene;
 class Scheduler;
 class ActionManager;
+class Camera;
 class TextRasterizer;
 
 enum class ResolutionPolicy {
@@ -52,6 +53,12 @@ public:
     // The design area in output pixels (origin top left); may reach beyond
     // the output when cropped.
     Rect getViewportInPixels() const;
+    // Where `camera` draws in output pixels: its own viewport when it has
+    // one, else the whole design area.
+    Rect getViewportInPixels(const Camera& camera) const;
+    // The output pixel (origin top left) at which `camera` draws a point of
+    // world space, through the projection the frame is drawn with.
+    Vec2 projectToPixels(const Camera& camera, Vec3 world) const;
     // Output pixels (origin top left) to design coordinates (y up).
     Vec2 convertToDesign(float pixelX, float pixelY) const;
     void setContentScaleFactor(float factor);

@@ -25,6 +25,10 @@ bool regularFileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
 bool writeAll(int fd, std::string_view data) {
     const char* p = data.data();
     size_t left = data.size();
@@ -101,17 +105,38 @@ std::string FileUtils::readWholeFile(const std::string& fullPath) {
 }
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view data) {
-    if (fullPath.empty() || fullPath.back() == '/') return false;
+    std::error_code ignored;
+    return writeFileAtomically(fullPath, data, ignored);
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view data,
+                                    std::error_code& error) {
+    error.clear();
+    if (fullPath.empty() || fullPath.back() == '/') {
+        error = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
     // The temporary name is unique per process and call, so two writers of
     // the same document never share a temporary file.
     static std::mt19937 nameSource{std::random_device{}()};
     std::string tmp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" +
                       std::to_string(nameSource() & 0xffffffu);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        error = lastError();
+        return false;
+    }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+    if (!ok) error = lastError();
+    if (::close(fd) != 0 && ok) {
+        error = lastError();
+        ok = false;
+    }
+    if (ok && std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+        error = lastError();
+        ok = false;
+    }
+    if (!ok) {
         ::unlink(tmp.c_str());
         return false;
     }
@@ -124,6 +149,27 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
         ::close(dfd);
     }
     return true;
+}
+
+bool FileUtils::appendWhole(const std::string& fullPath, std::string_view data,
+                            std::error_code& error) {
+    error.clear();
+    const int fd = ::open(fullPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = lastError();
+        return false;
+    }
+    struct stat before {};
+    const bool ok = ::fstat(fd, &before) == 0 && writeAll(fd, data);
+    if (!ok) {
+        error = lastError();
+        if (S_ISREG(before.st_mode)) {
+            // Best effort: a disk too full to append can still shrink a file.
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
+        }
+    }
+    ::close(fd);
+    return ok;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,13 @@ public:
     // any instant leaves either the old or the new content. Returns false
     // when the data could not be stored; the old file is then untouched.
     static bool writeFileAtomically(const std::string& fullPath, std::string_view data);
+    // The same, saying why a write failed; `error` is cleared on success.
+    static bool writeFileAtomically(const std::string& fullPath, std::string_view data,
+                                    std::error_code& error);
+    // Appends `data` whole or not at all: a write cut short (a full disk) is
+    // taken back, so what follows never runs on from a partial record.
+    static bool appendWhole(const std::string& fullPath, std::string_view data,
+                            std::error_code& error);
     static bool removeFile(const std::string& fullPath);
     static bool createDirectories(const std::string& dir);
     static bool isAbsolutePath(const std::string& path);

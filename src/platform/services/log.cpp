@@ -1,7 +1,9 @@
 #include "platform/services/log.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -50,6 +52,13 @@ void Log::setFile(const std::string& path) {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (!path.empty() && !s.file) {
+        // A read-only data folder: the game goes on, logging to stderr only.
+        const std::string line =
+            "cannot write the log file " + path + ": " + std::strerror(errno) + '\n';
+        if (!s.quiet) std::fputs(line.c_str(), stderr);
+        if (s.recent.size() < kRecentLimit) s.recent += line;
+    }
 }
 
 void Log::setQuiet(bool quiet) {

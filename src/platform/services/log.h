@@ -10,7 +10,8 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 class Log {
 public:
-    // Opens (appending) the log file; an empty path closes it.
+    // Opens (appending) the log file; an empty path closes it. A file that
+    // cannot be opened is said on stderr, and lines go there only.
     static void setFile(const std::string& path);
     // Silences stderr, for tests that provoke many diagnostics.
     static void setQuiet(bool quiet);

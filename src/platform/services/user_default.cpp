@@ -4,6 +4,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ void UserDefault::save() const {
         }
     }
     writer.EndObject();
-    FileUtils::writeFileAtomically(filePath(), {buffer.GetString(), buffer.GetSize()});
+    saveDocument(filePath(), {buffer.GetString(), buffer.GetSize()});
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "platform/services/wall_clock.h"
 #include "support/temp_dir.h"
+#include "support/unwritable_places.h"
 
 namespace companion {
 namespace {
@@ -64,13 +66,42 @@ TEST(AnalyticsRecorder, KeepsEarlierLinesAcrossRuns) {
     EXPECT_EQ(lines[0], "{\"earlier\":true}");
 }
 
-TEST(AnalyticsRecorder, AnUnwritableDirectoryIsLoggedNotFatal) {
+TEST(AnalyticsRecorder, AnUnwritableFileIsLoggedOnceNotFatal) {
     testing_support::TempWritableDir dir;
+    engine::resetDocumentWriteFailures();
     // A folder in the file's place makes every append fail.
     std::filesystem::create_directory(AnalyticsRecorder::filePath());
     engine::Log::takeRecent();
-    AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {3});
-    EXPECT_NE(engine::Log::takeRecent().find("analytics: could not append"), std::string::npos);
+    for (int i = 0; i < 3; ++i) {
+        AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {3});
+    }
+    const std::string logged = engine::Log::takeRecent();
+    EXPECT_EQ(logged, "could not save " + AnalyticsRecorder::filePath() + ": Is a directory\n");
+    engine::resetDocumentWriteFailures();
+}
+
+// On a disk that fills up in the middle of a line, the part written is
+// taken back: the file keeps whole lines only, and the next append starts
+// on a line of its own.
+TEST(AnalyticsRecorder, ALineThatDoesNotFitLeavesNoPartOfIt) {
+    testing_support::TempWritableDir dir;
+    engine::resetDocumentWriteFailures();
+    const std::string earlier = "{\"earlier\":true}\n";
+    ASSERT_TRUE(engine::FileUtils::writeFileAtomically(AnalyticsRecorder::filePath(), earlier));
+    const int status = testing_support::runWithFileSizeLimit(earlier.size() + 10, [] {
+        engine::Log::setQuiet(true);
+        AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {3});
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(engine::FileUtils::readWholeFile(AnalyticsRecorder::filePath()), earlier);
+    AnalyticsRecorder::record({"a/Analytics", "logGameStart", "(I)V"}, {4});
+    const auto lines = recordedLines();
+    ASSERT_EQ(lines.size(), 2u);
+    rapidjson::Document appended;
+    appended.Parse(lines[1].c_str());
+    ASSERT_TRUE(appended.IsObject()) << lines[1];
+    EXPECT_EQ(appended["args"][0].GetInt(), 4);
 }
 
 }  // namespace

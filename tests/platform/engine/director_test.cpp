@@ -6,6 +6,7 @@
 #include "engine_test_support.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
@@ -158,6 +159,33 @@ TEST_F(Frames, OnlyAChangedPictureIsDrawnAndTheLoopSleepsUntilTheNextTimer) {
     EXPECT_EQ(director.secondsUntilNextFrame(), 0);
     for (int i = 0; i < 120; ++i) director.mainLoop(Director::kFrameStep);
     EXPECT_EQ(backend.presented, beforeWaiting);
+}
+
+// A perspective preview framed by a strip of the screen: what the camera
+// looks at is drawn in the middle of the strip, and a point beside it moves
+// across the strip, not across the whole screen.
+TEST_F(Frames, ACameraWithItsOwnViewportProjectsIntoIt) {
+    auto& director = Director::getInstance();
+    director.setFrameSize(1920, 1080);
+    Camera* camera = Camera::createPerspective(40, 8, 1, 1000);
+    camera->setPosition3D(Vec3(500, 300, 200));
+    camera->lookAt(Vec3(500, 300, 0));
+    camera->setViewport(Rect(0, 40, 960, 120));
+    // The strip in pixels: 1920 wide, 240 high, its top 380 design units
+    // below the top of the design area.
+    EXPECT_EQ(director.getViewportInPixels(*camera), Rect(0, 760, 1920, 240));
+    const Vec2 middle = director.projectToPixels(*camera, Vec3(500, 300, 0));
+    EXPECT_NEAR(middle.x, 960, 0.01f);
+    EXPECT_NEAR(middle.y, 880, 0.01f);
+    const Vec2 right = director.projectToPixels(*camera, Vec3(520, 300, 0));
+    EXPECT_GT(right.x, middle.x);
+    EXPECT_NEAR(right.y, 880, 0.01f);
+
+    camera->clearViewport();
+    EXPECT_EQ(director.getViewportInPixels(*camera), director.getViewportInPixels());
+    const Vec2 whole = director.projectToPixels(*camera, Vec3(500, 300, 0));
+    EXPECT_NEAR(whole.x, 960, 0.01f);
+    EXPECT_NEAR(whole.y, 540, 0.01f);
 }
 
 TEST_F(Frames, DesignSizeVisibleAreaAndBadValues) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/services/file_utils.h"
+#include "platform/services/log.h"
+#include "support/temp_dir.h"
+
+namespace platform_fuzzing {
+
+// Puts the input in place as the document `name` of the writable directory,
+// one temporary folder for the whole run.
+inline void storeDocument(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    static const testing_support::TempWritableDir dir;
+    engine::Log::setQuiet(true);
+    engine::Log::takeRecent();
+    engine::FileUtils::writeFileAtomically(
+        dir.path() + name, std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+}  // namespace platform_fuzzing
