@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Soak: whole matches back to back (--demo --matches N), headless, in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer. Samples the
+# game's peak memory (VmHWM) as the matches finish, and at the end prints
+# the peak after 10 matches, the peak at the end, the growth between them
+# and every sanitizer report.
+#
+# Usage: scripts/soak.sh [BUILD_DIR] [MATCHES] [WORK_DIR]
+#   BUILD_DIR  a sanitized build (default build-asan; configured and built
+#              here when it has no game yet)
+#   MATCHES    default 200
+#   WORK_DIR   default a new temporary folder
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-asan}
+matches=${2:-200}
+work=${3:-$(mktemp -d /tmp/soak-XXXXXX)}
+game=$build/bin/backgammon
+
+if [[ ! -x $game ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DBG_SANITIZE=ON -DBG_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
+  cmake --build "$build" --parallel "$(nproc)" --target backgammon assets
+fi
+if ! grep -q '^BG_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "soak: $build is not a sanitized build (BG_SANITIZE=ON)" >&2
+  exit 2
+fi
+
+mkdir -p "$work/data"
+samples=$work/memory.csv
+echo "seconds,matches_started,vm_hwm_kb,vm_rss_kb" > "$samples"
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$work/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$work/ubsan"
+"$game" --offscreen --data-dir "$work/data" --frame 320x180 --ads off \
+  --demo --matches "$matches" --frames 16000000 > "$work/game.out" 2>&1 &
+pid=$!
+started=$SECONDS
+
+# A match counts as started at its "THIS IS FRESH GAME" line; the peak after
+# 10 matches is the one sampled before the 11th starts.
+while kill -0 "$pid" 2>/dev/null; do
+  status=/proc/$pid/status
+  hwm=$(awk '/^VmHWM/ {print $2}' "$status" 2>/dev/null || true)
+  rss=$(awk '/^VmRSS/ {print $2}' "$status" 2>/dev/null || true)
+  count=$(grep -c 'THIS IS FRESH GAME' "$work/data/backgammon.log" 2>/dev/null || true)
+  [[ -n $hwm ]] && echo "$((SECONDS - started)),${count:-0},$hwm,$rss" >> "$samples"
+  sleep 5
+done
+wait "$pid" && code=0 || code=$?
+
+peak_at() {  # the highest peak sampled while at most $1 matches had started
+  awk -F, -v n="$1" 'NR > 1 && $2 <= n && $3 > p {p = $3} END {print p + 0}' "$samples"
+}
+peak10=$(peak_at 10)
+peak_end=$(awk -F, 'NR > 1 && $3 > p {p = $3} END {print p + 0}' "$samples")
+reached=$(awk -F, 'END {print $2}' "$samples")
+echo "matches started: $reached of $matches; game exit status: $code"
+echo "peak memory after 10 matches: ${peak10} kB"
+echo "peak memory at the end: ${peak_end} kB"
+if [[ $peak10 -gt 0 ]]; then
+  awk -v a="$peak10" -v b="$peak_end" 'BEGIN {printf "growth: %.2f %%\n", (b - a) * 100 / a}'
+fi
+reports=$(cat "$work"/asan.* "$work"/ubsan.* 2>/dev/null || true)
+runtime_errors=$(grep -c 'runtime error' "$work/game.out" || true)
+if [[ -z $reports && $runtime_errors -eq 0 ]]; then
+  echo "sanitizer reports: none"
+else
+  echo "sanitizer reports:"
+  printf '%s\n' "$reports" | head -60
+  grep -m 20 'runtime error' "$work/game.out" || true
+fi
+echo "(samples in $samples)"
+[[ $code -eq 0 && -z $reports && $runtime_errors -eq 0 ]]
