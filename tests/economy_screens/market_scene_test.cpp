@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "economy/market/buy_item_popup.h"
 #include "economy/market_bar.h"
+#include "economy/screen_parts/economy_links.h"
 #include "economy_screens/screens_fixture.h"
 #include "model/market_objects.h"
 #include "model/user_assets.h"
@@ -35,24 +38,25 @@ class MarketTest : public ScreensTest {
     }
     MarketScene& market() const { return the<MarketScene>("marketScene"); }
 
-    MarketBar* card(int type, int id) const {
+    // The card of the item on the current page; the test stops without it.
+    MarketBar& card(int type, int id) const {
         for (MarketBar* bar : all<MarketBar>(market().currentPage())) {
-            if (bar->getItem().type == type && bar->getItem().asset_id == id) return bar;
+            if (bar->getItem().type == type && bar->getItem().asset_id == id) return *bar;
         }
-        ADD_FAILURE() << "no card of " << type << " " << id;
-        return nullptr;
+        throw std::runtime_error("no card of " + std::to_string(type) + " " + std::to_string(id));
     }
     // The card's tag: the button under the item.
-    static engine::Button* tagOf(MarketBar* bar) {
-        const auto buttons = all<engine::Button>(bar);
-        return buttons.empty() ? nullptr : buttons.back();
+    static engine::Button& tagOf(MarketBar& bar) {
+        const auto buttons = all<engine::Button>(&bar);
+        if (buttons.empty()) throw std::runtime_error("a card without a tag");
+        return *buttons.back();
     }
     // Drags the row until the whole card is on the screen.
-    void bringIntoView(MarketBar* bar) {
+    void bringIntoView(MarketBar& bar) {
         for (int tries = 0; tries < 10; ++tries) {
-            const float x = stage.screenPointOf(bar).x;
+            const float x = stage.screenPointOf(&bar).x;
             if (x > 40 && x < 920) return;
-            const float y = stage.screenPointOf(bar).y;
+            const float y = stage.screenPointOf(&bar).y;
             const float by = std::clamp(480 - x, -300.0f, 300.0f);
             // The finger rests before it lifts, so the row does not glide on.
             stage.drag({480, y}, {480 + by, y}, 6, false);
@@ -60,13 +64,12 @@ class MarketTest : public ScreensTest {
             stage.touch(engine::TouchPhase::Ended, {480 + by, y});
             stage.advance(1);
         }
-        ADD_FAILURE() << "the card never came into view: " << stage.screenPointOf(bar).x;
+        ADD_FAILURE() << "the card never came into view: " << stage.screenPointOf(&bar).x;
     }
     void pressPrice(int type, int id) {
-        MarketBar* bar = card(type, id);
-        ASSERT_NE(bar, nullptr);
+        MarketBar& bar = card(type, id);
         bringIntoView(bar);
-        stage.tap(tagOf(bar));
+        stage.tap(&tagOf(bar));
         stage.frame();
     }
     engine::Node* popup() const {
@@ -90,10 +93,9 @@ TEST_F(MarketTest, APurchaseWithEnoughCreditsChargesOnceAndShowsSold) {
     EXPECT_TRUE(model::user_assets().object_purchased(model::KIND_DICE, 7));
     EXPECT_EQ(the<info_bar::ChipBar>("marketScene/chipBar").getCredits(), 8000u);
     ASSERT_TRUE(market().currentPage()->isVisible());
-    MarketBar* bought = card(model::KIND_DICE, 7);
-    ASSERT_NE(bought, nullptr);
-    EXPECT_TRUE(bought->isOwned());
-    EXPECT_EQ(tagOf(bought)->getTitleText(), "SOLD");
+    MarketBar& bought = card(model::KIND_DICE, 7);
+    EXPECT_TRUE(bought.isOwned());
+    EXPECT_EQ(tagOf(bought).getTitleText(), "SOLD");
     const auto purchases = analytics("logItemPurchase");
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_NE(purchases[0].find("[1007]"), std::string::npos) << purchases[0];
@@ -102,7 +104,7 @@ TEST_F(MarketTest, APurchaseWithEnoughCreditsChargesOnceAndShowsSold) {
     EXPECT_GE(audio.clicks - clicksBefore, 2);
 
     // A sold card has nothing to press.
-    stage.tap(tagOf(bought));
+    stage.tap(&tagOf(bought));
     stage.frame();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(model::user_info().credits, 8000u);
@@ -131,6 +133,20 @@ TEST_F(MarketTest, TooFewCreditsShowTheNoticeAndChargeNothing) {
     EXPECT_EQ(model::user_info().credits, 1000u);
 }
 
+// Without the notice linked in (an app that forgot it), the page comes back
+// rather than leaving the player before an empty panel.
+TEST_F(MarketTest, TooFewCreditsWithoutTheNoticeLeaveThePageShown) {
+    EconomyLinks::installed().noMoneyPopup.set(nullptr);
+    player(20, 1000);
+    open(1);
+    pressPrice(model::KIND_CHECKER, 5);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_TRUE(market().currentPage()->isVisible());
+    EXPECT_EQ(model::user_info().credits, 1000u);
+    pressPrice(model::KIND_CHECKER, 1);
+    EXPECT_NE(dynamic_cast<BuyItemPopup*>(popup()), nullptr);
+}
+
 TEST_F(MarketTest, CancelChangesNothingAndAPurchaseIsCheckedAgainWhenConfirmed) {
     player(20, 5000);
     open(2);
@@ -151,7 +167,7 @@ TEST_F(MarketTest, CancelChangesNothingAndAPurchaseIsCheckedAgainWhenConfirmed) 
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 5000u);
     EXPECT_EQ(model::user_assets().board_ids, (std::vector<int>{1, 3}));
-    EXPECT_TRUE(card(model::KIND_BOARD, 3)->isOwned());
+    EXPECT_TRUE(card(model::KIND_BOARD, 3).isOwned());
 
     // Credits spent elsewhere while the question is open: the notice instead.
     pressPrice(model::KIND_BOARD, 4);
@@ -171,28 +187,26 @@ TEST_F(MarketTest, AFreeItemCostsNothingAndBecomesOwned) {
         "user_assets.json",
         R"({"dice_ids":[],"checker_ids":[11],"avatar_ids":[0],"board_ids":[1]})");
     open();
-    MarketBar* free = card(model::KIND_DICE, 0);
-    ASSERT_NE(free, nullptr);
-    EXPECT_FALSE(free->isOwned());
-    EXPECT_NE(labelShowing(free, Localization::localize("FREE")), nullptr);
+    MarketBar& free = card(model::KIND_DICE, 0);
+    EXPECT_FALSE(free.isOwned());
+    EXPECT_NE(labelShowing(&free, Localization::localize("FREE")), nullptr);
     pressPrice(model::KIND_DICE, 0);
     stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 1000u);
     EXPECT_EQ(model::user_assets().dice_ids, (std::vector<int>{0}));
-    EXPECT_EQ(tagOf(card(model::KIND_DICE, 0))->getTitleText(), "SOLD");
+    EXPECT_EQ(tagOf(card(model::KIND_DICE, 0)).getTitleText(), "SOLD");
 }
 
 TEST_F(MarketTest, AnItemAboveThePlayersLevelIsLockedAndSellsNothing) {
     player(9, 50000);
     open();
-    MarketBar* locked = card(model::KIND_DICE, 5);
-    ASSERT_NE(locked, nullptr);
-    EXPECT_FALSE(locked->isAvailable());
-    EXPECT_EQ(tagOf(locked)->getTitleText(), "12. Level");
-    EXPECT_TRUE(card(model::KIND_DICE, 4)->isAvailable());
+    MarketBar& locked = card(model::KIND_DICE, 5);
+    EXPECT_FALSE(locked.isAvailable());
+    EXPECT_EQ(tagOf(locked).getTitleText(), "12. Level");
+    EXPECT_TRUE(card(model::KIND_DICE, 4).isAvailable());
     bringIntoView(locked);
-    stage.tap(tagOf(locked));
+    stage.tap(&tagOf(locked));
     stage.frame();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(model::user_info().credits, 50000u);
@@ -213,7 +227,7 @@ TEST_F(MarketTest, TabsShowTheirOwnPagesBuiltOnce) {
     EXPECT_EQ(scene.getCurrentTab(), 2u);
     EXPECT_FALSE(dice->isVisible());
     EXPECT_EQ(all<MarketBar>(scene.currentPage()).size(), 12u);
-    EXPECT_EQ(card(model::KIND_BOARD, 1)->isOwned(), true);
+    EXPECT_TRUE(card(model::KIND_BOARD, 1).isOwned());
 
     stage.tap("marketScene/tab_0/#0");
     stage.frame();
