@@ -15,6 +15,9 @@
 namespace {
 
 constexpr float ANSWER_FONT_SIZE = 24;
+// Share of the background's height the question may fill, centred above
+// the cube.
+constexpr float QUESTION_BAND = 0.5f;
 
 }  // namespace
 
@@ -34,8 +37,11 @@ bool DoubleOfferPopup::initWithQuestion(const char* textKey, int face) {
         engine::Label::createWithTTF(Localization::localize(textKey), ui_utils::getFontFile(), 33);
     text->setMaxLineWidth(0.8f * area.width);
     text->setAlignment(engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
-    text->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_TOP);
     text->setPosition(ui_utils::get_proportional_position(0.5f, 0.66f, area));
+    // A long question in a wide face would run into the cube and out of the
+    // frame: it shrinks to the band above the cube instead.
+    const float band = QUESTION_BAND * area.height;
+    if (text->getContentSize().height > band) ui_utils::scale_to_height(text, band);
     background->addChild(text);
 
     Dice3D* cube = Dice3D::create(Dice3D::MESH_FILE, Dice3D::CUBE_TEXTURE_FILE);
