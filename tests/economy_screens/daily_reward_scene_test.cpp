@@ -15,6 +15,7 @@
 #include "model/daily_reward.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/ui/button.h"
 #include "platform/services/user_default.h"
@@ -105,6 +106,10 @@ TEST_F(DailyRewardTest, TheFirstDayIsCollectedAndTheCountdownRunsToTheSecond) {
     EXPECT_FALSE(lightOn(1));
     wait(5);
     EXPECT_EQ(timeText(), waiting(static_cast<int>(kDay) - 5));
+    // Between two ticks of the countdown the screen sleeps.
+    const double sleep = engine::Director::getInstance().secondsUntilNextFrame();
+    EXPECT_GT(sleep, 0);
+    EXPECT_LE(sleep, 1);
 }
 
 TEST_F(DailyRewardTest, TheCountdownOpensTheNextRewardOnScreen) {
@@ -112,6 +117,11 @@ TEST_F(DailyRewardTest, TheCountdownOpensTheNextRewardOnScreen) {
     open();
     EXPECT_EQ(timeText(), waiting(3));
     EXPECT_FALSE(button(DailyRewardScene::COLLECT_NAME)->isVisible());
+    // Today's light waits hidden and still.
+    const engine::Node* light = scene().getCards().at(1)->getChildByName(RewardBar::LIGHT_NAME);
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->isVisible());
+    EXPECT_EQ(light->getNumberOfRunningActions(), 0u);
     wait(1);
     EXPECT_EQ(timeText(), waiting(2));
     wait(2);
@@ -119,6 +129,7 @@ TEST_F(DailyRewardTest, TheCountdownOpensTheNextRewardOnScreen) {
     EXPECT_TRUE(shown(button(DailyRewardScene::COLLECT_NAME)));
     EXPECT_TRUE(shown(button(DailyRewardScene::DOUBLE_NAME)));
     EXPECT_TRUE(lightOn(1));
+    EXPECT_EQ(light->getNumberOfRunningActions(), 1u);
 
     stage.tap(button(DailyRewardScene::COLLECT_NAME));
     stage.frame();

@@ -16,6 +16,7 @@
 #include "model/market_objects.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
@@ -234,6 +235,15 @@ TEST_F(MarketTest, TabsShowTheirOwnPagesBuiltOnce) {
     EXPECT_EQ(scene.currentPage(), dice);
     EXPECT_TRUE(dice->isVisible());
     EXPECT_FALSE(stage.node("marketScene/page_2")->isVisible());
+}
+
+// Once the awning has risen and the dice have landed, nothing runs until the
+// player touches the screen.
+TEST_F(MarketTest, ASettledMarketWaitsForInput) {
+    player(20, 1000);
+    open();
+    stage.advance(3);
+    EXPECT_LT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
 }
 
 TEST_F(MarketTest, TheBackKeyAndTheBackButtonReturnToTheMenu) {

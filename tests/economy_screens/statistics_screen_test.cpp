@@ -12,6 +12,7 @@
 #include "economy_screens/screens_fixture.h"
 #include "model/stat_data.h"
 #include "navigation/scene_factory.h"
+#include "platform/engine/director.h"
 #include "platform/engine/draw_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
@@ -81,6 +82,9 @@ TEST_F(StatisticsTest, TheWinCircleGrowsToTheShareWonAndShowsItsLegend) {
     EXPECT_NE(labelShowing(legend, Localization::localize("SB_WINS")), nullptr);
     EXPECT_NE(labelShowing(legend, "8"), nullptr);
     EXPECT_NE(labelShowing(legend, "6"), nullptr);
+    // The grown circle waits for input (once the simulated video has loaded).
+    stage.advance(3);
+    EXPECT_LT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
 }
 
 TEST_F(StatisticsTest, NoMatchesShowTheWholeCircleWithoutAWinSector) {

@@ -62,14 +62,17 @@ void RewardBar::addLight() {
     ui_utils::scale_to_width(picture, getContentSize().width);
     ui_utils::place(picture, ui_utils::ANCHOR_CENTER, 0.5f, 0.53f, getContentSize());
     picture->setVisible(false);
-    picture->runAction(
-        engine::RepeatForever::create(engine::RotateBy::create(kLightStep, kLightTurn)));
     addChild(picture);
     light = picture;
 }
 
+// The light turns only once it is shown: a hidden one would keep the frames
+// coming for nothing.
 void RewardBar::enableLight() {
-    if (light) light->setVisible(true);
+    if (!light || light->isVisible()) return;
+    light->setVisible(true);
+    light->runAction(
+        engine::RepeatForever::create(engine::RotateBy::create(kLightStep, kLightTurn)));
 }
 
 void RewardBar::addObject() {
