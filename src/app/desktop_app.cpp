@@ -22,6 +22,7 @@
 #include "platform/services/device.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
+#include "shell/frame_fit.h"
 #include "widgets/constants.h"
 
 namespace app {
@@ -78,6 +79,7 @@ int DesktopApp::runFrames(engine::sdl::SdlDisplay& display,
     engine::sdl::LoopOptions loopOptions;
     loopOptions.frames = options_.frames;
     loopOptions.screenshotPath = options_.screenshotPath;
+    loopOptions.onFrameResized = &shell::fit_running_scene_to_frame;
     return loop.run(loopOptions);
 }
 

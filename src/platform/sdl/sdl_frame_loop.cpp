@@ -41,8 +41,13 @@ void SdlFrameLoop::updateFrameSize() {
         windowWidth > 0 ? static_cast<float>(outputWidth) / static_cast<float>(windowWidth) : 1;
     pixelsPerPointY_ =
         windowHeight > 0 ? static_cast<float>(outputHeight) / static_cast<float>(windowHeight) : 1;
-    Director::getInstance().setFrameSize(static_cast<float>(outputWidth),
-                                         static_cast<float>(outputHeight));
+    Director& director = Director::getInstance();
+    const Size before = director.getFrameSize();
+    const Size after(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+    director.setFrameSize(after.width, after.height);
+    if ((before.width != after.width || before.height != after.height) && onFrameResized_) {
+        onFrameResized_();
+    }
     requestRedraw();
 }
 
@@ -92,6 +97,7 @@ bool SdlFrameLoop::dispatch(const SDL_Event& event) {
 int SdlFrameLoop::run(const LoopOptions& options) {
     // Text input starts switched on in SDL; it follows the text fields.
     SDL_StopTextInput();
+    onFrameResized_ = options.onFrameResized;
     updateFrameSize();
     if (options.frames > 0) return runCounted(options);
     runInteractive();

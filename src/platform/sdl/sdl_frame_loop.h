@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/sdl/sdl_input.h"
@@ -16,6 +17,10 @@ struct LoopOptions {
     int frames = 0;
     // The last frame is saved there when the loop ends (not when empty).
     std::string screenshotPath;
+    // Runs each time the frame takes a new size (the window was resized or
+    // its pixel density changed), before the next frame is drawn: where the
+    // running scene is fitted to the new shape.
+    std::function<void()> onFrameResized;
 };
 
 // Drives the director from SDL events. A frame is drawn only when the
@@ -37,6 +42,8 @@ class SdlFrameLoop {
     int saveScreenshot(const std::string& path);
     // Handles one event; false when the program should end.
     bool dispatch(const union SDL_Event& event);
+    // The director's frame size from the renderer's output; the resize
+    // callback runs when it changed.
     void updateFrameSize();
     void syncTextInput();
     // Seconds to sleep before the next frame; negative: until input arrives.
@@ -45,6 +52,7 @@ class SdlFrameLoop {
     SdlDisplay& display_;
     SdlRenderBackend& backend_;
     SdlInput input_;
+    std::function<void()> onFrameResized_;
     float pixelsPerPointX_ = 1;
     float pixelsPerPointY_ = 1;
     bool textInputOn_ = false;

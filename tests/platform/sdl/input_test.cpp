@@ -1,5 +1,5 @@
 // SDL events as the engine hears them, and the frame loop's answer to the
-// window going to the background.
+// window going to the background or taking a new size.
 
 #include <SDL.h>
 
@@ -168,6 +168,29 @@ TEST_F(InputTest, NothingAdvancesWhileTheWindowIsInTheBackground) {
     EXPECT_TRUE(engine::Director::getInstance().isAnimating());
     EXPECT_NEAR(mover->getPositionX(), 30, 1.5);
     EXPECT_EQ(sdl_testing::readPng(file("after.png")).width, kWidth);
+}
+
+TEST_F(InputTest, TheResizeCallbackRunsOnceTheDirectorHasTheNewFrame) {
+    auto& director = engine::Director::getInstance();
+    std::vector<engine::Size> seen;
+    engine::sdl::LoopOptions oneFrame;
+    oneFrame.frames = 1;
+    oneFrame.onFrameResized = [&] { seen.push_back(director.getFrameSize()); };
+    engine::sdl::SdlFrameLoop loop(*display_, *backend_);
+
+    // A resize event that leaves the frame as it was asks for nothing.
+    SDL_Event sized = window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    SDL_PushEvent(&sized);
+    EXPECT_EQ(loop.run(oneFrame), 0);
+    EXPECT_TRUE(seen.empty());
+
+    // The director still holds the shape the window had before.
+    director.setFrameSize(kWidth / 2.0f, kHeight * 2.0f);
+    SDL_PushEvent(&sized);
+    EXPECT_EQ(loop.run(oneFrame), 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], engine::Size(kWidth, kHeight));
+    EXPECT_EQ(director.getFrameSize(), engine::Size(kWidth, kHeight));
 }
 
 }  // namespace
