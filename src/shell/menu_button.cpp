@@ -80,6 +80,7 @@ bool MenuButton::init(const model::room_data& shownRoom, int tag, bool unlocked)
 void MenuButton::drawRoomTexts() {
     const engine::Size size = getContentSize();
     auto* name = ui_utils::create_label(Localization::localize(room.name), 18);
+    name->setTextColor(CARD_TEXT_COLOUR);
     name->setPosition(ui_utils::get_proportional_position(0.5f, 0.93f, size));
     addChild(name);
 

@@ -137,7 +137,7 @@ engine::Button* MenuScene::addEntryButton(int tag, float fx, const char* picture
     button->addChild(image);
 
     auto* text = ui_utils::create_label(Localization::localize(title), 30);
-    text->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
+    text->setTextColor(MenuButton::CARD_TEXT_COLOUR);
     ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.1f, size);
     ui_utils::scale_to_height(text, 0.1f * size.height);
     button->addChild(text);
@@ -194,8 +194,9 @@ void MenuScene::drawCornerButtons() {
             auto* caption =
                 ui_utils::create_regular_label(Localization::localize(corner.caption), 23);
             const engine::Size own = button->getContentSize();
-            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, -0.125f, own);
-            ui_utils::scale_to_height(caption, 0.14f * own.height);
+            // Under the button, down to the screen's edge.
+            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, -0.12f, own);
+            ui_utils::scale_to_height(caption, 0.26f * own.height);
             button->addChild(caption);
         }
         addChild(button);

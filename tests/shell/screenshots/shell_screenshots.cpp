@@ -1,7 +1,9 @@
-// Draws the shell's screens offscreen with the real renderer and saves them
-// as PNG files, for looking at layouts in every language and frame shape:
+// A guided walk through every screen and popup of the game, drawn offscreen
+// with the real renderer on a fresh data folder and saved as PNG files, for
+// looking at layouts in every language, art bucket and frame shape:
 //   shell_screenshots OUTPUT_DIR [WIDTHxHEIGHT] [en|tr|ar]
-#include <algorithm>
+// Each picture is OUTPUT_DIR/<screen>-<language>-<width>x<height>.png. The
+// exit status is 1 when a screen could not be opened or saved.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -9,52 +11,352 @@
 #include <utility>
 #include <vector>
 
+#include "app/game_start.h"
+#include "match/double_offer_popups.h"
+#include "match/game_scene.h"
+#include "match/match_links.h"
+#include "match/saved/saved_match_documents.h"
+#include "model/game_data.h"
+#include "model/pref_data.h"
+#include "model/round_result.h"
+#include "model/saved_game_data.h"
+#include "model/user_gen_info.h"
+#include "model/user_info.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/director.h"
-#include "platform/services/file_utils.h"
-#include "platform/services/log.h"
+#include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
-#include "platform/sdl/sdl_display.h"
-#include "platform/sdl/sdl_render_backend.h"
-#include "platform/sdl/sdl_text_rasterizer.h"
+#include "platform/services/device.h"
 #include "services/localization.h"
-#include "shell/bet_selection_screen.h"
-#include "shell/credits_screen.h"
-#include "shell/help_scene.h"
 #include "shell/menu_scene.h"
 #include "shell/no_money_popup.h"
-#include "navigation/scene_factory.h"
-#include "shell/preload.h"
-#include "shell/settings_scene.h"
-#include "shell/shell_scenes.h"
-#include "shell/splash_scene.h"
-#include "shell/startup_layout.h"
-#include "support/temp_dir.h"
+#include "shell/shell_links.h"
+#include "support/game_stage.h"
+#include "support/node_path.h"
+#include "support/offscreen_renderer.h"
+#include "table/board_state.h"
+#include "widgets/tarn_base_layer.h"
+
+#ifdef BG_WALK_ECONOMY
+#include "economy/market/market_scene.h"
+#include "economy/market_bar.h"
+#include "economy/scenes/economy_scenes.h"
+#include "economy/screen_parts/economy_links.h"
+#include "economy/statistics/statistics_screen.h"
+#include "platform/engine/ui/scroll_view.h"
+#endif
 
 namespace {
 
-// Every face of the built font folder, so a label can mix Latin, Turkish and
-// Arabic letters.
-std::vector<std::string> fonts() {
-    std::vector<std::string> chain;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(BG_ASSET_ROOT) + "fonts", error)) {
-        if (entry.path().extension() == ".ttf") chain.push_back(entry.path().string());
+using navigation::Destination;
+
+// Long enough for every screen's entrance to settle.
+constexpr float SETTLE = 1.5f;
+// The end screen counts the experience up before its buttons come in.
+constexpr float END_SCREEN_SETTLE = 6.0f;
+
+// The economy's screens where the app does not link them yet.
+void linkEconomy() {
+#ifdef BG_WALK_ECONOMY
+    auto& factory = navigation::SceneFactory::getInstance();
+    if (!factory.isRegistered(Destination::MARKET)) {
+        economy_scenes::register_economy_scenes(factory);
     }
-    std::sort(chain.begin(), chain.end());
-    return chain;
+    ShellLinks& shell = ShellLinks::installed();
+    if (!shell.statisticsScreen.isSet()) {
+        shell.statisticsScreen.set(&economy_scenes::make_statistics_screen);
+    }
+    EconomyLinks& economy = EconomyLinks::installed();
+    if (!economy.noMoneyPopup.isSet()) {
+        economy.noMoneyPopup.set([](std::function<void(int)> onAnswer) -> TarnBaseLayer* {
+            NoMoneyPopup* notice = NoMoneyPopup::create(false);
+            if (notice) notice->onAnswer = std::move(onAnswer);
+            return notice;
+        });
+    }
+#endif
 }
 
-engine::Node* menuLayer() {
-    return engine::Director::getInstance().getRunningScene()->getChildByName("menuScene");
-}
+class Walk {
+  public:
+    Walk(std::string out, std::string suffix, testing_support::GameStage& stage)
+        : out_(std::move(out)), suffix_(std::move(suffix)), stage_(stage) {}
 
-void layOver(engine::Node* layer, int zOrder) {
-    engine::Node* menu = menuLayer();
-    menu->addChild(layer, zOrder);
-    layer->setCameraMask(menu->getCameraMask(), true);
-}
+    int failures() const { return failures_; }
+
+    void run() {
+        startGame();
+        menuLayers();
+        shellScreens();
+        economyScreens();
+        match();
+    }
+
+  private:
+    // --- saving -----------------------------------------------------------
+    void save(const std::string& name) {
+        const std::string path = out_ + "/" + name + "-" + suffix_ + ".png";
+        if (!stage_.saveScreenshot(path)) fail("cannot write " + path);
+    }
+    void fail(const std::string& what) {
+        std::fprintf(stderr, "walk: %s\n", what.c_str());
+        ++failures_;
+    }
+    engine::Node* find(const std::string& path) const { return stage_.find(path); }
+    // Saves the picture when the node is on the running scene.
+    void saveWith(const std::string& path, const std::string& name) {
+        if (!find(path)) {
+            fail(name + ": no " + path + " on the screen");
+            return;
+        }
+        save(name);
+    }
+
+    // --- moving between screens ----------------------------------------------
+    void open(Destination destination, int page = 0) {
+        if (!navigation::SceneFactory::getInstance().replaceScene(destination, page)) {
+            fail(std::string("cannot open ") + navigation::destinationName(destination));
+        }
+        stage_.advance(SETTLE);
+    }
+    MenuScene* menu() const { return dynamic_cast<MenuScene*>(find("menuScene")); }
+    static engine::Button* tagged(int tag) {
+        engine::Button* button = engine::Button::create();
+        button->setTag(tag);
+        return button;
+    }
+    void pressOnMenu(int tag) {
+        if (MenuScene* shown = menu()) {
+            shown->buttonPressed(tagged(tag));
+        } else {
+            fail("no menu to press " + std::to_string(tag) + " on");
+        }
+        stage_.advance(SETTLE);
+    }
+    static void setCredits(std::uint32_t credits, int level) {
+        model::user_info account;
+        account.credits = credits;
+        account.level = level;
+        account.save();
+    }
+
+    // --- the walk ---------------------------------------------------------
+    void startGame() {
+        if (!app::startGame()) {
+            fail("the game did not start");
+            return;
+        }
+        linkEconomy();
+        stage_.advance(1.0f);
+        save("splash");
+        stage_.advance(2.5f);
+        saveWith("menuScene", "menu");
+    }
+
+    void menuLayers() {
+        pressOnMenu(MenuScene::TITLE_TAG);
+        stage_.advance(2.0f);
+        save("credits");
+        open(Destination::MENU);
+        if (ShellLinks::installed().statisticsScreen.isSet()) {
+            pressOnMenu(MenuScene::STATS_TAG);
+            save("statistics");
+            statisticsDetail();
+        } else {
+            std::printf("walk: the statistics layer is not linked yet; skipped\n");
+        }
+        open(Destination::MENU);
+        pressOnMenu(MenuScene::ROOM_TAG);
+        save("bet");
+        // Fewer credits than the first room's smallest bet.
+        setCredits(0, 1);
+        open(Destination::MENU);
+        pressOnMenu(MenuScene::ROOM_TAG);
+        save("nomoney");
+        setCredits(model::user_info::kStartingCredits, 1);
+    }
+
+    void statisticsDetail() {
+#ifdef BG_WALK_ECONOMY
+        auto* stats = dynamic_cast<StatisticsScreen*>(find("menuScene/statScreen"));
+        if (!stats) {
+            fail("statistics-detail: no statistics layer on the menu");
+            return;
+        }
+        stats->toggleStats();
+        stage_.advance(SETTLE);
+        save("statistics-detail");
+#endif
+    }
+
+    void shellScreens() {
+        open(Destination::SETTINGS);
+        save("settings");
+        for (int tab = 0; tab < 11; ++tab) {
+            open(Destination::HELP, tab);
+            save("help" + std::to_string(tab));
+        }
+    }
+
+    void economyScreens() {
+        auto& factory = navigation::SceneFactory::getInstance();
+        if (!factory.isRegistered(Destination::MARKET) ||
+            !factory.isRegistered(Destination::DAILY_REWARD)) {
+            std::printf("walk: the market and the daily reward are not registered yet; skipped\n");
+            return;
+        }
+        open(Destination::DAILY_REWARD);
+        save("daily-reward");
+        marketTabs();
+    }
+
+    void marketTabs() {
+#ifdef BG_WALK_ECONOMY
+        setCredits(50000, 60);
+        for (unsigned tab = 0;; ++tab) {
+            open(Destination::MARKET, static_cast<int>(tab));
+            auto* market = dynamic_cast<MarketScene*>(find("marketScene"));
+            if (!market || market->getCurrentTab() != tab) break;
+            save("market-tab" + std::to_string(tab));
+        }
+        open(Destination::MARKET, 0);
+        pressFirstPrice("market-buy");
+        setCredits(0, 60);
+        open(Destination::MARKET, 0);
+        pressFirstPrice("market-nomoney");
+        setCredits(model::user_info::kStartingCredits, 1);
+#endif
+    }
+
+#ifdef BG_WALK_ECONOMY
+    // The first card of the page that sells something, pressed as its price
+    // tag does.
+    void pressFirstPrice(const std::string& name) {
+        auto* market = dynamic_cast<MarketScene*>(find("marketScene"));
+        MarketBar* card = market ? firstForSale(market->currentPage()) : nullptr;
+        if (!card) {
+            fail(name + ": no card for sale");
+            return;
+        }
+        card->onSelect(card->getItem());
+        stage_.advance(SETTLE);
+        saveWith(std::string("marketScene/") + MarketScene::POPUP_NAME, name);
+    }
+    static MarketBar* firstForSale(engine::Node* root) {
+        if (!root) return nullptr;
+        for (engine::Node* child : root->getChildren()) {
+            auto* card = dynamic_cast<MarketBar*>(child);
+            if (card && card->onSelect && card->isAvailable() && !card->isOwned() &&
+                card->getItem().price > 0) {
+                return card;
+            }
+            if (MarketBar* found = firstForSale(child)) return found;
+        }
+        return nullptr;
+    }
+#endif
+
+    // --- the match --------------------------------------------------------
+    static model::user_gen_info rival() { return {3, 1, "avatars/2.png", "Rival"}; }
+
+    // A match resumed where the player is to roll, the table in the chosen
+    // direction.
+    GameScene* resumeAtUserTurn(bool leftToRight) {
+        model::pref_data prefs;
+        prefs.direction_lr = leftToRight;
+        prefs.save();
+        model::game_data settings;
+        settings.finish_point = 5;
+        settings.doubling_active = true;
+        settings.bet = 100;
+        settings.save();
+        saved_match::dice_and_states values = saved_match::dice_and_states::new_match(rival());
+        values.activeState = USER_TURN;
+        values.dice = {2, 5};
+        values.overallScore1 = 2;
+        values.overallScore2 = 1;
+        saved_match::save_board_layout(saved_match::board_layout::starting_position());
+        saved_match::save_dice_and_states(values);
+        saved_match::save_round_results({});
+        model::saved_game_data open;
+        open.active = true;
+        open.save();
+        this->open(Destination::MATCH);
+        auto* game = dynamic_cast<GameScene*>(find("gameScene"));
+        if (!game) fail("the match did not open");
+        return game;
+    }
+
+    static bool waitingForAnswer(const GameScene* game) {
+        for (const engine::Node* child : game->getChildren()) {
+            if (dynamic_cast<const WaitingForResponsePopup*>(child)) return true;
+        }
+        return false;
+    }
+
+    // Lays a popup over the table as the match lays its own.
+    void overTable(GameScene* game, TarnBaseLayer* popup, const std::string& name,
+                   float settle = SETTLE) {
+        if (!popup) {
+            fail(name + " could not be made");
+            return;
+        }
+        popup->setName(name);
+        game->addChild(popup, GameScene::POPUP_Z_ORDER);
+        popup->setCameraMask(GameScene::POPUP_CAMERA_MASK, true);
+        stage_.advance(settle);
+        save(name);
+        popup->removeFromParent();
+        stage_.frame();
+    }
+
+    void match() {
+        GameScene* game = resumeAtUserTurn(true);
+        if (!game) return;
+        save("match");
+        game->buttonPressed(tagged(GameScene::TAG_PANEL_CLOSED));
+        stage_.advance(SETTLE);
+        save("match-options");
+        game->buttonPressed(tagged(GameScene::TAG_PANEL_OPEN));
+        stage_.advance(SETTLE);
+        game->backPressed();
+        stage_.advance(SETTLE);
+        saveWith("gameScene/exitPopup", "match-quit");
+        game->buttonPressed(tagged(GameScene::TAG_CANCEL_QUIT));
+        stage_.advance(SETTLE);
+
+        overTable(game, RequestDoublePopup::create(2), "double-offer");
+        // The player doubles; the computer's answer takes a moment.
+        game->buttonPressed(tagged(GameScene::TAG_DOUBLE));
+        stage_.advance(0.3f);
+        if (!waitingForAnswer(game)) fail("double-waiting: doubling opened no popup");
+        save("double-waiting");
+
+        const std::vector<model::user_gen_info> players = {
+            {1, 1, model::user_info().avatar_name(), model::user_info().name}, rival()};
+        const auto ignore = [](engine::Button*) {};
+        MatchLinks& links = MatchLinks::installed();
+        game = resumeAtUserTurn(true);
+        if (!game) return;
+        overTable(game, links.roundTable.make({{2, 0}, {41, 35}, {1, 2}, {4, 1}}, players, ignore),
+                  "round-table");
+        overTable(game,
+                  links.endScreen.make({5, 1},
+                                       {model::round_result(USER_WON_GAMMON, 1, 1.0f),
+                                        model::round_result(RIVAL_WON_SINGLE, 0, 1.0f),
+                                        model::round_result(USER_WON_SINGLE, 1, 1.0f)},
+                                       players, 100, ignore),
+                  "end-screen", END_SCREEN_SETTLE);
+
+        if (resumeAtUserTurn(false)) save("match-mirrored");
+    }
+
+    std::string out_;
+    std::string suffix_;
+    testing_support::GameStage& stage_;
+    int failures_ = 0;
+};
 
 }  // namespace
 
@@ -64,73 +366,23 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    int width = 960, height = 540;
-    if (argc > 2) std::sscanf(argv[2], "%dx%d", &width, &height);
+    int width = 1024, height = 768;
+    if (argc > 2 && std::sscanf(argv[2], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "the frame is WIDTHxHEIGHT, e.g. 1024x768\n");
+        return 2;
+    }
     const std::string language = argc > 3 ? argv[3] : "en";
     std::filesystem::create_directories(out);
-    testing_support::TempWritableDir data;
 
-    engine::sdl::DisplayOptions options;
-    options.width = width;
-    options.height = height;
-    options.offscreen = true;
-    auto display = engine::sdl::SdlDisplay::create(options);
-    if (!display) return 1;
-    engine::sdl::SdlRenderBackend renderer(display->renderer(), display->offscreenSurface(), true);
-    engine::sdl::SdlTextRasterizer text;
-    auto& director = engine::Director::getInstance();
-    director.setRenderBackend(&renderer);
-    director.setTextRasterizer(&text);
-    director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
-    engine::FileUtils::getInstance().setDefaultResourceRootPath(BG_ASSET_ROOT);
-    shell::apply_startup_layout();
-    text.setFallbackFonts(fonts());
-    Localization::getInstance().fillValuesForLanguage(Localization::languageForCode(language));
-    preload::preload();
-    shell::register_shell_scenes(navigation::SceneFactory::getInstance());
+    auto renderer = testing_support::OffscreenRenderer::create(width, height);
+    if (!renderer) return 1;
+    // As the program does with --language: the device's language decides.
+    engine::Device::setLanguageCode(language);
+    Localization::getInstance().initialize();
+    testing_support::GameStage stage(std::move(renderer));
 
-    const auto save = [&](const std::string& name) {
-        director.advance(1.0f);
-        director.drawScene();
-        const std::string path = out + "/" + name + "-" + language + ".png";
-        if (!renderer.saveScreenshot(path)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    };
-    const auto run = [&](engine::Scene* scene) {
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-        } else {
-            director.runWithScene(scene);
-        }
-        director.advance(0.1f);
-    };
-
-    run(SplashScene::createScene());
-    director.advance(1.0f);
-    save("splash");
-    director.advance(2.0f);
-    save("menu");
-    auto* menu = static_cast<MenuScene*>(menuLayer());
-    if (!menu) {
-        std::fprintf(stderr, "the splash did not open the menu\n");
-        return 1;
-    }
-    layOver(BetSelectionScreen::create(menu->getRooms().front()), 1000);
-    save("bet");
-    run(MenuScene::createScene());
-    layOver(NoMoneyPopup::create(true), 100);
-    save("nomoney");
-    run(MenuScene::createScene());
-    layOver(CreditsScreen::create(), 1000);
-    director.advance(3);
-    save("credits");
-    run(SettingsScene::createScene());
-    save("settings");
-    for (std::size_t tab : {0, 3, 8}) {
-        run(HelpScene::createScene(tab));
-        save("help" + std::to_string(tab));
-    }
-    director.reset();
-    director.setTextRasterizer(nullptr);
-    director.setRenderBackend(nullptr);
-    return 0;
+    Walk walk(out, language + "-" + std::to_string(width) + "x" + std::to_string(height), stage);
+    walk.run();
+    stage.finish();
+    return walk.failures() == 0 ? 0 : 1;
 }
