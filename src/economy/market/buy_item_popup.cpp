@@ -17,8 +17,10 @@ namespace {
 constexpr float kPopupHeight = 0.5f;
 constexpr float kCardHeight = 0.3f;
 constexpr float kButtonWidth = 0.3f;
-// The question's room between the card's top and the frame's upper edge.
-constexpr float kTextHeight = 0.24f;
+// The question's room between the card's top (0.45) and the frame's upper
+// edge, around its centre at 0.7.
+constexpr float kTextHeight = 0.36f;
+constexpr float kSmallestFont = 14;
 
 }  // namespace
 
@@ -46,10 +48,11 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
         Localization::localize("ASK_BUY", convert::format_chip(price)), ui_utils::getFontFile(), 33,
         engine::Size(0.8f * size.width, 0), engine::TextHAlignment::CENTER);
     ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
-    // A question that wraps to many lines (a longer language) shrinks to stay
-    // above the card.
-    if (ui_utils::scaled_size(text).height > kTextHeight * size.height) {
-        ui_utils::scale_to_height(text, kTextHeight * size.height);
+    // A question that wraps to many lines (a longer language) takes a smaller
+    // font, keeping its width, to stay above the card.
+    while (text->getContentSize().height > kTextHeight * size.height &&
+           text->getFontSize() > kSmallestFont) {
+        text->setFontSize(text->getFontSize() - 1);
     }
     popup->addChild(text);
 

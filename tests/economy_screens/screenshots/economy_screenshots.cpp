@@ -45,6 +45,8 @@ TEST(EconomyScreenshots, EveryScreen) {
     stage.run(MarketScene::createScene(0));
     save(stage, "market-dice");
     engine::Node* market = stage.find("marketScene");
+    // As a price press does: the page makes way for the question.
+    stage.find("marketScene/page_0")->setVisible(false);
     auto* popup = BuyItemPopup::create({model::KIND_DICE, 3, 2500, 6}, 2500);
     market->addChild(popup, 100);
     popup->setCameraMask(market->getCameraMask(), true);
