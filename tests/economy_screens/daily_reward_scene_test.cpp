@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "economy/daily_reward/reward_bar.h"
@@ -198,6 +199,19 @@ TEST_F(DailyRewardTest, TheSeventhDayGivesTheGiftsInTurn) {
     const model::market_object next = scene().getCards()[6]->getItem();
     EXPECT_EQ(next.type, model::KIND_BOARD);
     EXPECT_EQ(next.asset_id, 12);
+}
+
+// A lost week list is built again, so the streak still has its seven cards
+// and the reward of its day.
+TEST_F(DailyRewardTest, ALostWeekListIsBuiltAgain) {
+    streakAt(2, -60, true, false);
+    std::filesystem::remove(stage.dataDir() + "weekly_rewards.json");
+    open();
+    ASSERT_EQ(scene().getCards().size(), 7u);
+    EXPECT_EQ(scene().getCards()[2]->getItem().price, 750);
+    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.frame();
+    EXPECT_EQ(model::user_info().credits, 1750u);
 }
 
 TEST_F(DailyRewardTest, TwoPressesInOneFrameCollectOnce) {

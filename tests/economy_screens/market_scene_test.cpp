@@ -16,6 +16,7 @@
 #include "model/market_objects.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -244,6 +245,21 @@ TEST_F(MarketTest, ASettledMarketWaitsForInput) {
     open();
     stage.advance(3);
     EXPECT_LT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
+}
+
+// The menu and the other screens reach the economy's scenes through the
+// factory, as the app registers them.
+TEST_F(MarketTest, TheFactoryOpensTheMarketAtTheTabAskedForAndTheDailyReward) {
+    player(1, 1000);
+    auto& factory = navigation::SceneFactory::getInstance();
+    stage.run(factory.create(navigation::Destination::MARKET, 2));
+    EXPECT_EQ(market().getCurrentTab(), 2u);
+    ASSERT_TRUE(factory.replaceScene(navigation::Destination::MARKET, -1));
+    stage.frame();
+    EXPECT_EQ(market().getCurrentTab(), 0u);
+    ASSERT_TRUE(factory.replaceScene(navigation::Destination::DAILY_REWARD));
+    stage.frame();
+    EXPECT_NE(stage.find("dailyRewardScene"), nullptr);
 }
 
 TEST_F(MarketTest, TheBackKeyAndTheBackButtonReturnToTheMenu) {
