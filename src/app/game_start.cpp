@@ -2,11 +2,14 @@
 
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
+#include "economy/scenes/economy_scenes.h"
+#include "economy/screen_parts/economy_links.h"
 #include "match/game_scene.h"
 #include "match/match_links.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
 #include "shell/game_start.h"
+#include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
 
@@ -31,6 +34,7 @@ TarnBaseLayer* makeEndScreen(std::pair<int, int> scores, std::vector<model::roun
 void installGameLinks() {
     navigation::SceneFactory& scenes = navigation::SceneFactory::getInstance();
     shell::register_shell_scenes(scenes);
+    economy_scenes::register_economy_scenes(scenes);
     scenes.registerScene(navigation::Destination::MATCH,
                          [](int) { return GameScene::createScene(); });
 
@@ -38,7 +42,16 @@ void installGameLinks() {
     match.roundTable.set(&makeRoundTable);
     match.endScreen.set(&makeEndScreen);
 
-    ShellLinks::installed().resetSavedMatch = &GameScene::setDefaults;
+    ShellLinks& shell = ShellLinks::installed();
+    shell.resetSavedMatch = &GameScene::setDefaults;
+    shell.statisticsScreen.set(&economy_scenes::make_statistics_screen);
+
+    EconomyLinks::installed().noMoneyPopup.set(
+        [](std::function<void(int)> onAnswer) -> TarnBaseLayer* {
+            NoMoneyPopup* notice = NoMoneyPopup::create(false);
+            if (notice) notice->onAnswer = std::move(onAnswer);
+            return notice;
+        });
 }
 
 bool startGame() {

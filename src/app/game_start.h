@@ -23,8 +23,9 @@ using OnClick = std::function<void(engine::Button*)>;
 // splash cannot be made.
 bool startGame();
 
-// Registers the scenes the screens open (menu, settings, help, the match)
-// and the screens the match and the menu show from other folders.
+// Registers the scenes the screens open (menu, settings, help, market, daily
+// reward, the match) and the screens one folder shows from another (round
+// table, end screen, statistics, the no-money notice).
 void installGameLinks();
 
 // The round table and the end screen, their buttons reporting to onClick.
