@@ -133,7 +133,7 @@ void HelpScene::drawTabBar() {
 
 void HelpScene::drawCreditLine() {
     auto* credit = addText(this, Localization::localize("REFERENCE"), ui_utils::ANCHOR_BOTTOM_RIGHT,
-                           0.99f, 0.01f, 0.015f * contentRect.size.height, contentRect.size.width);
+                           0.99f, 0.01f, 0.03f * contentRect.size.height, contentRect.size.width);
     credit->enableItalics();
     credit->setOpacity(200);
 }
@@ -158,7 +158,7 @@ void HelpScene::loadTab() {
         addChild(title);
     }
     title->setString(titles[currentTab]);
-    ui_utils::scale_to_height(title, 0.06f * contentRect.size.height);
+    ui_utils::scale_to_height(title, 0.09f * contentRect.size.height);
 
     engine::Node* page = getChildByName(pageName(currentTab));
     if (!page) page = createPage(currentTab);
