@@ -33,7 +33,6 @@
 #include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "support/game_stage.h"
-#include "support/node_path.h"
 #include "support/offscreen_renderer.h"
 #include "table/board_state.h"
 #include "widgets/tarn_base_layer.h"
