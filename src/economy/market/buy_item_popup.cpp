@@ -85,8 +85,10 @@ void BuyItemPopup::answer(int value) {
     answered = true;
     // The popup may be the last owner of itself once its opener reacts.
     retain();
-    if (onAnswer) onAnswer(item, value);
+    // Renamed first, so that what the answer opens in its place is the only
+    // popup its opener finds.
     setName("tempname");
+    if (onAnswer) onAnswer(item, value);
     removeFromParent();
     release();
 }
