@@ -30,11 +30,14 @@
 #include "model/user_info.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "game_folder.h"
 #include "support/game_stage.h"
 #include "widgets/constants.h"
 
 namespace {
 
+using reliability::pathOf;
+using reliability::runningMatch;
 using testing_support::GameStage;
 
 struct Document {
@@ -64,10 +67,6 @@ const char* damageName(Damage damage) {
         case Damage::WrongScrambling: return "wrong scrambling";
     }
     return "";
-}
-
-std::string pathOf(const std::string& name) {
-    return engine::FileUtils::getInstance().getWritablePath() + name;
 }
 
 const Document& documentNamed(const std::string& name) {
@@ -298,10 +297,7 @@ class DamagedDataStart : public ::testing::TestWithParam<StartCase> {
   protected:
     GameStage stage{testing_support::recordingRenderer()};
 
-    GameScene* match() const {
-        engine::Scene* scene = stage.scene();
-        return scene ? dynamic_cast<GameScene*>(scene->getChildByName("gameScene")) : nullptr;
-    }
+    GameScene* match() const { return runningMatch(stage); }
     bool menuShown() const {
         engine::Scene* scene = stage.scene();
         return scene && scene->getChildByName("menuScene");
