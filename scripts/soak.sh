@@ -7,7 +7,8 @@
 #
 # Usage: scripts/soak.sh [BUILD_DIR] [MATCHES] [WORK_DIR]
 #   BUILD_DIR  a sanitized build (default build-asan; configured and built
-#              here when it has no game yet)
+#              here when it has no game yet); a plain build measures memory
+#              alone
 #   MATCHES    default 200
 #   WORK_DIR   default a new temporary folder
 set -euo pipefail
@@ -22,8 +23,9 @@ if [[ ! -x $game ]]; then
   cmake --build "$build" --parallel "$(nproc)" --target backgammon assets
 fi
 if ! grep -q '^BG_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
-  echo "soak: $build is not a sanitized build (BG_SANITIZE=ON)" >&2
-  exit 2
+  # Memory figures without the sanitizers' own overhead, at several times
+  # the pace; no sanitizer can report.
+  echo "soak: $build is not sanitized: memory only"
 fi
 
 mkdir -p "$work/data"
