@@ -82,15 +82,20 @@ GameRig::~GameRig() {
 }
 
 bool GameRig::startMatch() {
-    const auto started = std::chrono::steady_clock::now();
+    auto phase = std::chrono::steady_clock::now();
+    const auto timed = [&phase](double& ms) {
+        ms = msSince(phase);
+        phase = std::chrono::steady_clock::now();
+    };
     shell::apply_startup_layout();
+    timed(times_.layoutMs);
     preload::preload();
+    timed(times_.preloadMs);
     app::installGameLinks();
     GameScene::setDefaults();
-    times_.preloadMs = msSince(started);
-    const auto creating = std::chrono::steady_clock::now();
+    timed(times_.documentsMs);
     engine::Scene* scene = GameScene::createScene();
-    times_.matchMs = msSince(creating);
+    timed(times_.matchMs);
     if (!scene) return false;
     engine::Director::getInstance().runWithScene(scene);
     return true;

@@ -37,11 +37,12 @@ class GameRig {
 
     // A new match as the first scene; false when it cannot be made.
     bool startMatch();
-    // Where start-up time went: the rig itself (display, renderer, fonts,
-    // sound, companion), the startup layout and preloads, and the match's
-    // creation, in milliseconds.
+    // Where start-up time went, in milliseconds: the rig itself (display,
+    // renderer, fonts, sound, companion), the startup layout, the preloads
+    // (menu sheet, notifications, sound effects), the screen links with a
+    // new match's documents, and the match's creation.
     struct StartTimes {
-        double rigMs = 0, preloadMs = 0, matchMs = 0;
+        double rigMs = 0, layoutMs = 0, preloadMs = 0, documentsMs = 0, matchMs = 0;
     };
     const StartTimes& startTimes() const { return times_; }
 

@@ -1,9 +1,11 @@
 // The match at 1920x1080 offscreen while the computer moves: the time of
 // each frame the engine draws (600 of them, over as many computer turns as
-// that takes, the demo playing the player's side), then the same frames
-// replayed by plain SDL calls on the same renderer with the same pictures
-// and triangles. Also: process start to the match's first frame, and the
-// peak memory of the run.
+// that takes, the demo playing the player's side), each followed at once by
+// the same frame replayed in plain SDL calls on the same renderer with the
+// same pictures and triangles, so that both see the same load on the
+// machine. At the end the frames are replayed once more with every draw as
+// SDL_RenderGeometry, which shows what the renderer's blits save. Also:
+// process start to the match's first frame, and the peak memory.
 //
 // Run from the build folder: bin/bg_match_frame_bench
 
@@ -84,7 +86,7 @@ class BareReplay {
 
     // `blits`: rectangles the engine's renderer would copy as blits are
     // copied so here too; otherwise every draw is SDL_RenderGeometry.
-    std::vector<BareFrame> prepare(const std::vector<bench::RecordedFrame>& frames, bool blits);
+    BareFrame prepare(const bench::RecordedFrame& frame, bool blits);
     double drawFrame(const BareFrame& frame);
     int missingTextures() const { return missing_; }
 
@@ -112,6 +114,7 @@ SDL_Texture* BareReplay::upload(int width, int height, const std::uint32_t* rgba
 
 SDL_Texture* BareReplay::textureFor(int id) {
     if (id < 0) return white_;
+    if (static_cast<std::size_t>(id) >= textures_.size()) textures_.resize(sources_.size());
     auto& texture = textures_[static_cast<std::size_t>(id)];
     if (texture) return texture;
     const bench::TextureSource& source = sources_[static_cast<std::size_t>(id)];
@@ -134,59 +137,53 @@ SDL_Texture* BareReplay::textureFor(int id) {
     return texture;
 }
 
-std::vector<BareFrame> BareReplay::prepare(const std::vector<bench::RecordedFrame>& frames,
-                                           bool blits) {
-    std::vector<BareFrame> prepared;
-    for (const bench::RecordedFrame& frame : frames) {
-        BareFrame bare;
-        bare.clear = SDL_Color{frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a};
-        for (const bench::RecordedDraw& draw : frame.draws) {
-            BareDraw out;
-            out.texture = textureFor(draw.texture);
-            out.blend =
-                draw.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-            out.clipped = draw.clipped;
-            out.clip = SDL_Rect{draw.clip.x, draw.clip.y, draw.clip.width, draw.clip.height};
-            if (out.clip.w <= 0 || out.clip.h <= 0) out.clip = SDL_Rect{-2, -2, 1, 1};
-            bool inside = true;
-            for (const auto& v : draw.vertices) {
-                inside = inside && v.x >= static_cast<float>(draw.clip.x) &&
-                         v.y >= static_cast<float>(draw.clip.y) &&
-                         v.x <= static_cast<float>(draw.clip.x + draw.clip.width) &&
-                         v.y <= static_cast<float>(draw.clip.y + draw.clip.height);
-            }
-            int w = 1, h = 1;
-            SDL_QueryTexture(out.texture, nullptr, nullptr, &w, &h);
-            const auto rect =
-                blits && (!draw.clipped || inside)
-                    ? engine::sdl::asRectBlit(draw.vertices.data(),
-                                              static_cast<int>(draw.vertices.size()),
-                                              draw.indices.empty() ? nullptr : draw.indices.data(),
-                                              static_cast<int>(draw.indices.size()), w, h)
-                    : std::nullopt;
-            if (rect) {
-                out.blit = true;
-                out.source = SDL_Rect{rect->srcX, rect->srcY, rect->srcWidth, rect->srcHeight};
-                out.target = SDL_FRect{rect->centerX - rect->width / 2,
-                                       rect->centerY - rect->height / 2, rect->width, rect->height};
-                out.angle = rect->angle;
-                out.flip =
-                    static_cast<SDL_RendererFlip>((rect->flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) |
-                                                  (rect->flipVertical ? SDL_FLIP_VERTICAL : 0));
-                out.mod = SDL_Color{rect->color.r, rect->color.g, rect->color.b, rect->color.a};
-            } else {
-                for (const auto& v : draw.vertices) {
-                    out.vertices.push_back(SDL_Vertex{
-                        SDL_FPoint{v.x, v.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                        SDL_FPoint{v.u, v.v}});
-                }
-                out.indices = draw.indices;
-            }
-            bare.draws.push_back(std::move(out));
+BareFrame BareReplay::prepare(const bench::RecordedFrame& frame, bool blits) {
+    BareFrame bare;
+    bare.clear = SDL_Color{frame.clear.r, frame.clear.g, frame.clear.b, frame.clear.a};
+    for (const bench::RecordedDraw& draw : frame.draws) {
+        BareDraw out;
+        out.texture = textureFor(draw.texture);
+        out.blend =
+            draw.blend == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        out.clipped = draw.clipped;
+        out.clip = SDL_Rect{draw.clip.x, draw.clip.y, draw.clip.width, draw.clip.height};
+        if (out.clip.w <= 0 || out.clip.h <= 0) out.clip = SDL_Rect{-2, -2, 1, 1};
+        bool inside = true;
+        for (const auto& v : draw.vertices) {
+            inside = inside && v.x >= static_cast<float>(draw.clip.x) &&
+                     v.y >= static_cast<float>(draw.clip.y) &&
+                     v.x <= static_cast<float>(draw.clip.x + draw.clip.width) &&
+                     v.y <= static_cast<float>(draw.clip.y + draw.clip.height);
         }
-        prepared.push_back(std::move(bare));
+        int w = 1, h = 1;
+        SDL_QueryTexture(out.texture, nullptr, nullptr, &w, &h);
+        const auto rect = blits && (!draw.clipped || inside)
+                              ? engine::sdl::asRectBlit(
+                                    draw.vertices.data(), static_cast<int>(draw.vertices.size()),
+                                    draw.indices.empty() ? nullptr : draw.indices.data(),
+                                    static_cast<int>(draw.indices.size()), w, h)
+                              : std::nullopt;
+        if (rect) {
+            out.blit = true;
+            out.source = SDL_Rect{rect->srcX, rect->srcY, rect->srcWidth, rect->srcHeight};
+            out.target = SDL_FRect{rect->centerX - rect->width / 2,
+                                   rect->centerY - rect->height / 2, rect->width, rect->height};
+            out.angle = rect->angle;
+            out.flip =
+                static_cast<SDL_RendererFlip>((rect->flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (rect->flipVertical ? SDL_FLIP_VERTICAL : 0));
+            out.mod = SDL_Color{rect->color.r, rect->color.g, rect->color.b, rect->color.a};
+        } else {
+            for (const auto& v : draw.vertices) {
+                out.vertices.push_back(SDL_Vertex{
+                    SDL_FPoint{v.x, v.y}, SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                    SDL_FPoint{v.u, v.v}});
+            }
+            out.indices = draw.indices;
+        }
+        bare.draws.push_back(std::move(out));
     }
-    return prepared;
+    return bare;
 }
 
 double BareReplay::drawFrame(const BareFrame& frame) {
@@ -223,10 +220,13 @@ double BareReplay::drawFrame(const BareFrame& frame) {
     return msSince(started);
 }
 
-bench::FrameStats replay(BareReplay& bare, const std::vector<BareFrame>& frames) {
+bench::FrameStats replayAsGeometry(BareReplay& bare,
+                                   const std::vector<bench::RecordedFrame>& frames) {
     std::vector<double> ms;
     ms.reserve(frames.size());
-    for (const BareFrame& frame : frames) ms.push_back(bare.drawFrame(frame));
+    for (const bench::RecordedFrame& frame : frames) {
+        ms.push_back(bare.drawFrame(bare.prepare(frame, false)));
+    }
     return bench::statsOf(ms);
 }
 
@@ -234,7 +234,7 @@ bench::FrameStats replay(BareReplay& bare, const std::vector<BareFrame>& frames)
 // with the state the match was in after it: a frame whose own drawing is
 // fast spent its time on the game (the computer choosing its move).
 void printWorst(const std::vector<double>& engineMs, const std::vector<GAME_STATE>& states,
-                const std::vector<BareFrame>& frames, BareReplay& bare) {
+                const std::vector<double>& bareMs) {
     std::vector<std::size_t> order(engineMs.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(),
@@ -242,13 +242,22 @@ void printWorst(const std::vector<double>& engineMs, const std::vector<GAME_STAT
     for (std::size_t k = 0; k < 5 && k < order.size(); ++k) {
         const std::size_t i = order[k];
         std::printf("  slow frame %3zu (state %d): engine %.2f ms, bare %.2f ms\n", i,
-                    static_cast<int>(states[i]), engineMs[i], bare.drawFrame(frames[i]));
+                    static_cast<int>(states[i]), engineMs[i], bareMs[i]);
     }
 }
 
 void printRatio(const char* what, const bench::FrameStats& engine, const bench::FrameStats& bare) {
     std::printf("ratio engine/%-15s median %.3f, worst %.3f, mean %.3f\n", what,
                 engine.median / bare.median, engine.worst / bare.worst, engine.mean / bare.mean);
+}
+
+// The ratio of each frame to its own replay, summed up.
+void printPairedRatio(const std::vector<double>& engineMs, const std::vector<double>& bareMs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < engineMs.size(); ++i) ratios.push_back(engineMs[i] / bareMs[i]);
+    const bench::FrameStats stats = bench::statsOf(ratios);
+    std::printf("frame by frame engine/bare:  median %.3f, worst %.3f, mean %.3f\n", stats.median,
+                stats.worst, stats.mean);
 }
 
 }  // namespace
@@ -272,7 +281,9 @@ int main() {
     app::DemoPlayer demo(pause, 0, nullptr);
     demo.start();
 
+    BareReplay bare(rig->display().renderer(), recorder.textures());
     std::vector<double> engineMs;
+    std::vector<double> bareMs;
     std::vector<GAME_STATE> engineStates;
     int computerTurns = 0;
     bool wasMoving = false;
@@ -292,6 +303,7 @@ int main() {
         if (moving && recorder.framesPresented() > presented) {
             engineMs.push_back(ms);
             engineStates.push_back(bench::runningMatch()->getActiveState());
+            bareMs.push_back(bare.drawFrame(bare.prepare(recorder.frames().back(), true)));
         }
     }
     recorder.setRecording(false);
@@ -310,9 +322,11 @@ int main() {
         firstFrameFromExec, firstFrameFromMain);
     const auto& times = rig->startTimes();
     std::printf(
-        "  of which: display, renderer, fonts, sound %.1f ms; layout, preloads %.1f ms; "
-        "the match's creation %.1f ms; its first frame %.1f ms\n",
-        times.rigMs, times.preloadMs, times.matchMs, firstDrawMs);
+        "  of which: display, renderer, fonts, sound %.1f ms; layout %.1f ms; preloads "
+        "%.1f ms; links and documents %.1f ms; the match's creation %.1f ms; its first "
+        "frame %.1f ms\n",
+        times.rigMs, times.layoutMs, times.preloadMs, times.documentsMs, times.matchMs,
+        firstDrawMs);
     std::printf("peak resident memory (recorded draw lists included): %.1f MB\n", peakMb);
     long long calls = 0, vertices = 0;
     for (const auto& frame : recorder.frames()) {
@@ -324,19 +338,17 @@ int main() {
                 static_cast<double>(calls) / kFrames, static_cast<double>(vertices) / kFrames);
 
     const bench::FrameStats engineStats = bench::statsOf(engineMs);
-    BareReplay bare(rig->display().renderer(), recorder.textures());
-    const auto blitFrames = bare.prepare(recorder.frames(), true);
-    const auto geometryFrames = bare.prepare(recorder.frames(), false);
+    const bench::FrameStats blitStats = bench::statsOf(bareMs);
+    const bench::FrameStats geometryStats = replayAsGeometry(bare, recorder.frames());
     if (bare.missingTextures() > 0)
         std::printf("warning: %d pictures could not be uploaded again\n", bare.missingTextures());
-    const bench::FrameStats blitStats = replay(bare, blitFrames);
-    const bench::FrameStats geometryStats = replay(bare, geometryFrames);
 
     bench::printStats("engine (match scene)", engineStats);
     bench::printStats("bare SDL, blits + geometry", blitStats);
     bench::printStats("bare SDL, geometry only", geometryStats);
-    printWorst(engineMs, engineStates, blitFrames, bare);
+    printWorst(engineMs, engineStates, bareMs);
     printRatio("bare blits:", engineStats, blitStats);
+    printPairedRatio(engineMs, bareMs);
     printRatio("bare geometry:", engineStats, geometryStats);
     return 0;
 }
