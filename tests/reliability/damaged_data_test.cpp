@@ -18,6 +18,7 @@
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
+#include "game_folder.h"
 #include "match/game_scene.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/game_data.h"
@@ -30,7 +31,6 @@
 #include "model/user_info.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "game_folder.h"
 #include "support/game_stage.h"
 #include "widgets/constants.h"
 
@@ -48,23 +48,28 @@ struct Document {
 };
 
 const Document kDocuments[] = {
-    {"user_info.json", true, false},        {"game_data.json", true, true},
-    {"pref_data.json", true, false},        {"stat_data.json", true, false},
-    {"user_assets.json", true, false},      {"market_objects.json", true, false},
-    {"daily_reward.json", true, false},     {"weekly_rewards.json", true, false},
-    {"saved_game_data.json", true, true},   {"sg_board_layout.json", true, true},
-    {"sg_dice_states.json", false, true},   {"sg_round_results.json", false, true},
+    {"user_info.json", true, false},      {"game_data.json", true, true},
+    {"pref_data.json", true, false},      {"stat_data.json", true, false},
+    {"user_assets.json", true, false},    {"market_objects.json", true, false},
+    {"daily_reward.json", true, false},   {"weekly_rewards.json", true, false},
+    {"saved_game_data.json", true, true}, {"sg_board_layout.json", true, true},
+    {"sg_dice_states.json", false, true}, {"sg_round_results.json", false, true},
 };
 
 enum class Damage { Truncated, RandomBytes, Emptied, Unreadable, WrongScrambling };
 
 const char* damageName(Damage damage) {
     switch (damage) {
-        case Damage::Truncated: return "truncated";
-        case Damage::RandomBytes: return "random bytes";
-        case Damage::Emptied: return "emptied";
-        case Damage::Unreadable: return "unreadable";
-        case Damage::WrongScrambling: return "wrong scrambling";
+        case Damage::Truncated:
+            return "truncated";
+        case Damage::RandomBytes:
+            return "random bytes";
+        case Damage::Emptied:
+            return "emptied";
+        case Damage::Unreadable:
+            return "unreadable";
+        case Damage::WrongScrambling:
+            return "wrong scrambling";
     }
     return "";
 }
@@ -219,77 +224,151 @@ std::vector<StartCase> extremeCases() {
     const std::string hugeNumbers = "18446744073709551616123";
     return {
         {"user_info deep nesting", "user_info.json", {}, deep, false, Shown::Menu},
-        {"user_info huge and negative", "user_info.json", {},
+        {"user_info huge and negative",
+         "user_info.json",
+         {},
          "{\"credits\": " + hugeNumbers + ", \"avatar\": -7, \"name\": \"" +
              std::string(100000, 'x') + "\", \"level\": -5, \"total_exp\": 1e300}",
-         false, Shown::Menu},
-        {"user_info wrong types", "user_info.json", {},
-         "{\"credits\": \"lots\", \"avatar\": [1], \"name\": 5, \"level\": {}, \"total_exp\": true}",
-         false, Shown::Menu},
-        {"game_data room that no longer exists", "game_data.json", {},
-         "{\"bet\": 600, \"room_id\": 99, \"finish_point\": 3, \"doubling_active\": true}", true,
-         Shown::Either},
-        {"game_data negative room and points", "game_data.json", {},
-         "{\"bet\": -600, \"room_id\": -1, \"finish_point\": -3}", true, Shown::Either},
-        {"game_data outsized match", "game_data.json", {},
-         "{\"bet\": " + hugeNumbers + ", \"room_id\": 2147483647, \"finish_point\": 2147483647}",
-         true, Shown::Either},
-        {"pref_data ids out of range", "pref_data.json", {},
-         "{\"speed\": 99, \"die\": 999, \"checker\": -1, \"board\": 1000000, \"sound_on\": 1}",
-         false, Shown::Menu},
-        {"stat_data negative counts", "stat_data.json", {},
-         "{\"game\": -10, \"win\": 2147483647, \"s_win\": -1, \"g_loose\": \"many\"}", false,
+         false,
          Shown::Menu},
-        {"user_assets wrong and empty lists", "user_assets.json", {},
+        {"user_info wrong types",
+         "user_info.json",
+         {},
+         "{\"credits\": \"lots\", \"avatar\": [1], \"name\": 5, \"level\": {}, \"total_exp\": "
+         "true}",
+         false,
+         Shown::Menu},
+        {"game_data room that no longer exists",
+         "game_data.json",
+         {},
+         "{\"bet\": 600, \"room_id\": 99, \"finish_point\": 3, \"doubling_active\": true}",
+         true,
+         Shown::Either},
+        {"game_data negative room and points",
+         "game_data.json",
+         {},
+         "{\"bet\": -600, \"room_id\": -1, \"finish_point\": -3}",
+         true,
+         Shown::Either},
+        {"game_data outsized match",
+         "game_data.json",
+         {},
+         "{\"bet\": " + hugeNumbers + ", \"room_id\": 2147483647, \"finish_point\": 2147483647}",
+         true,
+         Shown::Either},
+        {"pref_data ids out of range",
+         "pref_data.json",
+         {},
+         "{\"speed\": 99, \"die\": 999, \"checker\": -1, \"board\": 1000000, \"sound_on\": 1}",
+         false,
+         Shown::Menu},
+        {"stat_data negative counts",
+         "stat_data.json",
+         {},
+         "{\"game\": -10, \"win\": 2147483647, \"s_win\": -1, \"g_loose\": \"many\"}",
+         false,
+         Shown::Menu},
+        {"user_assets wrong and empty lists",
+         "user_assets.json",
+         {},
          "{\"dice_ids\": [], \"checker_ids\": \"x\", \"avatar_ids\": [1e10, -1, null], "
          "\"board_ids\": {}}",
-         false, Shown::Menu},
-        {"market_objects negative level", "market_objects.json", {},
-         "{\"last_checked_level\": -100}", false, Shown::Menu},
-        {"market_objects huge level", "market_objects.json", {},
-         "{\"last_checked_level\": 2147483647}", false, Shown::Menu},
-        {"daily_reward day out of range", "daily_reward.json", {},
+         false,
+         Shown::Menu},
+        {"market_objects negative level",
+         "market_objects.json",
+         {},
+         "{\"last_checked_level\": -100}",
+         false,
+         Shown::Menu},
+        {"market_objects huge level",
+         "market_objects.json",
+         {},
+         "{\"last_checked_level\": 2147483647}",
+         false,
+         Shown::Menu},
+        {"daily_reward day out of range",
+         "daily_reward.json",
+         {},
          "{\"first_reward_ts\": " + hugeNumbers +
              ", \"current_day\": 99, \"reward_available\": true, \"reward_claimed\": false}",
-         false, Shown::Menu},
-        {"daily_reward negative day", "daily_reward.json", {},
-         "{\"first_reward_ts\": 0, \"current_day\": -1, \"reward_available\": true}", false,
+         false,
          Shown::Menu},
-        {"weekly_rewards one entry", "weekly_rewards.json", {},
-         "[{\"type\": 5000, \"asset_id\": -4, \"price\": 1e20, \"req_level\": -1}]", false,
+        {"daily_reward negative day",
+         "daily_reward.json",
+         {},
+         "{\"first_reward_ts\": 0, \"current_day\": -1, \"reward_available\": true}",
+         false,
          Shown::Menu},
-        {"weekly_rewards thousands of entries", "weekly_rewards.json", {},
+        {"weekly_rewards one entry",
+         "weekly_rewards.json",
+         {},
+         "[{\"type\": 5000, \"asset_id\": -4, \"price\": 1e20, \"req_level\": -1}]",
+         false,
+         Shown::Menu},
+        {"weekly_rewards thousands of entries",
+         "weekly_rewards.json",
+         {},
          "[" + repeated("{\"type\": 1000, \"asset_id\": 999, \"price\": 5}", 5000, ",") + "]",
-         false, Shown::Menu},
-        {"saved_game_data active as text", "saved_game_data.json", {}, "{\"active\": \"true\"}",
-         true, Shown::Menu},
-        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true,
+         false,
          Shown::Menu},
-        {"sg_board_layout forty checkers of one side", "sg_board_layout.json", {},
-         layoutWith("[" + repeated("0", 40, ",") + "]", 27), true, Shown::Match},
-        {"sg_board_layout five places", "sg_board_layout.json", {}, layoutWith("[1,1]", 4), true,
+        {"saved_game_data active as text",
+         "saved_game_data.json",
+         {},
+         "{\"active\": \"true\"}",
+         true,
+         Shown::Menu},
+        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true, Shown::Menu},
+        {"sg_board_layout forty checkers of one side",
+         "sg_board_layout.json",
+         {},
+         layoutWith("[" + repeated("0", 40, ",") + "]", 27),
+         true,
          Shown::Match},
-        {"sg_board_layout owners out of range", "sg_board_layout.json", {},
-         layoutWith("[7,-1,2147483647,\"0\",null]", 27), true, Shown::Match},
+        {"sg_board_layout five places",
+         "sg_board_layout.json",
+         {},
+         layoutWith("[1,1]", 4),
+         true,
+         Shown::Match},
+        {"sg_board_layout owners out of range",
+         "sg_board_layout.json",
+         {},
+         layoutWith("[7,-1,2147483647,\"0\",null]", 27),
+         true,
+         Shown::Match},
         {"sg_board_layout deep nesting", "sg_board_layout.json", {}, deep, true, Shown::Match},
-        {"sg_dice_states out of range", "sg_dice_states.json", {},
+        {"sg_dice_states out of range",
+         "sg_dice_states.json",
+         {},
          "{\"doublingDiceFace\": 63, \"dice1\": 0, \"dice2\": 9, \"activeState\": 99, "
          "\"lastDoubledPlayer\": 7, \"numberOfRerolls\": -4, \"overallScore1\": 2147483647, "
          "\"overallScore2\": -2147483648, \"ugi\": [], \"playableDice\": [" +
              repeated("-3,1000000000,6", 3000, ",") + "]}",
-         true, Shown::Either},
-        {"sg_dice_states negative", "sg_dice_states.json", {},
+         true,
+         Shown::Either},
+        {"sg_dice_states negative",
+         "sg_dice_states.json",
+         {},
          "{\"doublingDiceFace\": -5, \"dice1\": -1, \"dice2\": -1, \"activeState\": -1, "
          "\"lastDoubledPlayer\": -1, \"ugi\": {\"level\": -9, \"badge\": 99, \"avatar\": 5}}",
-         true, Shown::Either},
-        {"sg_round_results thousands of strange rounds", "sg_round_results.json", {},
+         true,
+         Shown::Either},
+        {"sg_round_results thousands of strange rounds",
+         "sg_round_results.json",
+         {},
          "{\"round_results\": [" +
              repeated("{\"state\": 99, \"doubling_factor\": 1000, \"room_factor\": 1e39}", 3000,
                       ",") +
              "]}",
-         true, Shown::Match},
-        {"sg_round_results wrong type", "sg_round_results.json", {},
-         "{\"round_results\": {\"state\": 1}}", true, Shown::Match},
+         true,
+         Shown::Match},
+        {"sg_round_results wrong type",
+         "sg_round_results.json",
+         {},
+         "{\"round_results\": {\"state\": 1}}",
+         true,
+         Shown::Match},
     };
 }
 

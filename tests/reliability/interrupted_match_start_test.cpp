@@ -11,13 +11,13 @@
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
+#include "game_folder.h"
 #include "match/game_scene.h"
 #include "model/saved_game_data.h"
 #include "model/stat_data.h"
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
-#include "game_folder.h"
 #include "support/game_stage.h"
 
 namespace {

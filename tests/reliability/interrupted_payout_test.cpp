@@ -12,6 +12,7 @@
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
+#include "game_folder.h"
 #include "match/game_scene.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/game_data.h"
@@ -20,7 +21,6 @@
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
-#include "game_folder.h"
 #include "support/game_stage.h"
 
 namespace {

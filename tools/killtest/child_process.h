@@ -13,8 +13,7 @@ namespace killtest {
 class ChildProcess {
   public:
     ChildProcess(const std::vector<std::string>& arguments,
-                 const std::map<std::string, std::string>& environment,
-                 const std::string& logPath);
+                 const std::map<std::string, std::string>& environment, const std::string& logPath);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -18,7 +18,8 @@ std::optional<std::string> layoutFault(const rapidjson::Document& layout) {
     }
     int sides[2] = {0, 0};
     for (const rapidjson::Value& place : layout.GetArray()) {
-        if (!place.IsArray()) return std::string("sg_board_layout.json has a place that is no list");
+        if (!place.IsArray())
+            return std::string("sg_board_layout.json has a place that is no list");
         for (const rapidjson::Value& owner : place.GetArray()) {
             if (!owner.IsInt() || owner.GetInt() < 0 || owner.GetInt() > 1) {
                 return std::string("sg_board_layout.json has a checker of no side");

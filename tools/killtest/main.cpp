@@ -8,7 +8,8 @@
 // completed save of each document was, and the saves taken together must
 // account for every credit, point of experience, statistic and item.
 //
-//   killtest --program build/bin/backgammon --journal-lib build/tools/killtest/libkilltest_journal.so
+//   killtest --program build/bin/backgammon --journal-lib
+//   build/tools/killtest/libkilltest_journal.so
 //            [--kills N] [--seed S] [--work DIR] [--strict]
 
 #include <chrono>
@@ -94,8 +95,11 @@ enum class KillMoment { BeforeRename, AfterRename, Timed };
 class KillRun {
   public:
     explicit KillRun(const Options& options)
-        : options_(options), random_(options.seed), journal_(options.work + "/journal.txt"),
-          data_(options.work + "/data/"), log_(options.work + "/game.log") {}
+        : options_(options),
+          random_(options.seed),
+          journal_(options.work + "/journal.txt"),
+          data_(options.work + "/data/"),
+          log_(options.work + "/game.log") {}
 
     int run();
 
@@ -154,9 +158,17 @@ void KillRun::seedData() {
 }
 
 std::vector<std::string> KillRun::arguments(int matches) const {
-    std::vector<std::string> line = {options_.program, "--offscreen", "--data-dir", data_,
-                                     "--frame",        "320x180",     "--ads",      "off",
-                                     "--demo",         "--frames",    std::to_string(kFrameCap)};
+    std::vector<std::string> line = {options_.program,
+                                     "--offscreen",
+                                     "--data-dir",
+                                     data_,
+                                     "--frame",
+                                     "320x180",
+                                     "--ads",
+                                     "off",
+                                     "--demo",
+                                     "--frames",
+                                     std::to_string(kFrameCap)};
     if (matches > 0) {
         line.push_back("--matches");
         line.push_back(std::to_string(matches));
@@ -200,7 +212,8 @@ void KillRun::checkProcessEnd(int number, int status) {
 void KillRun::killOnce(int number) {
     appendToJournal(journal_, "P " + std::to_string(number));
     const auto moment = static_cast<KillMoment>(random_() % 3);
-    const int stallAt = 1 + static_cast<int>(random_() % static_cast<unsigned>(options_.latestSave));
+    const int stallAt =
+        1 + static_cast<int>(random_() % static_cast<unsigned>(options_.latestSave));
     std::uniform_real_distribution<double> delay(0.0, options_.longestDelay);
     ++moments_[static_cast<int>(moment)];
 
@@ -272,9 +285,10 @@ int KillRun::run() {
     readNewSaves();
     const SaveAudit audit = auditSaves(history_.completed);
 
-    std::printf("kills delivered: %d (%d in a save before its rename, %d right after it, %d at "
-                "random times); processes that ended by themselves: %d\n",
-                delivered_, moments_[0], moments_[1], moments_[2], endedByThemselves_);
+    std::printf(
+        "kills delivered: %d (%d in a save before its rename, %d right after it, %d at "
+        "random times); processes that ended by themselves: %d\n",
+        delivered_, moments_[0], moments_[1], moments_[2], endedByThemselves_);
     std::printf("kills survived: %d of %d\n", survived_, options_.kills);
     std::printf("documents checked: %d\n", documentsChecked_);
     std::printf("documents lost or damaged, crashes: %zu\n", faults_.size());

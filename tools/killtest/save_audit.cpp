@@ -47,9 +47,7 @@ class Auditor {
         const auto found = documents_.find(name);
         return found == documents_.end() ? nullptr : &found->second;
     }
-    void fault(const std::string& text) {
-        audit_.faults.push_back(save_ + ": " + text);
-    }
+    void fault(const std::string& text) { audit_.faults.push_back(save_ + ": " + text); }
     std::string matchName() const { return "match " + std::to_string(match_->number); }
 
     std::map<std::string, rapidjson::Document> documents_;
@@ -117,8 +115,8 @@ void Auditor::statData(const rapidjson::Document& now, const rapidjson::Document
     const auto counter = [&](const char* key) {
         return read_int(now, key) - (before ? read_int(*before, key) : 0);
     };
-    for (const char* key : {"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose",
-                            "b_loose"}) {
+    for (const char* key :
+         {"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose", "b_loose"}) {
         if (counter(key) < 0) fault(std::string("the statistic \"") + key + "\" went down");
     }
     matchesCounted_ += counter("game");
@@ -158,8 +156,7 @@ void Auditor::savedMatchFlag(const rapidjson::Document& now) {
 void Auditor::closeMatch() {
     const rapidjson::Document* dice = current("sg_dice_states.json");
     const rapidjson::Document* results = current("sg_round_results.json");
-    const bool won =
-        dice && read_int(*dice, "overallScore1") > read_int(*dice, "overallScore2");
+    const bool won = dice && read_int(*dice, "overallScore1") > read_int(*dice, "overallScore2");
     int rounds = 0;
     if (results && results->IsObject()) {
         const auto list = results->FindMember("round_results");
@@ -167,8 +164,8 @@ void Auditor::closeMatch() {
             rounds = static_cast<int>(list->value.Size());
         }
     }
-    const std::string name = matchName() + " (" + std::to_string(rounds) + " rounds, " +
-                             (won ? "won" : "lost") + ")";
+    const std::string name =
+        matchName() + " (" + std::to_string(rounds) + " rounds, " + (won ? "won" : "lost") + ")";
     const auto expect = [&](int actual, int wanted, const std::string& what) {
         if (actual != wanted) {
             fault(name + ": " + what + " " + std::to_string(actual) + " times, not " +
