@@ -113,8 +113,9 @@ TEST_F(SelectionBarTest, TheSelectedItemIsDrawnCentredInTheFrameWhereverTheBarSt
     advance(engine::Director::kFrameStep);
 
     const engine::Camera* camera = bar->getItemCamera();
-    ASSERT_TRUE(camera->hasViewport());
-    EXPECT_EQ(camera->getViewport(), engine::Rect(100, 60, 288 * 1.5f, 192 * 1.5f));
+    engine::Rect viewport;
+    ASSERT_TRUE(camera->viewportInDesign(viewport));
+    EXPECT_EQ(viewport, engine::Rect(100, 60, 288 * 1.5f, 192 * 1.5f));
 
     const engine::Texture* board = bar->getItems()[1]->getSpriteFrame()->getTexture().get();
     const auto calls = backend.callsOf(board);
