@@ -58,14 +58,26 @@ class TdNetwork {
     // output is normalisedEquity of the five outcomes:
     // 294 -> hidden (sigmoid) -> 5 (sigmoid) -> 1 (linear).
     bool exportFann(const std::string& path) const;
+    // Reads a file of that layout back (any hidden size); false for any
+    // other file, leaving the network as it was.
+    bool importFann(const std::string& path);
+
+    // A network of `hidden` units whose first units are this one's and whose
+    // added units start with small random inputs and no say in the outputs,
+    // so it rates every position exactly as this one does.
+    TdNetwork widened(int hidden, std::uint32_t seed) const;
 
   private:
+    static TdNetwork zeroed(int hidden);
+
     int hidden_ = 0;
     std::vector<float> inputWeights_;   // [input][hidden]
     std::vector<float> hiddenBias_;     // [hidden]
     std::vector<float> outputWeights_;  // [output][hidden]
     std::array<float, kOutcomeCount> outputBias_{};
-    mutable std::vector<float> scratch_;
 };
+
+// Writes a checkpoint atomically: one text line `header`, then the weights.
+bool writeCheckpoint(const std::string& path, const std::string& header, const TdNetwork& network);
 
 }  // namespace train
