@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "duel.h"
 #include "label_run.h"
@@ -122,6 +123,36 @@ TEST(Lookahead, LabelsOfRacesDecidedWithinTwoRolls) {
     train::loadKey(game.rules(), lastChecker);
     expectOutcomes(train::Lookahead(net, 0, 4).evaluate(game, 1),
                    net.evaluate(train::encodeKey(lastChecker)));
+}
+
+TEST(TruncatedRollout, EndsInResultsOrRatingsAndRestoresThePosition) {
+    const train::TdNetwork net(8, 3);
+    train::MoneyGame game;
+    std::mt19937 dice(4);
+    // The rival's checker on its 6-point misses with 9 throws in 36, after
+    // which the user bears off its last checker: rollouts see only results.
+    const NetworkInputKey lastChecker = keyOf({{18, 1}, {0, -1}}, 14, 14, 1);
+    train::loadKey(game.rules(), lastChecker);
+    expectOutcomes(train::TruncatedRollout(net, 5, 2).evaluate(game, 1, dice), {0.75f, 0, 0, 0, 0});
+    EXPECT_EQ(networkInputKeyOf(game.rules(), 1), lastChecker);
+    // One roll of rollout is the one-roll search.
+    for (const NetworkInputKey& key : sampleKeys(1)) {
+        train::loadKey(game.rules(), key);
+        const int side = key.cells[28];
+        const train::Outcomes searched = train::Lookahead(net, 1, 4).evaluate(game, side);
+        const train::Outcomes rolled =
+            train::TruncatedRollout(net, 1, 1).evaluate(game, side, dice);
+        for (std::size_t k = 0; k < searched.size(); ++k) {
+            ASSERT_NEAR(rolled[k], searched[k], 1e-5f);
+        }
+        ASSERT_EQ(networkInputKeyOf(game.rules(), side), key);
+    }
+    // Longer rollouts from the same dice are the same.
+    train::loadKey(game.rules(), sampleKeys(1)[30]);
+    std::mt19937 a(8);
+    std::mt19937 b(8);
+    EXPECT_EQ(train::TruncatedRollout(net, 6, 1).evaluate(game, 0, a),
+              train::TruncatedRollout(net, 6, 1).evaluate(game, 0, b));
 }
 
 TEST(LabelRun, ResumedRunEndsWithTheFilesOfAStraightRun) {

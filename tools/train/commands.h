@@ -9,5 +9,6 @@ int runSelfplayCommand(CommandFlags& flags);
 int runLabelCommand(CommandFlags& flags);
 int runFitCommand(CommandFlags& flags);
 int runErrorCommand(CommandFlags& flags);
+int runPackCommand(CommandFlags& flags);
 
 }  // namespace train

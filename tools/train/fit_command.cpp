@@ -22,39 +22,6 @@
 
 namespace train {
 
-namespace {
-
-// Every batch file of the labelling run folders, each folder in file-name order.
-bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
-                   std::string& problem) {
-    std::stringstream folders(list);
-    std::string folder;
-    while (std::getline(folders, folder, ',')) {
-        std::vector<std::string> files;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("batch-", 0) == 0 && entry.path().extension() == ".bin") {
-                files.push_back(entry.path().string());
-            }
-        }
-        if (error || files.empty()) {
-            problem = "no labelled positions in " + folder;
-            return false;
-        }
-        std::sort(files.begin(), files.end());
-        for (const std::string& file : files) {
-            if (!readPositions(file, out)) {
-                problem = "damaged file " + file;
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
 int runFitCommand(CommandFlags& flags) {
     const std::string dataList = flags.text("--data");
     const std::string outDir = flags.text("--out");

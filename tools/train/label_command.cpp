@@ -52,6 +52,12 @@ int runLabelCommand(CommandFlags& flags) {
     settings.raceShare = static_cast<float>(flags.number("--race-share", settings.raceShare, 0, 1));
     settings.exploration =
         static_cast<float>(flags.number("--exploration", settings.exploration, 0, 1));
+    settings.rolloutPlies =
+        static_cast<int>(flags.number("--rollout-plies", settings.rolloutPlies, 0, 200));
+    settings.rolloutTrials =
+        static_cast<int>(flags.number("--rollout-trials", settings.rolloutTrials, 1, 1000));
+    settings.keepShare =
+        static_cast<float>(flags.number("--keep-share", settings.keepShare, 0.001, 1));
     const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
     if (!flags.ready("label", !netPath.empty() && !outDir.empty(),
                      "--net FILE and --out DIR are needed")) {

@@ -31,6 +31,7 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     std::mt19937 rng(seq);
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
     const Lookahead search(net, settings.plies, settings.filterWidth);
+    const TruncatedRollout rollout(net, settings.rolloutPlies, settings.rolloutTrials);
     PubevalPicker benchmark;
     // Odd games face the benchmark evaluator, which takes either side.
     const int benchmarkSide = game % 2 == 0 ? -1 : static_cast<int>((game / 2) % 2);
@@ -43,7 +44,17 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     int side = roll[0] > roll[1] ? 1 : 0;
     for (int k = 0; k < kMaxRolls && !play.over(); ++k) {
         const NetworkInputKey key = networkInputKeyOf(play.rules(), side);
-        if (keyHasContact(key) || chance(rng) < settings.raceShare) {
+        bool keep = keyHasContact(key) || chance(rng) < settings.raceShare;
+        if (keep && settings.keepShare < 1.0f) {
+            keep = chance(rng) < settings.keepShare;
+        }
+        if (keep && settings.rolloutPlies > 0) {
+            // Rollout dice of their own, so the games are those of a search.
+            std::seed_seq rolloutSeq{settings.seed, static_cast<std::uint32_t>(game),
+                                     static_cast<std::uint32_t>(k), 0x7011u};
+            std::mt19937 rolloutDice(rolloutSeq);
+            out.push_back({key, rollout.evaluate(play, side, rolloutDice)});
+        } else if (keep) {
             out.push_back({key, search.evaluate(play, side)});
         }
         const AIAgent::MoveList moves = play.legalMoves(side, roll);
@@ -71,7 +82,14 @@ std::string describe(const LabelSettings& s, const std::string& networkName) {
     std::ostringstream text;
     text << "seed " << s.seed << " plies " << s.plies << " filter " << s.filterWidth
          << " games-per-batch " << s.gamesPerBatch << " race-share " << s.raceShare
-         << " exploration " << s.exploration << " network " << networkName;
+         << " exploration " << s.exploration;
+    if (s.rolloutPlies > 0) {
+        text << " rollout-plies " << s.rolloutPlies << " rollout-trials " << s.rolloutTrials;
+    }
+    if (s.keepShare < 1.0f) {
+        text << " keep-share " << s.keepShare;
+    }
+    text << " network " << networkName;
     return text.str();
 }
 
@@ -138,6 +156,35 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (progress) progress(report);
     return !failed;
+}
+
+// Every batch file of the labelling run folders, each folder in file-name order.
+bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
+                   std::string& problem) {
+    std::stringstream folders(list);
+    std::string folder;
+    while (std::getline(folders, folder, ',')) {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("batch-", 0) == 0 && entry.path().extension() == ".bin") {
+                files.push_back(entry.path().string());
+            }
+        }
+        if (error || files.empty()) {
+            problem = "no labelled positions in " + folder;
+            return false;
+        }
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files) {
+            if (!readPositions(file, out)) {
+                problem = "damaged file " + file;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace train

@@ -16,6 +16,10 @@ struct LabelSettings {
     // deeper from two rolls on.
     int plies = 1;
     int filterWidth = 4;
+    // When above zero, labels come from truncated rollouts of this many
+    // rolls, `rolloutTrials` games per first roll, instead of the search.
+    int rolloutPlies = 0;
+    int rolloutTrials = 1;
     int gamesPerBatch = 32;
     long batches = 1000;
     // Share of the positions without contact that are kept: the game plays
@@ -24,6 +28,9 @@ struct LabelSettings {
     // Share of the network's moves played at random, so the games wander
     // beyond the network's own habits.
     float exploration = 0.05f;
+    // Share of the positions labelled at all: below 1 a set of a given size
+    // spreads over more games.
+    float keepShare = 1.0f;
 };
 
 // The text that identifies a labelling run: its settings and the network.
@@ -55,5 +62,11 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
                   const std::function<void(const LabelProgress&)>& progress);
 
 std::string batchPath(const std::string& dir, long index);
+
+// Appends the positions of every batch file in the comma-separated run
+// folders, each folder in file-name order; false with `problem` set when a
+// folder has none or a file is damaged.
+bool readLabelRuns(const std::string& folders, std::vector<LabelledPosition>& out,
+                   std::string& problem);
 
 }  // namespace train

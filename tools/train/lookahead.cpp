@@ -146,4 +146,56 @@ Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const AIAgent::MoveList& move
     return best;
 }
 
+Outcomes TruncatedRollout::evaluate(MoneyGame& game, int side, std::mt19937& dice) const {
+    Outcomes total{};
+    const float trialWeight = 1.0f / static_cast<float>(std::max(trials_, 1));
+    for (const WeightedRoll& roll : allRolls()) {
+        for (int t = 0; t < std::max(trials_, 1); ++t) {
+            const Outcomes result = playOut(game, side, roll.dice, dice);
+            for (std::size_t k = 0; k < total.size(); ++k) {
+                total[k] += roll.weight * trialWeight * result[k];
+            }
+        }
+    }
+    return total;
+}
+
+Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const AIAgent::Dice& first,
+                                   std::mt19937& dice) const {
+    struct Played {
+        BackgammonMove move;
+        int side;
+        HitRecord hits;
+    };
+    std::vector<Played> played;
+    std::uniform_int_distribution<int> die(1, 6);
+    AIAgent::Dice roll = first;
+    int mover = side;
+    Outcomes result{};
+    bool rated = false;
+    for (int ply = 0; ply < plies_ && !game.over(); ++ply) {
+        const AIAgent::MoveList moves = game.legalMoves(mover, roll);
+        if (!moves.empty()) {
+            const GreedyChoice choice = chooseGreedy(net_, game, moves, mover);
+            const BackgammonMove& move = moves[static_cast<std::size_t>(choice.index)];
+            played.push_back({move, mover, game.rules().takeAction(move, mover)});
+            // The last move's rating is the rollout's result.
+            rated = ply + 1 == plies_ || choice.finished;
+            result = choice.outcomes;
+        } else {
+            rated = false;
+        }
+        mover = 1 - mover;
+        roll = {die(dice), die(dice)};
+    }
+    if (!rated) {
+        result =
+            game.over() ? exactOutcome(game) : net_.evaluate(encodeSparse(game.rules(), mover));
+    }
+    for (auto it = played.rbegin(); it != played.rend(); ++it) {
+        game.rules().undoAction(it->move, it->side, it->hits);
+    }
+    return result;
+}
+
 }  // namespace train

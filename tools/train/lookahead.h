@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "money_game.h"
 #include "sparse_features.h"
 #include "td_network.h"
@@ -50,6 +52,30 @@ class Lookahead {
     const TdNetwork& net_;
     int plies_;
     int filterWidth_;
+};
+
+// The value of a position before its roll by truncated rollouts: for each
+// of the 21 rolls (weighted by its chance), `trials` games played on from
+// the position by the network's best moves for `plies` rolls with random
+// dice after the first, and rated by the network where they stop (by their
+// result where they end). Trying every first roll removes the largest part
+// of the luck; the rest averages out over the positions a network learns.
+class TruncatedRollout {
+  public:
+    TruncatedRollout(const TdNetwork& net, int plies, int trials)
+        : net_(net), plies_(plies), trials_(trials) {}
+
+    // The rival's outcomes of the game's position with `side` on roll; the
+    // position is restored before it returns.
+    Outcomes evaluate(MoneyGame& game, int side, std::mt19937& dice) const;
+
+  private:
+    Outcomes playOut(MoneyGame& game, int side, const AIAgent::Dice& first,
+                     std::mt19937& dice) const;
+
+    const TdNetwork& net_;
+    int plies_;
+    int trials_;
 };
 
 }  // namespace train

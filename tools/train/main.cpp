@@ -5,6 +5,8 @@
 //                                    positions from games, labelled by search
 //   bgtrain fit --data DIR[,DIR...] --out DIR ...
 //                                    supervised training on labelled positions
+//   bgtrain pack --data DIR[,DIR...] --out FILE
+//                                    labelled positions gathered into one file
 //   bgtrain error --net FILE --set FILE
 //                                    a network's error on labelled positions
 //   bgtrain average OUT.net IN.net...
@@ -27,11 +29,14 @@ void usage() {
                  "                        [--eval-seed S] [--threads T] [--mirror 0|1]\n"
                  "       bgtrain label --net FILE --out DIR [--batches N] [--games-per-batch N]\n"
                  "                     [--plies P] [--filter K] [--seed S] [--race-share F]\n"
-                 "                     [--exploration F] [--threads T]\n"
+                 "                     [--rollout-plies L] [--rollout-trials N]\n"
+                 "                     [--exploration F] [--keep-share F] [--threads T]\n"
                  "       bgtrain fit --data DIR[,DIR...] --out DIR [--init FILE.net]\n"
                  "                   [--hidden H] [--epochs N] [--alpha A] [--alpha-final A]\n"
                  "                   [--mirror 0|1] [--seed S] [--eval-pairs N]\n"
                  "                   [--eval-seed S] [--threads T] [--set FILE]\n"
+                 "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
+                 "                    [--contact-only 0|1]\n"
                  "       bgtrain error --net FILE --set FILE\n"
                  "       bgtrain average OUT.net IN.net...\n");
 }
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
     if (command == "label") return train::runLabelCommand(flags);
     if (command == "fit") return train::runFitCommand(flags);
     if (command == "error") return train::runErrorCommand(flags);
+    if (command == "pack") return train::runPackCommand(flags);
     usage();
     return 2;
 }
