@@ -36,12 +36,17 @@ int runFitCommand(CommandFlags& flags) {
     settings.mirror = flags.number("--mirror", 1, 0, 1) == 1;
     settings.seed =
         static_cast<std::uint32_t>(flags.number("--seed", settings.seed, 0, 4294967295.0));
+    const std::string loss = flags.text("--loss", "squared");
+    settings.loss =
+        loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy : TdNetwork::Loss::SquaredError;
     const int evalPairs = static_cast<int>(flags.number("--eval-pairs", 500, 0, 1e7));
     const auto evalSeed =
         static_cast<std::uint32_t>(flags.number("--eval-seed", 20261223, 0, 4294967295.0));
     const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
-    if (!flags.ready("fit", !dataList.empty() && !outDir.empty(),
-                     "--data DIR and --out DIR are needed")) {
+    if (!flags.ready(
+            "fit",
+            !dataList.empty() && !outDir.empty() && (loss == "squared" || loss == "cross-entropy"),
+            "--data DIR and --out DIR are needed, --loss is squared or cross-entropy")) {
         return 2;
     }
 

@@ -12,7 +12,7 @@ namespace train {
 
 namespace {
 
-constexpr char kCheckpointTag[] = "BGFIT1";
+constexpr char kCheckpointTag[] = "BGFIT2";
 
 }  // namespace
 
@@ -44,7 +44,7 @@ double SupervisedTrainer::runEpoch(const std::vector<LabelledPosition>& data) {
             squares += d * d;
         }
         ++steps;
-        network_.learn(x, target, alpha);
+        network_.learn(x, target, alpha, settings_.loss);
     };
     for (const std::uint32_t i : order) {
         const LabelledPosition& p = data[i];
@@ -62,7 +62,7 @@ bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
     std::ostringstream header;
     header << kCheckpointTag << ' ' << settings_.epochs << ' ' << settings_.alpha << ' '
            << settings_.alphaFinal << ' ' << (settings_.mirror ? 1 : 0) << ' ' << settings_.seed
-           << ' ' << epochsDone_;
+           << ' ' << epochsDone_ << ' ' << static_cast<int>(settings_.loss);
     return writeCheckpoint(path, header.str(), network_);
 }
 
@@ -72,10 +72,11 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
     FitSettings settings;
     int mirror = 0;
     int epochs = 0;
+    int loss = 0;
     if (!(in >> tag) || tag != kCheckpointTag ||
         !(in >> settings.epochs >> settings.alpha >> settings.alphaFinal >> mirror >>
-          settings.seed >> epochs) ||
-        epochs < 0) {
+          settings.seed >> epochs >> loss) ||
+        epochs < 0 || loss < 0 || loss > 1) {
         return false;
     }
     in.get();  // the newline before the weights
@@ -84,6 +85,7 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
         return false;
     }
     settings.mirror = mirror == 1;
+    settings.loss = static_cast<TdNetwork::Loss>(loss);
     settings_ = settings;
     network_ = std::move(network);
     epochsDone_ = epochs;

@@ -18,6 +18,7 @@ struct FitSettings {
     // Also learn every position seen from the other side.
     bool mirror = true;
     std::uint32_t seed = 1;
+    TdNetwork::Loss loss = TdNetwork::Loss::SquaredError;
 };
 
 // Supervised training of the network on labelled positions: one gradient

@@ -105,18 +105,19 @@ Outcomes TdNetwork::evaluate(const SparseFeatures& x, std::vector<float>& hidden
     return out;
 }
 
-void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alpha) {
-    learnInto(x, target, alpha, *this);
+void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alpha, Loss loss) {
+    learnInto(x, target, alpha, *this, loss);
 }
 
 void TdNetwork::learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
-                          TdNetwork& into) const {
+                          TdNetwork& into, Loss loss) const {
     std::vector<float> hiddenAct;
     const Outcomes y = evaluate(x, hiddenAct);
     const auto h = static_cast<std::size_t>(hidden_);
     std::array<float, kOutcomeCount> delta{};
     for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-        delta[k] = (target[k] - y[k]) * y[k] * (1.0f - y[k]);
+        delta[k] = loss == Loss::SquaredError ? (target[k] - y[k]) * y[k] * (1.0f - y[k])
+                                              : target[k] - y[k];
     }
     // Each weight is read before it is changed, so `into` may be this network.
     std::vector<float> hiddenDelta(h, 0.0f);

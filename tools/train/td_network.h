@@ -40,13 +40,17 @@ class TdNetwork {
     Outcomes evaluate(const SparseFeatures& x, std::vector<float>& hiddenOut) const;
     Outcomes evaluate(const SparseFeatures& x) const;
 
-    // One gradient step of the squared error between the outputs on `x` and
-    // `target`, with learning rate `alpha`.
-    void learn(const SparseFeatures& x, const Outcomes& target, float alpha);
+    // One gradient step of the loss between the outputs on `x` and `target`,
+    // with learning rate `alpha`: the squared error, or the cross-entropy,
+    // whose steps do not fade for outputs near 0 or 1 (rare gammons and
+    // backgammons).
+    enum class Loss { SquaredError, CrossEntropy };
+    void learn(const SparseFeatures& x, const Outcomes& target, float alpha,
+               Loss loss = Loss::SquaredError);
     // The same step computed with these weights but added to `into`, which
     // may be this network or a zeroed copy that gathers several steps.
-    void learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
-                   TdNetwork& into) const;
+    void learnInto(const SparseFeatures& x, const Outcomes& target, float alpha, TdNetwork& into,
+                   Loss loss = Loss::SquaredError) const;
     void zeroWeights();
     void addWeights(const TdNetwork& delta);
 
