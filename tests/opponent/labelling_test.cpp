@@ -224,6 +224,27 @@ TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
               engine::FileUtils::readWholeFile(dir.path() + "b.net"));
 }
 
+TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {
+    const NetworkInputKey key = sampleKeys(1)[12];
+    const train::SparseFeatures x = train::encodeKey(key);
+    const train::TdNetwork start(8, 2);
+    const train::Outcomes before = start.evaluate(x);
+    // Targets far from the outputs, one of them a backgammon loss for sure.
+    const train::Outcomes target{1.0f, 1.0f, 1.0f, 0.0f, 1.0f};
+    train::TdNetwork squared = start;
+    train::TdNetwork crossEntropy = start;
+    squared.learn(x, target, 0.05f, train::TdNetwork::Loss::SquaredError);
+    crossEntropy.learn(x, target, 0.05f, train::TdNetwork::Loss::CrossEntropy);
+    const train::Outcomes a = squared.evaluate(x);
+    const train::Outcomes b = crossEntropy.evaluate(x);
+    for (std::size_t k = 0; k < target.size(); ++k) {
+        const float towards = target[k] > before[k] ? 1.0f : -1.0f;
+        EXPECT_GT((a[k] - before[k]) * towards, 0.0f) << k;
+        // y (1 - y) <= 1/4: the squared error's step is at most a quarter.
+        EXPECT_GT((b[k] - before[k]) * towards, 2.0f * (a[k] - before[k]) * towards) << k;
+    }
+}
+
 TEST(SupervisedFit, ErrorOnATinySet) {
     const train::TdNetwork net(6, 2);
     const std::vector<NetworkInputKey> keys = sampleKeys(1);
