@@ -7,6 +7,7 @@
 #include "rules/fallback_evaluator.h"
 #include "rules/network_evaluation.h"
 #include "rules/network_file_check.h"
+#include "rules/network_forward.h"
 #include "table/board_geometry.h"
 
 // The opponent's network: provisioned once from the assets into the writable
@@ -71,13 +72,17 @@ float positionValueAfterMove(AIAgent& agent, int mover) {
     if (agent.hasNetwork()) {
         std::array<fann_type, AIAgent::kFeatureCount> inputs;
         encodePosition(agent, next, inputs);
-        const fann_type* outputs = agent.network.run(inputs.data());
+        fann_type output = 0.0f;
+        if (!runSkippingZeroInputs(agent.network, inputs.data(), output)) {
+            const fann_type* outputs = agent.network.run(inputs.data());
+            output = outputs != nullptr ? outputs[0] : NAN;
+        }
         // A network that overflows gives no usable value; the position is
         // then rated the worst for the mover, like an unplayable one.
-        if (outputs == nullptr || !std::isfinite(outputs[0])) {
+        if (!std::isfinite(output)) {
             return 0.0f;
         }
-        rivalValue = outputs[0];
+        rivalValue = output;
     } else {
         rivalValue = fallbackRivalValue(agent, next);
     }

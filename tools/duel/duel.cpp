@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace train {
@@ -61,29 +62,33 @@ int playGame(MovePicker& rival, MovePicker& user, int firstSide, PairDice& dice,
     return game.winner() == 1 ? game.points() : -game.points();
 }
 
-}  // namespace
+// Plays pair `pair` and counts its two games into `result`; returns the
+// pair's mean points for the tested side.
+double playPair(MovePicker& tested, MovePicker& opponent, std::uint32_t seed, int pair,
+                const PositionObserver& observer, DuelResult& result) {
+    PairDice dice(seed, pair);
+    double pairPoints = 0.0;
+    for (int firstSide : {1, 0}) {
+        const int points = playGame(tested, opponent, firstSide, dice, observer);
+        pairPoints += points;
+        if (points > 0) {
+            ++result.wins[static_cast<std::size_t>(points - 1)];
+        } else if (points < 0) {
+            ++result.losses[static_cast<std::size_t>(-points - 1)];
+        } else {
+            ++result.unfinished;
+        }
+    }
+    return pairPoints / 2.0;
+}
 
-DuelResult runDuel(MovePicker& tested, MovePicker& opponent, int pairs, std::uint32_t seed,
-                   const PositionObserver& observer) {
-    DuelResult result;
+// The mean and its 95% interval from the pair means, in pair order.
+void summarise(const std::vector<double>& pairMeans, DuelResult& result) {
+    const auto pairs = static_cast<int>(pairMeans.size());
     result.pairs = pairs;
     double sum = 0.0;
     double sumSquares = 0.0;
-    for (int pair = 0; pair < pairs; ++pair) {
-        PairDice dice(seed, pair);
-        double pairPoints = 0.0;
-        for (int firstSide : {1, 0}) {
-            const int points = playGame(tested, opponent, firstSide, dice, observer);
-            pairPoints += points;
-            if (points > 0) {
-                ++result.wins[static_cast<std::size_t>(points - 1)];
-            } else if (points < 0) {
-                ++result.losses[static_cast<std::size_t>(-points - 1)];
-            } else {
-                ++result.unfinished;
-            }
-        }
-        const double mean = pairPoints / 2.0;
+    for (const double mean : pairMeans) {
         sum += mean;
         sumSquares += mean * mean;
     }
@@ -92,6 +97,47 @@ DuelResult runDuel(MovePicker& tested, MovePicker& opponent, int pairs, std::uin
         const double variance = pairs > 1 ? (sumSquares - sum * sum / pairs) / (pairs - 1) : 0.0;
         result.interval95 = 1.96 * std::sqrt(std::max(variance, 0.0) / pairs);
     }
+}
+
+}  // namespace
+
+DuelResult runDuel(MovePicker& tested, MovePicker& opponent, int pairs, std::uint32_t seed,
+                   const PositionObserver& observer) {
+    DuelResult result;
+    std::vector<double> pairMeans;
+    for (int pair = 0; pair < pairs; ++pair) {
+        pairMeans.push_back(playPair(tested, opponent, seed, pair, observer, result));
+    }
+    summarise(pairMeans, result);
+    return result;
+}
+
+DuelResult runDuelOnThreads(const PickerFactory& tested, const PickerFactory& opponent, int pairs,
+                            std::uint32_t seed, int threads) {
+    const auto count = static_cast<std::size_t>(std::max(threads, 1));
+    std::vector<double> pairMeans(static_cast<std::size_t>(std::max(pairs, 0)));
+    std::vector<DuelResult> counts(count);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < count; ++t) {
+        workers.emplace_back([&, t] {
+            const std::unique_ptr<MovePicker> mine = tested();
+            const std::unique_ptr<MovePicker> theirs = opponent();
+            for (auto pair = t; pair < pairMeans.size(); pair += count) {
+                pairMeans[pair] =
+                    playPair(*mine, *theirs, seed, static_cast<int>(pair), {}, counts[t]);
+            }
+        });
+    }
+    DuelResult result;
+    for (std::size_t t = 0; t < count; ++t) {
+        workers[t].join();
+        for (std::size_t k = 0; k < 3; ++k) {
+            result.wins[k] += counts[t].wins[k];
+            result.losses[k] += counts[t].losses[k];
+        }
+        result.unfinished += counts[t].unfinished;
+    }
+    summarise(pairMeans, result);
     return result;
 }
 

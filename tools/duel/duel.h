@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "money_game.h"
 
@@ -30,5 +31,14 @@ using PositionObserver = std::function<void(const MoneyGame&, const AIAgent::Dic
 // the opponent, after a non-double opening roll.
 DuelResult runDuel(MovePicker& tested, MovePicker& opponent, int pairs, std::uint32_t seed,
                    const PositionObserver& observer = {});
+
+// Makes one picker for one thread of a parallel duel.
+using PickerFactory = std::function<std::unique_ptr<MovePicker>()>;
+
+// The same duel with the pairs shared among `threads` threads, each with
+// pickers of its own; for pickers whose choices depend only on the position
+// and the roll, the result equals runDuel's.
+DuelResult runDuelOnThreads(const PickerFactory& tested, const PickerFactory& opponent, int pairs,
+                            std::uint32_t seed, int threads);
 
 }  // namespace train

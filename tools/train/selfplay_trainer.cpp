@@ -2,13 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
-#include <limits>
+#include <sstream>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
+#include "lookahead.h"
 #include "money_game.h"
-#include "rules/network_input_key.h"
 
 namespace train {
 
@@ -18,64 +17,6 @@ constexpr int kMaxMoves = 5000;
 constexpr char kCheckpointTag[] = "BGTRAIN2";
 // Checkpoints written before mirroring existed; they read as not mirroring.
 constexpr char kFirstCheckpointTag[] = "BGTRAIN1";
-
-Outcomes exactOutcome(const MoneyGame& game) {
-    const int points = game.points();
-    const float gammon = points >= 2 ? 1.0f : 0.0f;
-    const float backgammon = points >= 3 ? 1.0f : 0.0f;
-    if (game.winner() == 1) {
-        return {1.0f, gammon, backgammon, 0.0f, 0.0f};
-    }
-    return {0.0f, 0.0f, 0.0f, gammon, backgammon};
-}
-
-struct Choice {
-    int index = -1;
-    Outcomes outcomes{};
-    SparseFeatures features;
-    bool finished = false;
-};
-
-// The candidate of best equity for `side` (first of equals), with the
-// network's outputs on the resulting position, or the exact outcome when the
-// move ends the game. Identical resulting positions are evaluated once.
-Choice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::MoveList& moves,
-                    int side) {
-    AIAgent& position = game.rules();
-    std::unordered_map<NetworkInputKey, Outcomes, NetworkInputKeyHash> seen;
-    Choice best;
-    float bestValue = -std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const HitRecord hits = position.takeAction(moves[i], side);
-        const bool finished = game.over();
-        Outcomes outcomes{};
-        if (finished) {
-            outcomes = exactOutcome(game);
-        } else {
-            const NetworkInputKey key = networkInputKeyOf(position, 1 - side);
-            const auto found = seen.find(key);
-            if (found != seen.end()) {
-                outcomes = found->second;
-            } else {
-                outcomes = net.evaluate(encodeSparse(position, 1 - side));
-                seen.emplace(key, outcomes);
-            }
-        }
-        const float equity = moneyEquity(outcomes);
-        const float value = side == 1 ? equity : -equity;
-        if (value > bestValue) {
-            bestValue = value;
-            best.index = static_cast<int>(i);
-            best.outcomes = outcomes;
-            best.finished = finished;
-            if (!finished) {
-                best.features = encodeSparse(position, 1 - side);
-            }
-        }
-        position.undoAction(moves[i], side, hits);
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -124,7 +65,7 @@ int playSelfPlayGame(const TdNetwork& net, std::mt19937& dice, const Learn& lear
     int moves = 0;
     for (; moves < kMaxMoves; ++moves) {
         const AIAgent::MoveList candidates = game.legalMoves(side, roll);
-        Choice choice;
+        GreedyChoice choice;
         if (candidates.empty()) {
             choice.features = encodeSparse(game.rules(), 1 - side);
             choice.outcomes = net.evaluate(choice.features);
@@ -189,22 +130,12 @@ long SelfPlayTrainer::playRound(int threads, int gamesPerThread) {
 }
 
 bool SelfPlayTrainer::saveCheckpoint(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kCheckpointTag << ' ' << settings_.hidden << ' ' << settings_.alpha << ' '
-            << settings_.alphaFinal << ' ' << settings_.alphaDecayGames << ' ' << settings_.seed
-            << ' ' << (settings_.mirror ? 1 : 0) << ' ' << gamesPlayed_ << '\n'
-            << dice_ << '\n';
-        if (!network_.save(out)) {
-            return false;
-        }
-        out.flush();
-        if (!out) {
-            return false;
-        }
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::ostringstream header;
+    header << kCheckpointTag << ' ' << settings_.hidden << ' ' << settings_.alpha << ' '
+           << settings_.alphaFinal << ' ' << settings_.alphaDecayGames << ' ' << settings_.seed
+           << ' ' << (settings_.mirror ? 1 : 0) << ' ' << gamesPlayed_ << '\n'
+           << dice_;
+    return writeCheckpoint(path, header.str(), network_);
 }
 
 bool SelfPlayTrainer::loadCheckpoint(const std::string& path) {

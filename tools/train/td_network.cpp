@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -37,6 +38,15 @@ struct FannDeleter {
 
 }  // namespace
 
+TdNetwork TdNetwork::zeroed(int hidden) {
+    TdNetwork net;
+    net.hidden_ = hidden;
+    net.inputWeights_.assign(static_cast<std::size_t>(kInputs * hidden), 0.0f);
+    net.hiddenBias_.assign(static_cast<std::size_t>(hidden), 0.0f);
+    net.outputWeights_.assign(static_cast<std::size_t>(kOutcomeCount * hidden), 0.0f);
+    return net;
+}
+
 Outcomes mirroredOutcomes(const Outcomes& p) {
     return {1.0f - p[0], p[3], p[4], p[1], p[2]};
 }
@@ -63,23 +73,31 @@ TdNetwork::TdNetwork(int hidden, std::uint32_t seed)
 }
 
 Outcomes TdNetwork::evaluate(const SparseFeatures& x) const {
-    return evaluate(x, scratch_);
+    // One buffer per thread, so threads may share a network.
+    thread_local std::vector<float> hidden;
+    return evaluate(x, hidden);
 }
 
 Outcomes TdNetwork::evaluate(const SparseFeatures& x, std::vector<float>& hiddenOut) const {
     const auto h = static_cast<std::size_t>(hidden_);
     hiddenOut.assign(hiddenBias_.begin(), hiddenBias_.end());
-    float* acc = hiddenOut.data();
+    // The buffers never overlap the weights; saying so lets the compiler
+    // run the loops over the hidden units in vector registers.
+    float* __restrict acc = hiddenOut.data();
     for (int e = 0; e < x.count; ++e) {
         const auto& entry = x.entries[static_cast<std::size_t>(e)];
-        const float* row = inputWeights_.data() + entry.index * h;
+        const float* __restrict row = inputWeights_.data() + entry.index * h;
         const float v = entry.value;
-        for (std::size_t j = 0; j < h; ++j) acc[j] += v * row[j];
+        if (v == 1.0f) {
+            for (std::size_t j = 0; j < h; ++j) acc[j] += row[j];
+        } else {
+            for (std::size_t j = 0; j < h; ++j) acc[j] += v * row[j];
+        }
     }
     for (std::size_t j = 0; j < h; ++j) acc[j] = logistic(acc[j]);
     Outcomes out{};
     for (int k = 0; k < kOutcomeCount; ++k) {
-        const float* row = outputWeights_.data() + static_cast<std::size_t>(k) * h;
+        const float* __restrict row = outputWeights_.data() + static_cast<std::size_t>(k) * h;
         float sum = outputBias_[static_cast<std::size_t>(k)];
         for (std::size_t j = 0; j < h; ++j) sum += row[j] * acc[j];
         out[static_cast<std::size_t>(k)] = logistic(sum);
@@ -87,18 +105,19 @@ Outcomes TdNetwork::evaluate(const SparseFeatures& x, std::vector<float>& hidden
     return out;
 }
 
-void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alpha) {
-    learnInto(x, target, alpha, *this);
+void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alpha, Loss loss) {
+    learnInto(x, target, alpha, *this, loss);
 }
 
 void TdNetwork::learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
-                          TdNetwork& into) const {
+                          TdNetwork& into, Loss loss) const {
     std::vector<float> hiddenAct;
     const Outcomes y = evaluate(x, hiddenAct);
     const auto h = static_cast<std::size_t>(hidden_);
     std::array<float, kOutcomeCount> delta{};
     for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-        delta[k] = (target[k] - y[k]) * y[k] * (1.0f - y[k]);
+        delta[k] = loss == Loss::SquaredError ? (target[k] - y[k]) * y[k] * (1.0f - y[k])
+                                              : target[k] - y[k];
     }
     // Each weight is read before it is changed, so `into` may be this network.
     std::vector<float> hiddenDelta(h, 0.0f);
@@ -160,11 +179,7 @@ bool TdNetwork::load(std::istream& in) {
         hidden < 1 || hidden > 4096) {
         return false;
     }
-    TdNetwork loaded;
-    loaded.hidden_ = hidden;
-    loaded.inputWeights_.resize(static_cast<std::size_t>(kInputs * hidden));
-    loaded.hiddenBias_.resize(static_cast<std::size_t>(hidden));
-    loaded.outputWeights_.resize(static_cast<std::size_t>(kOutcomeCount * hidden));
+    TdNetwork loaded = zeroed(hidden);
     if (!readRaw(in, loaded.inputWeights_.data(), loaded.inputWeights_.size()) ||
         !readRaw(in, loaded.hiddenBias_.data(), loaded.hiddenBias_.size()) ||
         !readRaw(in, loaded.outputWeights_.data(), loaded.outputWeights_.size()) ||
@@ -221,6 +236,84 @@ bool TdNetwork::exportFann(const std::string& path) const {
     if (fann_save(ann.get(), temporary.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace train
+
+namespace train {
+
+bool TdNetwork::importFann(const std::string& path) {
+    std::unique_ptr<struct fann, FannDeleter> ann(fann_create_from_file(path.c_str()));
+    if (!ann || fann_get_num_layers(ann.get()) != 4) {
+        return false;
+    }
+    unsigned int layers[4] = {};
+    fann_get_layer_array(ann.get(), layers);
+    if (layers[0] != kInputs || layers[1] < 1 || layers[1] > 4096 || layers[2] != kOutcomeCount ||
+        layers[3] != 1) {
+        return false;
+    }
+    const auto h = layers[1];
+    TdNetwork loaded = zeroed(static_cast<int>(h));
+    const unsigned int hiddenFirst = kInputs + 1;
+    const unsigned int outcomeFirst = hiddenFirst + h + 1;
+    const unsigned int equityNeuron = outcomeFirst + kOutcomeCount + 1;
+    const unsigned int total = fann_get_total_connections(ann.get());
+    std::vector<struct fann_connection> connections(total);
+    fann_get_connection_array(ann.get(), connections.data());
+    for (const auto& c : connections) {
+        const unsigned int from = c.from_neuron;
+        const unsigned int to = c.to_neuron;
+        if (to >= hiddenFirst && to < outcomeFirst - 1 && from <= kInputs) {
+            const unsigned int j = to - hiddenFirst;
+            (from == kInputs ? loaded.hiddenBias_[j] : loaded.inputWeights_[from * h + j]) =
+                c.weight;
+        } else if (to >= outcomeFirst && to < equityNeuron - 1 && from >= hiddenFirst &&
+                   from < outcomeFirst) {
+            const unsigned int k = to - outcomeFirst;
+            (from == outcomeFirst - 1 ? loaded.outputBias_[k]
+                                      : loaded.outputWeights_[k * h + (from - hiddenFirst)]) =
+                c.weight;
+        }
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+TdNetwork TdNetwork::widened(int hidden, std::uint32_t seed) const {
+    if (hidden <= hidden_) {
+        return *this;
+    }
+    TdNetwork wide(hidden, seed);
+    const auto from = static_cast<std::size_t>(hidden_);
+    const auto to = static_cast<std::size_t>(hidden);
+    for (std::size_t i = 0; i < kInputs; ++i) {
+        std::copy_n(inputWeights_.data() + i * from, from, wide.inputWeights_.data() + i * to);
+    }
+    std::copy_n(hiddenBias_.data(), from, wide.hiddenBias_.data());
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        float* row = wide.outputWeights_.data() + k * to;
+        std::copy_n(outputWeights_.data() + k * from, from, row);
+        std::fill(row + from, row + to, 0.0f);
+    }
+    wide.outputBias_ = outputBias_;
+    return wide;
+}
+
+bool writeCheckpoint(const std::string& path, const std::string& header, const TdNetwork& network) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << header << '\n';
+        if (!network.save(out)) {
+            return false;
+        }
+        out.flush();
+        if (!out) {
+            return false;
+        }
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }

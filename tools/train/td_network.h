@@ -40,13 +40,17 @@ class TdNetwork {
     Outcomes evaluate(const SparseFeatures& x, std::vector<float>& hiddenOut) const;
     Outcomes evaluate(const SparseFeatures& x) const;
 
-    // One gradient step of the squared error between the outputs on `x` and
-    // `target`, with learning rate `alpha`.
-    void learn(const SparseFeatures& x, const Outcomes& target, float alpha);
+    // One gradient step of the loss between the outputs on `x` and `target`,
+    // with learning rate `alpha`: the squared error, or the cross-entropy,
+    // whose steps do not fade for outputs near 0 or 1 (rare gammons and
+    // backgammons).
+    enum class Loss { SquaredError, CrossEntropy };
+    void learn(const SparseFeatures& x, const Outcomes& target, float alpha,
+               Loss loss = Loss::SquaredError);
     // The same step computed with these weights but added to `into`, which
     // may be this network or a zeroed copy that gathers several steps.
-    void learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
-                   TdNetwork& into) const;
+    void learnInto(const SparseFeatures& x, const Outcomes& target, float alpha, TdNetwork& into,
+                   Loss loss = Loss::SquaredError) const;
     void zeroWeights();
     void addWeights(const TdNetwork& delta);
 
@@ -58,14 +62,26 @@ class TdNetwork {
     // output is normalisedEquity of the five outcomes:
     // 294 -> hidden (sigmoid) -> 5 (sigmoid) -> 1 (linear).
     bool exportFann(const std::string& path) const;
+    // Reads a file of that layout back (any hidden size); false for any
+    // other file, leaving the network as it was.
+    bool importFann(const std::string& path);
+
+    // A network of `hidden` units whose first units are this one's and whose
+    // added units start with small random inputs and no say in the outputs,
+    // so it rates every position exactly as this one does.
+    TdNetwork widened(int hidden, std::uint32_t seed) const;
 
   private:
+    static TdNetwork zeroed(int hidden);
+
     int hidden_ = 0;
     std::vector<float> inputWeights_;   // [input][hidden]
     std::vector<float> hiddenBias_;     // [hidden]
     std::vector<float> outputWeights_;  // [output][hidden]
     std::array<float, kOutcomeCount> outputBias_{};
-    mutable std::vector<float> scratch_;
 };
+
+// Writes a checkpoint atomically: one text line `header`, then the weights.
+bool writeCheckpoint(const std::string& path, const std::string& header, const TdNetwork& network);
 
 }  // namespace train

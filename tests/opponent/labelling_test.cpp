@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "duel.h"
+#include "label_run.h"
+#include "level_picker.h"
+#include "lookahead.h"
+#include "money_game.h"
+#include "position_record.h"
+#include "pubeval.h"
+#include "rules/network_input_key.h"
+#include "sparse_features.h"
+#include "strength.h"
+#include "supervised_trainer.h"
+#include "support/temp_dir.h"
+#include "td_network.h"
+
+namespace {
+
+// Positions of a few benchmark games, each with the side on roll.
+std::vector<NetworkInputKey> sampleKeys(int pairs) {
+    std::vector<NetworkInputKey> keys;
+    train::PubevalPicker a;
+    train::PubevalPicker b;
+    train::runDuel(a, b, pairs, 5,
+                   [&](const train::MoneyGame& game, const AIAgent::Dice&, int side) {
+                       keys.push_back(networkInputKeyOf(game.rules(), side));
+                   });
+    return keys;
+}
+
+std::vector<float> dense(const train::SparseFeatures& sparse) {
+    std::vector<float> out(294, 0.0f);
+    for (int e = 0; e < sparse.count; ++e) {
+        out[sparse.entries[static_cast<std::size_t>(e)].index] =
+            sparse.entries[static_cast<std::size_t>(e)].value;
+    }
+    return out;
+}
+
+// A position from its cells: rival checkers positive, user checkers negative.
+NetworkInputKey keyOf(const std::vector<std::pair<int, int>>& points, int userOff, int rivalOff,
+                      int sideOnRoll) {
+    NetworkInputKey key;
+    for (const auto& [point, count] : points) {
+        key.cells[static_cast<std::size_t>(point)] = static_cast<std::int8_t>(count);
+    }
+    key.cells[26] = static_cast<std::int8_t>(userOff);
+    key.cells[27] = static_cast<std::int8_t>(rivalOff);
+    key.cells[28] = static_cast<std::int8_t>(sideOnRoll);
+    return key;
+}
+
+void expectOutcomes(const train::Outcomes& actual, const train::Outcomes& expected) {
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(actual[k], expected[k], 1e-6f) << "outcome " << k;
+    }
+}
+
+TEST(LabelledPositions, KeysRebuildTheirPositionAndItsInputs) {
+    AIAgent agent;
+    int contact = 0;
+    const std::vector<NetworkInputKey> keys = sampleKeys(2);
+    for (const NetworkInputKey& key : keys) {
+        train::loadKey(agent, key);
+        ASSERT_EQ(networkInputKeyOf(agent, key.cells[28]), key);
+        ASSERT_EQ(dense(train::encodeKey(key)), agent.extractFeatures(key.cells[28]));
+        ASSERT_EQ(train::keyHasContact(key), agent.isThereContactBetweenPlayers());
+        contact += train::keyHasContact(key) ? 1 : 0;
+    }
+    EXPECT_GT(contact, 0);
+    EXPECT_LT(contact, static_cast<int>(keys.size()));
+}
+
+TEST(LabelledPositions, FilesRoundTripAndDamagedOnesAreRefusedWhole) {
+    testing_support::TempWritableDir dir;
+    std::vector<train::LabelledPosition> written;
+    for (const NetworkInputKey& key : sampleKeys(1)) {
+        written.push_back({key, {0.5f, 0.25f, 0.125f, 0.0625f, 0.03125f}});
+    }
+    const std::string path = dir.path() + "set.bin";
+    ASSERT_TRUE(train::writePositions(path, written));
+    std::vector<train::LabelledPosition> read;
+    ASSERT_TRUE(train::readPositions(path, read));
+    ASSERT_EQ(read.size(), written.size());
+    EXPECT_EQ(read.back().key, written.back().key);
+    EXPECT_EQ(read.back().outcomes, written.back().outcomes);
+
+    const std::string bytes = engine::FileUtils::readWholeFile(path);
+    const auto damaged = [&](const std::string& text) {
+        std::ofstream(dir.path() + "bad.bin", std::ios::binary) << text;
+        std::vector<train::LabelledPosition> kept(1);
+        EXPECT_FALSE(train::readPositions(dir.path() + "bad.bin", kept));
+        EXPECT_EQ(kept.size(), 1u);
+    };
+    damaged(bytes.substr(0, bytes.size() - 3));  // torn
+    damaged("X" + bytes.substr(1));              // another tag
+    std::string impossible = bytes;
+    impossible[8] = 15;  // a sixteenth rival checker
+    damaged(impossible);
+    EXPECT_FALSE(train::readPositions(dir.path() + "missing.bin", read));
+}
+
+TEST(Lookahead, LabelsOfRacesDecidedWithinTwoRolls) {
+    const train::TdNetwork net(8, 3);
+    train::MoneyGame game;
+    // The rival's last checker on its 6-point: it misses with 1-1, 1-2, 1-3,
+    // 1-4 and 2-3, 9 throws in 36, and the user then bears off its last.
+    const NetworkInputKey lastChecker = keyOf({{18, 1}, {0, -1}}, 14, 14, 1);
+    train::loadKey(game.rules(), lastChecker);
+    expectOutcomes(train::Lookahead(net, 2, 4).evaluate(game, 1), {0.75f, 0, 0, 0, 0});
+    // The same race with the sides swapped.
+    train::loadKey(game.rules(), keyOf({{5, -1}, {23, 1}}, 14, 14, 0));
+    expectOutcomes(train::Lookahead(net, 2, 4).evaluate(game, 0), {0.25f, 0, 0, 0, 0});
+    // Two rival checkers on its 1-point bear off with every throw; the user,
+    // with none off and a checker in the rival's home, loses a backgammon.
+    train::loadKey(game.rules(), keyOf({{23, 2}, {19, -1}, {3, -14}}, 0, 13, 1));
+    expectOutcomes(train::Lookahead(net, 1, 4).evaluate(game, 1), {1, 1, 1, 0, 0});
+    // No search: the network's own outcomes.
+    train::loadKey(game.rules(), lastChecker);
+    expectOutcomes(train::Lookahead(net, 0, 4).evaluate(game, 1),
+                   net.evaluate(train::encodeKey(lastChecker)));
+}
+
+TEST(TruncatedRollout, EndsInResultsOrRatingsAndRestoresThePosition) {
+    const train::TdNetwork net(8, 3);
+    train::MoneyGame game;
+    std::mt19937 dice(4);
+    // The rival's checker on its 6-point misses with 9 throws in 36, after
+    // which the user bears off its last checker: rollouts see only results.
+    const NetworkInputKey lastChecker = keyOf({{18, 1}, {0, -1}}, 14, 14, 1);
+    train::loadKey(game.rules(), lastChecker);
+    expectOutcomes(train::TruncatedRollout(net, 5, 2).evaluate(game, 1, dice), {0.75f, 0, 0, 0, 0});
+    EXPECT_EQ(networkInputKeyOf(game.rules(), 1), lastChecker);
+    // One roll of rollout is the one-roll search.
+    for (const NetworkInputKey& key : sampleKeys(1)) {
+        train::loadKey(game.rules(), key);
+        const int side = key.cells[28];
+        const train::Outcomes searched = train::Lookahead(net, 1, 4).evaluate(game, side);
+        const train::Outcomes rolled =
+            train::TruncatedRollout(net, 1, 1).evaluate(game, side, dice);
+        for (std::size_t k = 0; k < searched.size(); ++k) {
+            ASSERT_NEAR(rolled[k], searched[k], 1e-5f);
+        }
+        ASSERT_EQ(networkInputKeyOf(game.rules(), side), key);
+    }
+    // Longer rollouts from the same dice are the same.
+    train::loadKey(game.rules(), sampleKeys(1)[30]);
+    std::mt19937 a(8);
+    std::mt19937 b(8);
+    EXPECT_EQ(train::TruncatedRollout(net, 6, 1).evaluate(game, 0, a),
+              train::TruncatedRollout(net, 6, 1).evaluate(game, 0, b));
+}
+
+TEST(LabelRun, ResumedRunEndsWithTheFilesOfAStraightRun) {
+    testing_support::TempWritableDir dir;
+    const train::TdNetwork net(8, 4);
+    train::LabelSettings settings;
+    settings.seed = 9;
+    settings.gamesPerBatch = 2;
+    settings.batches = 3;
+    const std::string straight = dir.path() + "straight";
+    const std::string resumed = dir.path() + "resumed";
+    std::filesystem::create_directories(straight);
+    std::filesystem::create_directories(resumed);
+    ASSERT_TRUE(train::runLabelling(net, settings, straight, 2, 60.0, {}));
+    // A run stopped after its second batch, then resumed on three threads.
+    ASSERT_TRUE(
+        train::writePositions(train::batchPath(resumed, 1), train::labelBatch(net, settings, 1)));
+    train::LabelProgress last;
+    ASSERT_TRUE(train::runLabelling(net, settings, resumed, 3, 60.0,
+                                    [&](const train::LabelProgress& p) { last = p; }));
+    EXPECT_EQ(last.batchesDone, 3);
+    for (long b = 0; b < settings.batches; ++b) {
+        const std::string a = engine::FileUtils::readWholeFile(train::batchPath(straight, b));
+        EXPECT_GT(a.size(), 8u + 49u * 20u);
+        EXPECT_EQ(a, engine::FileUtils::readWholeFile(train::batchPath(resumed, b)));
+    }
+    std::vector<train::LabelledPosition> labelled;
+    ASSERT_TRUE(train::readPositions(train::batchPath(straight, 0), labelled));
+    int contact = 0;
+    for (const auto& p : labelled) {
+        contact += train::keyHasContact(p.key) ? 1 : 0;
+        for (const float o : p.outcomes) {
+            ASSERT_GE(o, 0.0f);
+            ASSERT_LE(o, 1.0f);
+        }
+        ASSERT_GE(p.outcomes[0], p.outcomes[1]);
+    }
+    EXPECT_GT(contact * 10, static_cast<int>(labelled.size()) * 8);
+}
+
+TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
+    testing_support::TempWritableDir dir;
+    const train::TdNetwork start(8, 6);
+    train::LabelSettings labelling;
+    labelling.gamesPerBatch = 3;
+    const std::vector<train::LabelledPosition> data = train::labelBatch(start, labelling, 0);
+    train::FitSettings settings;
+    settings.epochs = 4;
+    settings.alpha = 0.2f;
+    settings.alphaFinal = 0.05f;
+
+    train::SupervisedTrainer straight(start, settings);
+    const double firstError = straight.runEpoch(data);
+    for (int e = 1; e < settings.epochs; ++e) straight.runEpoch(data);
+    EXPECT_LT(train::errorOn(straight.network(), data).outcomeMse, firstError);
+
+    train::SupervisedTrainer first(start, settings);
+    first.runEpoch(data);
+    first.runEpoch(data);
+    const std::string checkpoint = dir.path() + "fit.bin";
+    ASSERT_TRUE(first.saveCheckpoint(checkpoint));
+    train::SupervisedTrainer resumed(train::TdNetwork(3, 1), train::FitSettings{});
+    ASSERT_TRUE(resumed.loadCheckpoint(checkpoint));
+    EXPECT_EQ(resumed.epochsDone(), 2);
+    while (resumed.epochsDone() < resumed.settings().epochs) resumed.runEpoch(data);
+    ASSERT_TRUE(straight.network().exportFann(dir.path() + "a.net"));
+    ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
+    EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
+              engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+}
+
+TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {
+    const NetworkInputKey key = sampleKeys(1)[12];
+    const train::SparseFeatures x = train::encodeKey(key);
+    const train::TdNetwork start(8, 2);
+    const train::Outcomes before = start.evaluate(x);
+    // Targets far from the outputs, one of them a backgammon loss for sure.
+    const train::Outcomes target{1.0f, 1.0f, 1.0f, 0.0f, 1.0f};
+    train::TdNetwork squared = start;
+    train::TdNetwork crossEntropy = start;
+    squared.learn(x, target, 0.05f, train::TdNetwork::Loss::SquaredError);
+    crossEntropy.learn(x, target, 0.05f, train::TdNetwork::Loss::CrossEntropy);
+    const train::Outcomes a = squared.evaluate(x);
+    const train::Outcomes b = crossEntropy.evaluate(x);
+    for (std::size_t k = 0; k < target.size(); ++k) {
+        const float towards = target[k] > before[k] ? 1.0f : -1.0f;
+        EXPECT_GT((a[k] - before[k]) * towards, 0.0f) << k;
+        // y (1 - y) <= 1/4: the squared error's step is at most a quarter.
+        EXPECT_GT((b[k] - before[k]) * towards, 2.0f * (a[k] - before[k]) * towards) << k;
+    }
+}
+
+TEST(SupervisedFit, ErrorOnATinySet) {
+    const train::TdNetwork net(6, 2);
+    const std::vector<NetworkInputKey> keys = sampleKeys(1);
+    std::vector<train::LabelledPosition> own;
+    std::vector<train::LabelledPosition> shifted;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const train::Outcomes y = net.evaluate(train::encodeKey(keys[i * 10]));
+        own.push_back({keys[i * 10], y});
+        train::Outcomes more = y;
+        more[1] += 0.1f;  // a tenth more gammons: a tenth more equity
+        shifted.push_back({keys[i * 10], more});
+    }
+    const train::LabelError none = train::errorOn(net, own);
+    EXPECT_EQ(none.positions, 4);
+    EXPECT_NEAR(none.equityMeanAbs, 0.0, 1e-6);
+    const train::LabelError some = train::errorOn(net, shifted);
+    EXPECT_NEAR(some.equityMeanAbs, 0.1, 1e-5);
+    EXPECT_NEAR(some.equityRms, 0.1, 1e-5);
+    EXPECT_NEAR(some.outcomeMse, 0.01 / 5, 1e-6);
+}
+
+TEST(TrainerNetwork, ImportsItsExportAndWidensWithoutChangingItsRatings) {
+    testing_support::TempWritableDir dir;
+    const train::TdNetwork net(10, 8);
+    const std::string path = dir.path() + "n.net";
+    ASSERT_TRUE(net.exportFann(path));
+    train::TdNetwork imported;
+    ASSERT_TRUE(imported.importFann(path));
+    EXPECT_EQ(imported.hiddenCount(), 10);
+    const train::TdNetwork wide = net.widened(16, 2);
+    EXPECT_EQ(wide.hiddenCount(), 16);
+    for (const NetworkInputKey& key : sampleKeys(1)) {
+        const train::SparseFeatures x = train::encodeKey(key);
+        const train::Outcomes expected = net.evaluate(x);
+        const train::Outcomes a = imported.evaluate(x);
+        const train::Outcomes b = wide.evaluate(x);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_NEAR(a[k], expected[k], 1e-6f);
+            ASSERT_NEAR(b[k], expected[k], 1e-6f);
+        }
+    }
+    std::ofstream(dir.path() + "linear.net") << "not a network";
+    EXPECT_FALSE(imported.importFann(dir.path() + "linear.net"));
+    EXPECT_EQ(imported.hiddenCount(), 10);
+}
+
+TEST(ParallelDuel, EqualsTheSequentialDuel) {
+    testing_support::TempWritableDir dir;
+    const std::string path = dir.path() + "n.net";
+    ASSERT_TRUE(train::TdNetwork(6, 3).exportFann(path));
+    AIAgent agent;
+    ASSERT_TRUE(agent.network.create_from_file(path));
+    train::LevelPicker tested(agent, 2);
+    train::PubevalPicker benchmark;
+    const train::DuelResult sequential = train::runDuel(tested, benchmark, 5, 17);
+
+    const train::DuelResult parallel =
+        train::runDuelOnThreads([&] { return std::make_unique<train::NetworkLevelPicker>(path); },
+                                [] { return std::make_unique<train::PubevalPicker>(); }, 5, 17, 3);
+    EXPECT_EQ(parallel.pairs, 5);
+    EXPECT_DOUBLE_EQ(parallel.pointsPerGame, sequential.pointsPerGame);
+    EXPECT_DOUBLE_EQ(parallel.interval95, sequential.interval95);
+    EXPECT_EQ(parallel.wins, sequential.wins);
+    EXPECT_EQ(parallel.losses, sequential.losses);
+}
+
+}  // namespace

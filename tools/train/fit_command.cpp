@@ -1,0 +1,123 @@
+// bgtrain fit: supervised training on the positions of labelling runs.
+//
+// DIR receives fit.bin (resumed from when present), net-e<epoch>.net,
+// latest.net and fit.log. The first run starts from --init (a network file
+// of the trainer's layout), widened to --hidden units when that is larger;
+// a resumed run keeps its settings.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_files.h"
+#include "commands.h"
+#include "label_run.h"
+#include "strength.h"
+#include "supervised_trainer.h"
+#include "training_log.h"
+
+namespace train {
+
+int runFitCommand(CommandFlags& flags) {
+    const std::string dataList = flags.text("--data");
+    const std::string outDir = flags.text("--out");
+    const std::string initPath = flags.text("--init");
+    const std::string setPath = flags.text("--set");
+    const int hidden = static_cast<int>(flags.number("--hidden", 0, 0, 4096));
+    FitSettings settings;
+    settings.epochs = static_cast<int>(flags.number("--epochs", settings.epochs, 1, 1000));
+    settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
+    settings.alphaFinal =
+        static_cast<float>(flags.number("--alpha-final", settings.alphaFinal, 0, 10));
+    settings.mirror = flags.number("--mirror", 1, 0, 1) == 1;
+    settings.seed =
+        static_cast<std::uint32_t>(flags.number("--seed", settings.seed, 0, 4294967295.0));
+    const std::string loss = flags.text("--loss", "squared");
+    settings.loss =
+        loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy : TdNetwork::Loss::SquaredError;
+    const int evalPairs = static_cast<int>(flags.number("--eval-pairs", 500, 0, 1e7));
+    const auto evalSeed =
+        static_cast<std::uint32_t>(flags.number("--eval-seed", 20261223, 0, 4294967295.0));
+    const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
+    if (!flags.ready(
+            "fit",
+            !dataList.empty() && !outDir.empty() && (loss == "squared" || loss == "cross-entropy"),
+            "--data DIR and --out DIR are needed, --loss is squared or cross-entropy")) {
+        return 2;
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    TrainingLog log(outDir + "/fit.log");
+    const std::string checkpointPath = outDir + "/fit.bin";
+    TdNetwork start;
+    SupervisedTrainer trainer(start, settings);
+    if (std::filesystem::exists(checkpointPath)) {
+        if (!trainer.loadCheckpoint(checkpointPath)) {
+            std::fprintf(stderr, "bgtrain fit: cannot read %s\n", checkpointPath.c_str());
+            return 1;
+        }
+        log.line("resumed after epoch " + std::to_string(trainer.epochsDone()));
+    } else {
+        if (initPath.empty() || !start.importFann(initPath)) {
+            std::fprintf(stderr,
+                         "bgtrain fit: --init must name a network of the trainer's layout\n");
+            return 1;
+        }
+        start = start.widened(hidden, settings.seed);
+        trainer = SupervisedTrainer(start, settings);
+        log.line("start from " + initPath + " hidden " + std::to_string(start.hiddenCount()) +
+                 " epochs " + std::to_string(settings.epochs));
+    }
+
+    std::vector<LabelledPosition> data;
+    std::string problem;
+    if (!readLabelRuns(dataList, data, problem)) {
+        std::fprintf(stderr, "bgtrain fit: %s\n", problem.c_str());
+        return 1;
+    }
+    std::vector<LabelledPosition> benchmarkSet;
+    if (!setPath.empty() && !readPositions(setPath, benchmarkSet)) {
+        std::fprintf(stderr, "bgtrain fit: cannot read the position set %s\n", setPath.c_str());
+        return 1;
+    }
+    log.line(std::to_string(data.size()) + " labelled positions from " + dataList);
+
+    const auto started = std::chrono::steady_clock::now();
+    const int firstEpoch = trainer.epochsDone();
+    while (trainer.epochsDone() < trainer.settings().epochs) {
+        const float alpha = trainer.currentAlpha();
+        const auto epochStart = std::chrono::steady_clock::now();
+        const double mse = trainer.runEpoch(data);
+        const auto now = std::chrono::steady_clock::now();
+        const double epochSeconds = std::chrono::duration<double>(now - epochStart).count();
+        const int epoch = trainer.epochsDone();
+        const std::string netPath = outDir + "/net-e" + std::to_string(epoch) + ".net";
+        if (!saveRunFiles("fit", trainer, checkpointPath, netPath, outDir)) {
+            return 1;
+        }
+        const double elapsed = std::chrono::duration<double>(now - started).count();
+        const double left = elapsed / (epoch - firstEpoch) * (trainer.settings().epochs - epoch);
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "epoch %d/%d alpha %.4f positions/s %.0f train mse %.5f elapsed %.0fs "
+                      "left about %.0fs",
+                      epoch, trainer.settings().epochs, static_cast<double>(alpha),
+                      static_cast<double>(data.size()) / epochSeconds, mse, elapsed, left);
+        std::string line = text;
+        if (!benchmarkSet.empty()) {
+            line += " set " + describe(errorOn(trainer.network(), benchmarkSet));
+        }
+        if (evalPairs > 0) {
+            line += " vs-pubeval " + describe(measureLevel2(netPath, evalPairs, evalSeed, threads));
+        }
+        log.line(line);
+    }
+    return 0;
+}
+
+}  // namespace train

@@ -1,0 +1,190 @@
+#include "label_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "lookahead.h"
+#include "money_game.h"
+#include "pubeval.h"
+
+namespace train {
+
+namespace {
+
+constexpr int kMaxRolls = 5000;
+
+AIAgent::Dice throwDice(std::mt19937& rng) {
+    std::uniform_int_distribution<int> die(1, 6);
+    return {die(rng), die(rng)};
+}
+
+void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game,
+                  std::vector<LabelledPosition>& out) {
+    std::seed_seq seq{settings.seed, static_cast<std::uint32_t>(game),
+                      static_cast<std::uint32_t>(game >> 32), 0x1abe1u};
+    std::mt19937 rng(seq);
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    const Lookahead search(net, settings.plies, settings.filterWidth);
+    const TruncatedRollout rollout(net, settings.rolloutPlies, settings.rolloutTrials);
+    PubevalPicker benchmark;
+    // Odd games face the benchmark evaluator, which takes either side.
+    const int benchmarkSide = game % 2 == 0 ? -1 : static_cast<int>((game / 2) % 2);
+
+    MoneyGame play;
+    AIAgent::Dice roll = throwDice(rng);
+    while (roll[0] == roll[1]) {
+        roll = throwDice(rng);
+    }
+    int side = roll[0] > roll[1] ? 1 : 0;
+    for (int k = 0; k < kMaxRolls && !play.over(); ++k) {
+        const NetworkInputKey key = networkInputKeyOf(play.rules(), side);
+        bool keep = keyHasContact(key) || chance(rng) < settings.raceShare;
+        if (keep && settings.keepShare < 1.0f) {
+            keep = chance(rng) < settings.keepShare;
+        }
+        if (keep && settings.rolloutPlies > 0) {
+            // Rollout dice of their own, so the games are those of a search.
+            std::seed_seq rolloutSeq{settings.seed, static_cast<std::uint32_t>(game),
+                                     static_cast<std::uint32_t>(k), 0x7011u};
+            std::mt19937 rolloutDice(rolloutSeq);
+            out.push_back({key, rollout.evaluate(play, side, rolloutDice)});
+        } else if (keep) {
+            out.push_back({key, search.evaluate(play, side)});
+        }
+        const AIAgent::MoveList moves = play.legalMoves(side, roll);
+        if (!moves.empty()) {
+            std::size_t chosen = 0;
+            if (side == benchmarkSide) {
+                const BackgammonMove move = benchmark.pick(play, moves, roll, side);
+                chosen = static_cast<std::size_t>(std::find(moves.begin(), moves.end(), move) -
+                                                  moves.begin());
+            } else if (chance(rng) < settings.exploration) {
+                chosen = std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng);
+            } else {
+                chosen = static_cast<std::size_t>(chooseGreedy(net, play, moves, side).index);
+            }
+            play.play(moves[chosen], side);
+        }
+        side = 1 - side;
+        roll = throwDice(rng);
+    }
+}
+
+}  // namespace
+
+std::string describe(const LabelSettings& s, const std::string& networkName) {
+    std::ostringstream text;
+    text << "seed " << s.seed << " plies " << s.plies << " filter " << s.filterWidth
+         << " games-per-batch " << s.gamesPerBatch << " race-share " << s.raceShare
+         << " exploration " << s.exploration;
+    if (s.rolloutPlies > 0) {
+        text << " rollout-plies " << s.rolloutPlies << " rollout-trials " << s.rolloutTrials;
+    }
+    if (s.keepShare < 1.0f) {
+        text << " keep-share " << s.keepShare;
+    }
+    text << " network " << networkName;
+    return text.str();
+}
+
+std::vector<LabelledPosition> labelBatch(const TdNetwork& net, const LabelSettings& settings,
+                                         long index) {
+    std::vector<LabelledPosition> out;
+    for (int k = 0; k < settings.gamesPerBatch; ++k) {
+        playAndLabel(net, settings, index * settings.gamesPerBatch + k, out);
+    }
+    return out;
+}
+
+std::string batchPath(const std::string& dir, long index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/batch-%06ld.bin", index);
+    return dir + name;
+}
+
+bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std::string& dir,
+                  int threads, double progressSeconds,
+                  const std::function<void(const LabelProgress&)>& progress) {
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<long> next{0};
+    std::atomic<long> done{0};
+    std::atomic<long> positions{0};
+    std::atomic<bool> failed{false};
+    std::atomic<int> running{threads};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (long b = next++; b < settings.batches && !failed; b = next++) {
+                const std::string path = batchPath(dir, b);
+                std::error_code error;
+                if (!std::filesystem::exists(path, error)) {
+                    const std::vector<LabelledPosition> labelled = labelBatch(net, settings, b);
+                    if (!writePositions(path, labelled)) {
+                        failed = true;
+                    }
+                    positions += static_cast<long>(labelled.size());
+                }
+                ++done;
+            }
+            --running;
+        });
+    }
+    LabelProgress report;
+    report.batchesTotal = settings.batches;
+    auto lastReport = std::chrono::steady_clock::now();
+    while (running > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto now = std::chrono::steady_clock::now();
+        if (std::chrono::duration<double>(now - lastReport).count() >= progressSeconds) {
+            lastReport = now;
+            report.batchesDone = done;
+            report.positions = positions;
+            report.seconds = std::chrono::duration<double>(now - started).count();
+            if (progress) progress(report);
+        }
+    }
+    for (auto& worker : workers) worker.join();
+    report.batchesDone = done;
+    report.positions = positions;
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (progress) progress(report);
+    return !failed;
+}
+
+// Every batch file of the labelling run folders, each folder in file-name order.
+bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
+                   std::string& problem) {
+    std::stringstream folders(list);
+    std::string folder;
+    while (std::getline(folders, folder, ',')) {
+        std::vector<std::string> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("batch-", 0) == 0 && entry.path().extension() == ".bin") {
+                files.push_back(entry.path().string());
+            }
+        }
+        if (error || files.empty()) {
+            problem = "no labelled positions in " + folder;
+            return false;
+        }
+        std::sort(files.begin(), files.end());
+        for (const std::string& file : files) {
+            if (!readPositions(file, out)) {
+                problem = "damaged file " + file;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace train

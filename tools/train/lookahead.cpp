@@ -1,0 +1,201 @@
+#include "lookahead.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "rules/network_input_key.h"
+
+namespace train {
+
+namespace {
+
+// The 21 distinct rolls and how many of the 36 dice throws give each.
+struct WeightedRoll {
+    AIAgent::Dice dice;
+    float weight;
+};
+
+const std::vector<WeightedRoll>& allRolls() {
+    static const std::vector<WeightedRoll> rolls = [] {
+        std::vector<WeightedRoll> out;
+        for (int a = 1; a <= 6; ++a) {
+            for (int b = a; b <= 6; ++b) {
+                out.push_back({{a, b}, a == b ? 1.0f / 36.0f : 2.0f / 36.0f});
+            }
+        }
+        return out;
+    }();
+    return rolls;
+}
+
+float equityFor(int side, const Outcomes& outcomes) {
+    const float equity = moneyEquity(outcomes);
+    return side == 1 ? equity : -equity;
+}
+
+}  // namespace
+
+Outcomes exactOutcome(const MoneyGame& game) {
+    const int points = game.points();
+    const float gammon = points >= 2 ? 1.0f : 0.0f;
+    const float backgammon = points >= 3 ? 1.0f : 0.0f;
+    if (game.winner() == 1) {
+        return {1.0f, gammon, backgammon, 0.0f, 0.0f};
+    }
+    return {0.0f, 0.0f, 0.0f, gammon, backgammon};
+}
+
+GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::MoveList& moves,
+                          int side) {
+    AIAgent& position = game.rules();
+    std::unordered_map<NetworkInputKey, Outcomes, NetworkInputKeyHash> seen;
+    GreedyChoice best;
+    float bestValue = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const HitRecord hits = position.takeAction(moves[i], side);
+        const bool finished = game.over();
+        Outcomes outcomes{};
+        if (finished) {
+            outcomes = exactOutcome(game);
+        } else {
+            const NetworkInputKey key = networkInputKeyOf(position, 1 - side);
+            const auto found = seen.find(key);
+            if (found != seen.end()) {
+                outcomes = found->second;
+            } else {
+                outcomes = net.evaluate(encodeSparse(position, 1 - side));
+                seen.emplace(key, outcomes);
+            }
+        }
+        const float value = equityFor(side, outcomes);
+        if (value > bestValue) {
+            bestValue = value;
+            best.index = static_cast<int>(i);
+            best.outcomes = outcomes;
+            best.finished = finished;
+            if (!finished) {
+                best.features = encodeSparse(position, 1 - side);
+            }
+        }
+        position.undoAction(moves[i], side, hits);
+    }
+    return best;
+}
+
+Outcomes Lookahead::search(MoneyGame& game, int side, int plies) const {
+    if (game.over()) {
+        return exactOutcome(game);
+    }
+    if (plies <= 0) {
+        return net_.evaluate(encodeSparse(game.rules(), side));
+    }
+    Outcomes total{};
+    for (const WeightedRoll& roll : allRolls()) {
+        const AIAgent::MoveList moves = game.legalMoves(side, roll.dice);
+        const Outcomes after = moves.empty() ? search(game, 1 - side, plies - 1)
+                                             : bestAfterRoll(game, moves, side, plies);
+        for (std::size_t k = 0; k < total.size(); ++k) total[k] += roll.weight * after[k];
+    }
+    return total;
+}
+
+Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const AIAgent::MoveList& moves, int side,
+                                  int plies) const {
+    if (plies == 1) {
+        return chooseGreedy(net_, game, moves, side).outcomes;
+    }
+    // Rate every distinct resulting position by the network, then search the
+    // best few deeper.
+    AIAgent& position = game.rules();
+    struct Candidate {
+        std::size_t move;
+        float value;
+    };
+    std::unordered_map<NetworkInputKey, bool, NetworkInputKeyHash> seen;
+    std::vector<Candidate> candidates;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const HitRecord hits = position.takeAction(moves[i], side);
+        const NetworkInputKey key = networkInputKeyOf(position, 1 - side);
+        if (seen.emplace(key, true).second) {
+            const Outcomes outcomes =
+                game.over() ? exactOutcome(game) : net_.evaluate(encodeSparse(position, 1 - side));
+            candidates.push_back({i, equityFor(side, outcomes)});
+        }
+        position.undoAction(moves[i], side, hits);
+    }
+    const auto width = std::min(candidates.size(), static_cast<std::size_t>(filterWidth_));
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(width),
+                      candidates.end(), [](const Candidate& a, const Candidate& b) {
+                          return a.value > b.value || (a.value == b.value && a.move < b.move);
+                      });
+    Outcomes best{};
+    float bestValue = -std::numeric_limits<float>::infinity();
+    for (std::size_t c = 0; c < width; ++c) {
+        const BackgammonMove& move = moves[candidates[c].move];
+        const HitRecord hits = position.takeAction(move, side);
+        const Outcomes outcomes = search(game, 1 - side, plies - 1);
+        position.undoAction(move, side, hits);
+        const float value = equityFor(side, outcomes);
+        if (value > bestValue) {
+            bestValue = value;
+            best = outcomes;
+        }
+    }
+    return best;
+}
+
+Outcomes TruncatedRollout::evaluate(MoneyGame& game, int side, std::mt19937& dice) const {
+    Outcomes total{};
+    const float trialWeight = 1.0f / static_cast<float>(std::max(trials_, 1));
+    for (const WeightedRoll& roll : allRolls()) {
+        for (int t = 0; t < std::max(trials_, 1); ++t) {
+            const Outcomes result = playOut(game, side, roll.dice, dice);
+            for (std::size_t k = 0; k < total.size(); ++k) {
+                total[k] += roll.weight * trialWeight * result[k];
+            }
+        }
+    }
+    return total;
+}
+
+Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const AIAgent::Dice& first,
+                                   std::mt19937& dice) const {
+    struct Played {
+        BackgammonMove move;
+        int side;
+        HitRecord hits;
+    };
+    std::vector<Played> played;
+    std::uniform_int_distribution<int> die(1, 6);
+    AIAgent::Dice roll = first;
+    int mover = side;
+    Outcomes result{};
+    bool rated = false;
+    for (int ply = 0; ply < plies_ && !game.over(); ++ply) {
+        const AIAgent::MoveList moves = game.legalMoves(mover, roll);
+        if (!moves.empty()) {
+            const GreedyChoice choice = chooseGreedy(net_, game, moves, mover);
+            const BackgammonMove& move = moves[static_cast<std::size_t>(choice.index)];
+            played.push_back({move, mover, game.rules().takeAction(move, mover)});
+            // The last move's rating is the rollout's result.
+            rated = ply + 1 == plies_ || choice.finished;
+            result = choice.outcomes;
+        } else {
+            rated = false;
+        }
+        mover = 1 - mover;
+        roll = {die(dice), die(dice)};
+    }
+    if (!rated) {
+        result =
+            game.over() ? exactOutcome(game) : net_.evaluate(encodeSparse(game.rules(), mover));
+    }
+    for (auto it = played.rbegin(); it != played.rend(); ++it) {
+        game.rules().undoAction(it->move, it->side, it->hits);
+    }
+    return result;
+}
+
+}  // namespace train
