@@ -42,9 +42,34 @@ constexpr std::uint8_t kReadyOpacity = 255;
 constexpr unsigned short kPopupCameraMask = 4;
 constexpr float kCardDepth = 100;
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
+// The buttons beside the panel: a quarter of the screen's width where the
+// screen is wide enough, else as wide as the strip between the panel and
+// the screen's edge allows.
+constexpr float kButtonScreenShare = 0.25f;
+constexpr float kButtonPanelGap = 0.02f;
+constexpr float kButtonEdgeMargin = 0.01f;
+// On a screen narrower than the panel's art allows for, the buttons keep
+// this much of its width and overlap the panel's corners.
+constexpr float kSmallestButtonShare = 0.12f;
+// The factor captions and their values, each kept inside its own band of
+// the lower panel (centre and greatest height, fractions of its height;
+// greatest width, a fraction of its width).
+constexpr float kCaptionY = 0.37f;
+constexpr float kCaptionHeight = 0.2f;
+constexpr float kValueY = 0.17f;
+constexpr float kValueHeight = 0.15f;
+constexpr float kFactorWidth = 0.45f;
 
 bool user_won(int state) {
     return state == USER_WON_BACKGAMMON || state == USER_WON_GAMMON || state == USER_WON_SINGLE;
+}
+
+// Shrinks the node, never enlarges it, until it fits the box.
+void shrink_to_fit(engine::Node* node, const engine::Size& box) {
+    const engine::Size size = ui_utils::scaled_size(node);
+    if (size.width <= 0 || size.height <= 0) return;
+    const float shrink = std::min({1.0f, box.width / size.width, box.height / size.height});
+    node->setScale(node->getScale() * shrink);
 }
 
 std::string factor_text(float factor) {
@@ -189,9 +214,9 @@ bool EndGameScreen::build(std::pair<int, int> score,
     addScore(panel, score);
     addLowerPanel(panel, results, bet);
     menuButton = addButton(panel, "button_oyun2.png", "MENU", TAG_MENU,
-                           ui_utils::ANCHOR_BOTTOM_RIGHT, -0.02f);
+                           ui_utils::ANCHOR_BOTTOM_RIGHT, -kButtonPanelGap);
     playButton = addButton(panel, "button_oyun1.png", "PLAY", TAG_PLAY,
-                           ui_utils::ANCHOR_BOTTOM_LEFT, 1.02f);
+                           ui_utils::ANCHOR_BOTTOM_LEFT, 1 + kButtonPanelGap);
     return menuButton && playButton;
 }
 
@@ -293,12 +318,14 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
     const auto addFactor = [&](const char* key, float factor, float fx) {
         if (auto* caption = ui_utils::create_regular_label(Localization::localize(key), 30)) {
             caption->setTextColor(color::title_color());
-            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, fx, 0.3f, area);
+            shrink_to_fit(caption, {kFactorWidth * area.width, kCaptionHeight * area.height});
+            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, fx, kCaptionY, area);
             lower->addChild(caption);
         }
         if (auto* value = ui_utils::create_label(factor_text(factor), 24)) {
             value->setTextColor(color::bet_text());
-            ui_utils::place(value, ui_utils::ANCHOR_CENTER, fx, 0.2f, area);
+            shrink_to_fit(value, {kFactorWidth * area.width, kValueHeight * area.height});
+            ui_utils::place(value, ui_utils::ANCHOR_CENTER, fx, kValueY, area);
             lower->addChild(value);
         }
     };
@@ -311,8 +338,15 @@ engine::Button* EndGameScreen::addButton(engine::Node* bg, const char* picture, 
     auto* button = ui_utils::create_titled_button(picture, Localization::localize(title), 24);
     if (!button) return nullptr;
     button->setTag(tag);
-    // A quarter of the screen's width, in the panel's own units.
-    ui_utils::scale_to_width(button, 0.25f * ui_utils::visible_width() / bg->getScale());
+    // In the panel's own units: the panel stands in the middle of the
+    // screen, the strip beside it is what is left of the screen's width.
+    const float screenWidth = ui_utils::visible_width() / bg->getScale();
+    const float panelWidth = bg->getContentSize().width;
+    const float strip = 0.5f * (screenWidth - panelWidth) - kButtonPanelGap * panelWidth -
+                        kButtonEdgeMargin * screenWidth;
+    ui_utils::scale_to_width(button,
+                             std::max(kSmallestButtonShare * screenWidth,
+                                      std::min(kButtonScreenShare * screenWidth, strip)));
     ui_utils::place(button, anchor, fx, -0.01f, bg->getContentSize());
     button->setEnabled(false);
     button->setOpacity(kWaitingOpacity);
