@@ -1,17 +1,28 @@
 #include "widgets/selection/control_title.h"
 
+#include <algorithm>
+
 #include "platform/engine/label.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
 
 namespace info_bar {
 
+namespace {
+
+constexpr float kWidestTitle = 1.05f;
+
+}  // namespace
+
 engine::Label* add_control_title(engine::Node* control, const std::string& title, float fontSize,
-                                 float heightShare) {
+                                 float bottomShare, float heightShare) {
     const engine::Size size = control->getContentSize();
     auto* text = ui_utils::create_label(title, fontSize);
-    ui_utils::place(text, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.8f, size);
-    ui_utils::scale_to_height(text, heightShare * size.height);
+    if (!text) return nullptr;
+    ui_utils::place(text, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, bottomShare, size);
+    const float scale = ui_utils::scale_to_height(text, heightShare * size.height);
+    const float width = ui_utils::scaled_size(text).width;
+    if (width > kWidestTitle * size.width) text->setScale(scale * kWidestTitle * size.width / width);
     control->addChild(text);
     return text;
 }

@@ -9,6 +9,8 @@ namespace info_bar {
 namespace {
 
 constexpr float kCellOfVisibleWidth = 0.15f;
+constexpr float kTitleBottom = 0.76f;
+constexpr float kTitleHeight = 0.52f;
 constexpr engine::Color3B kUnselectedTint{150, 150, 150};
 
 }  // namespace
@@ -30,7 +32,9 @@ bool RadioButton::init(const std::string& title, std::int32_t selected,
     setContentSize({cell * static_cast<float>(items_.size()), 0.2f * w});
     selected_ = selected;
 
-    add_control_title(this, title, 20, 0.2f);
+    // The title stands just above the items, large enough to read where the
+    // control is shown small.
+    add_control_title(this, title, 20, kTitleBottom, kTitleHeight);
 
     for (std::size_t i = 0; i < items_.size(); ++i) {
         items_[i]->setAnchorPoint(ui_utils::ANCHOR_CENTER);

@@ -46,7 +46,7 @@ bool SelectionBarBase::initBar(const std::string& framePicture, const std::strin
     const engine::Size size = getContentSize();
     selected_ = selectedIndex;
 
-    add_control_title(this, title, 20, 0.2f);
+    add_control_title(this, title, 20, 0.8f, 0.2f);
 
     frame_ = engine::Sprite::createWithSpriteFrameName(framePicture);
     ui_utils::place(frame_, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);

@@ -12,6 +12,8 @@ namespace info_bar {
 namespace {
 
 constexpr float kTrackAreaHeight = 0.436f;
+constexpr float kTitleBottom = 0.68f;
+constexpr float kTitleHeight = 0.62f;
 constexpr float kSlideSeconds = 0.2f;
 
 }  // namespace
@@ -33,7 +35,10 @@ bool SwitchButton::init(const std::string& title, bool on, const std::string& on
     offText_ = offText;
     trackArea_ = {size.width, kTrackAreaHeight * size.width};
 
-    add_control_title(this, title, 30, 0.24f);
+    // The title stands just above the track and fills the room up to a
+    // little over the control's top, so it reads where the control is shown
+    // small.
+    add_control_title(this, title, 30, kTitleBottom, kTitleHeight);
 
     auto* track = engine::Sprite::createWithSpriteFrameName("button_on_off_bg.png");
     ui_utils::place(track, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
