@@ -7,6 +7,7 @@
 #include "match/nodes/dice_3d.h"
 #include "model/convert.h"
 #include "platform/engine/label.h"
+#include "platform/engine/mesh_node.h"
 #include "platform/services/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -120,7 +121,11 @@ engine::Node* MarketBar::addObject(float fy) {
     object->setName(kObjectName);
     object->setGlobalZOrder(kObjectDepth);
     ui_utils::scale_to_width(object, object_width_share(item.type) * getContentSize().width);
-    ui_utils::place(object, ui_utils::ANCHOR_CENTER, 0.5f, fy, getContentSize());
+    // A mesh is drawn centred on its node's origin, so its anchor stays at
+    // the origin; pictures and previews are placed by their middle.
+    const bool mesh = dynamic_cast<engine::MeshNode*>(object) != nullptr;
+    ui_utils::place(object, mesh ? ui_utils::ANCHOR_BOTTOM_LEFT : ui_utils::ANCHOR_CENTER, 0.5f,
+                    fy, getContentSize());
     object->setPositionZ(kObjectLift);
     addChild(object);
     return object;

@@ -37,6 +37,9 @@ constexpr float kTitleHeight = 0.86f;
 constexpr float kCardHeight = 0.95f;
 constexpr int kPageDepth = 100;
 constexpr int kPopupDepth = 100;
+// The cards scroll inside the panel's frame: the band less the frame's
+// border on either side (fractions of the band's width).
+constexpr float kFrameBorder = 0.03f;
 
 std::string page_name(unsigned int tab) {
     return "page_" + std::to_string(tab);
@@ -217,12 +220,15 @@ void MarketScene::loadScroll() {
         page->setVisible(true);
         return;
     }
-    // The page covers the dark band of the panel as it is displayed.
+    // The page covers the dark band of the panel as it is displayed, inside
+    // the frame.
     const engine::Rect bandBox = band ? screen_frame::box_on_screen(band) : panelBox();
-    engine::ScrollView* page = card_row::create_view(bandBox.size.height);
+    const float border = kFrameBorder * bandBox.size.width;
+    engine::ScrollView* page = card_row::create_view(
+        engine::Size(bandBox.size.width - 2 * border, bandBox.size.height));
     if (!page) return;
     page->setName(page_name(currentTab));
-    page->setPosition(0, bandBox.origin.y);
+    page->setPosition(bandBox.origin.x + border, bandBox.origin.y);
 
     const model::user_assets owned;
     std::vector<engine::Node*> cards;

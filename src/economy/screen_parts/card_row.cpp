@@ -25,13 +25,17 @@ std::vector<float> centres(int count, float viewWidth, float viewHeight) {
     return xs;
 }
 
-engine::ScrollView* create_view(float height) {
+engine::ScrollView* create_view(const engine::Size& size) {
     auto* view = engine::ScrollView::create();
     if (!view) return nullptr;
     view->setBounceEnabled(true);
     view->setScrollBarEnabled(false);
-    view->setContentSize({ui_utils::visible_width(), height});
+    view->setContentSize(size);
     return view;
+}
+
+engine::ScrollView* create_view(float height) {
+    return create_view(engine::Size(ui_utils::visible_width(), height));
 }
 
 void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/geometry.h"
+
 namespace engine {
 class Node;
 class ScrollView;
@@ -16,8 +18,10 @@ namespace card_row {
 // edge.
 std::vector<float> centres(int count, float viewWidth, float viewHeight);
 
-// A horizontal scroll view as wide as the screen and `height` high, that
-// bounces and shows no scroll bar.
+// A horizontal scroll view of that size, that bounces and shows no scroll
+// bar; it shows its cards clipped to itself.
+engine::ScrollView* create_view(const engine::Size& size);
+// The same as wide as the screen and `height` high.
 engine::ScrollView* create_view(float height);
 
 // Lays the cards out in the view: each anchored at its middle, scaled to
