@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/market_objects.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "platform/engine/label.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 
@@ -253,6 +255,48 @@ TEST_F(EndGameScreenTest, DoublingFactorIsTheAverageOfTheCubeFactors) {
     ASSERT_NE(mixed, nullptr);
     EXPECT_NE(label_showing(mixed, "1.0x XP"), nullptr);
     EXPECT_NE(label_showing(mixed, "1.5x XP"), nullptr);
+}
+
+// Where the strips beside the panel are narrower than a quarter of the
+// screen, the buttons still stand whole in them; no factor caption runs into
+// its value.
+TEST_F(EndGameScreenTest, ButtonsStayOnTheScreenBesideThePanelAndTheFactorsKeepApart) {
+    auto* screen = open({5, 1}, {{USER_WON_SINGLE, 0, 1.0f}});
+    ASSERT_NE(screen, nullptr);
+    scene->addChild(screen);
+    advance(0);
+    const engine::Node* panel = screen->getChildByName("bg");
+    ASSERT_NE(panel, nullptr);
+    const auto onScreen = [](const engine::Node* node) {
+        const engine::Rect local = node->getBoundingBox();
+        const engine::Vec2 low = node->getParent()->convertToWorldSpace(local.origin);
+        const engine::Vec2 high =
+            node->getParent()->convertToWorldSpace({local.getMaxX(), local.getMaxY()});
+        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+    };
+    const engine::Rect panelBox = onScreen(panel);
+    const engine::Rect menu = onScreen(screen->getMenuButton());
+    const engine::Rect play = onScreen(screen->getPlayButton());
+    EXPECT_GE(menu.getMinX(), 0);
+    EXPECT_LE(menu.getMaxX(), panelBox.getMinX());
+    EXPECT_GE(play.getMinX(), panelBox.getMaxX());
+    EXPECT_LE(play.getMaxX(), 960);
+
+    for (const char* key : {"ROOM_FACTOR", "DOUBLING_FACTOR"}) {
+        const auto* caption = label_showing(screen, Localization::localize(key));
+        ASSERT_NE(caption, nullptr) << key;
+        const engine::Rect captionBox = caption->getBoundingBox();
+        const engine::Node* lower = caption->getParent();
+        bool valueBelow = false;
+        for (const engine::Node* value : lower->getChildren()) {
+            const auto* text = dynamic_cast<const engine::Label*>(value);
+            if (!text || text->getString() != "1.0x XP") continue;
+            if (std::abs(value->getBoundingBox().getMidX() - captionBox.getMidX()) > 1) continue;
+            valueBelow = true;
+            EXPECT_LE(value->getBoundingBox().getMaxY(), captionBox.getMinY()) << key;
+        }
+        EXPECT_TRUE(valueBelow) << key;
+    }
 }
 
 }  // namespace

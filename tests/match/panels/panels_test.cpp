@@ -6,6 +6,7 @@
 #include "match/panels/in_game_options_menu.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 #include "widgets/widget_fixture.h"
@@ -124,6 +125,38 @@ TEST_F(MatchPanels, ExitPopupIsModalAndReportsForfeitAndCancel) {
     tapAt(centreOf(forfeit));
     tapAt(centreOf(cancel));
     EXPECT_EQ(pressed, (std::vector<int>{ExitPopup::TAG_FORFEIT, ExitPopup::TAG_CANCEL}));
+}
+
+TEST_F(MatchPanels, ExitPopupQuestionStaysInsideTheFrameAndClearOfTheFlagInEveryLanguage) {
+    for (const int language : {Localization::LANGUAGE_ENGLISH, Localization::LANGUAGE_TURKISH,
+                               Localization::LANGUAGE_ARABIC}) {
+        Localization::getInstance().fillValuesForLanguage(language);
+        auto* popup = ExitPopup::create();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup, 10);
+        advance(0);
+        const engine::Node* background = popup->getChildren().front();
+        const engine::Size area = background->getContentSize();
+        const engine::Node* flag = nullptr;
+        const engine::Label* question = nullptr;
+        for (const engine::Node* child : background->getChildren()) {
+            if (auto* label = dynamic_cast<const engine::Label*>(child)) {
+                question = label;
+            } else if (dynamic_cast<const engine::Sprite*>(child)) {
+                flag = child;
+            }
+        }
+        ASSERT_NE(question, nullptr);
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(question->getString(), Localization::localize("ASK_QUIT"));
+        const engine::Rect box = question->getBoundingBox();
+        EXPECT_GE(box.getMinX(), 0.1f * area.width - 0.5f) << language;
+        EXPECT_LE(box.getMaxX(), 0.9f * area.width + 0.5f) << language;
+        EXPECT_LE(box.getMaxY(), 0.9f * area.height + 0.5f) << language;
+        EXPECT_GT(box.getMinY(), flag->getBoundingBox().getMaxY()) << language;
+        popup->removeFromParent();
+    }
+    Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
 }
 
 }  // namespace
