@@ -216,6 +216,27 @@ TEST_F(MarketTest, AnItemAboveThePlayersLevelIsLockedAndSellsNothing) {
     EXPECT_EQ(model::market_objects().last_checked_level, 9);
 }
 
+// The row scrolls inside the panel's frame, not out to the screen's edges,
+// and a die (a mesh, drawn centred on its node's origin) stands in the
+// middle of its card.
+TEST_F(MarketTest, TheRowStaysInsideThePanelAndADieStandsInItsCardsMiddle) {
+    player(5, 1000);
+    MarketScene& scene = open(0);
+    const engine::Rect panel = scene.getChildByName("mbg")->getBoundingBox();
+    const engine::Rect page = scene.currentPage()->getBoundingBox();
+    EXPECT_GT(page.getMinX(), panel.getMinX());
+    EXPECT_LT(page.getMaxX(), panel.getMaxX());
+
+    MarketBar& bar = card(model::KIND_DICE, 2);
+    const engine::Node* die = bar.getChildByName("object");
+    ASSERT_NE(die, nullptr);
+    const engine::Size size = bar.getContentSize();
+    const engine::Vec2 drawnAt = die->convertToWorldSpace(engine::Vec2());
+    const engine::Vec2 middle = bar.convertToWorldSpace({0.5f * size.width, 0.62f * size.height});
+    EXPECT_NEAR(drawnAt.x, middle.x, 0.5f);
+    EXPECT_NEAR(drawnAt.y, middle.y, 0.5f);
+}
+
 TEST_F(MarketTest, TabsShowTheirOwnPagesBuiltOnce) {
     player(5, 1000);
     MarketScene& scene = open(7);

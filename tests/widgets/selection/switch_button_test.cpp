@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "widgets/widget_fixture.h"
 
@@ -27,6 +29,29 @@ class SwitchButtonTest : public widget_test::WidgetTest {
     info_bar::SwitchButton* control = nullptr;
     std::vector<std::pair<info_bar::SwitchButton*, bool>> changes;
 };
+
+// The title reads where the control is shown small: it stands just above
+// the track, a good share of the control's height, and a long one is kept
+// narrow enough not to reach a neighbouring control's.
+TEST_F(SwitchButtonTest, TheTitleStandsAboveTheTrackLargeButNoWiderThanTheControl) {
+    for (const char* title : {"SOUND", "a title far longer than any control is wide"}) {
+        auto* titled = info_bar::SwitchButton::create(title, true, "ON", "OFF");
+        ASSERT_NE(titled, nullptr);
+        const engine::Label* label = nullptr;
+        for (const engine::Node* child : titled->getChildren()) {
+            const auto* text = dynamic_cast<const engine::Label*>(child);
+            if (text && text->getString() == title) label = text;
+        }
+        ASSERT_NE(label, nullptr) << title;
+        const engine::Size size = titled->getContentSize();
+        const engine::Rect box = label->getBoundingBox();
+        EXPECT_GE(box.getMinY(), titled->getTrackArea().height) << title;
+        EXPECT_LE(box.size.width, 1.05f * size.width + 0.01f) << title;
+        if (std::string(title) == "SOUND") {
+            EXPECT_GE(box.size.height, 0.5f * size.height);
+        }
+    }
+}
 
 TEST_F(SwitchButtonTest, OnShowsTheKnobLeftAndItsTextRight) {
     // 0.24 W x 0.16 W; the track area is the width by 0.436 of it.
