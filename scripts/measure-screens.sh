@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Start-up and screen change figures, measured on this machine:
+#   1. bg_screens_bench, RUNS times: process start to the splash's first
+#      frame, the splash's hand-off to the menu, every screen replacement of
+#      ROUNDS rounds through the menu to its first frame, and the peak and
+#      current resident memory after each round; the median of each figure
+#      over the runs, with its lowest and highest;
+#   2. the desktop program itself offscreen, RUNS times: its logged first
+#      frame and its peak memory over a splash and a menu (--frames 300).
+# The load average is printed with every run, since other work on the
+# machine skews every figure.
+#
+# Usage: scripts/measure-screens.sh [BUILD_DIR] [RUNS] [ROUNDS]
+# BUILD_DIR (default build-perf2) is a Release build:
+#   cmake -S . -B build-perf2 -G Ninja -DCMAKE_BUILD_TYPE=Release
+#   cmake --build build-perf2 --target backgammon bg_screens_bench
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build-perf2}" && pwd)
+runs=${2:-5}
+rounds=${3:-2}
+bin=$build/bin
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+echo "== screens, $runs runs of $rounds rounds (1280x720 offscreen)"
+for i in $(seq "$runs"); do
+    echo "-- run $i, load average $(load)"
+    if ! "$bin/bg_screens_bench" 1280x720 "$rounds" >"$work/run-$i.txt" 2>"$work/err-$i.txt"; then
+        echo "run $i failed:"
+        cat "$work/err-$i.txt"
+        continue
+    fi
+    awk '$1 == "figure" { printf "%s %s; ", $2, $3 } END { print "" }' "$work/run-$i.txt"
+done
+echo "-- medians over the runs (lowest .. highest), load average now $(load)"
+cat "$work"/run-*.txt 2>/dev/null | awk '$1 == "figure" {
+        if (!($2 in count)) order[++names] = $2
+        values[$2, ++count[$2]] = $3
+    }
+    END {
+        for (n = 1; n <= names; ++n) {
+            name = order[n]
+            k = count[name]
+            for (i = 1; i <= k; ++i) sorted[i] = values[name, i] + 0
+            for (i = 2; i <= k; ++i) {
+                v = sorted[i]
+                for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
+                sorted[j + 1] = v
+            }
+            median = k % 2 ? sorted[(k + 1) / 2] : (sorted[k / 2] + sorted[k / 2 + 1]) / 2
+            printf "%-40s %9.2f  (%.2f .. %.2f, %d runs)\n", name, median, sorted[1], sorted[k], k
+        }
+    }'
+
+echo "== the desktop program offscreen 1280x720, splash and menu (--frames 300)"
+for i in $(seq "$runs"); do
+    dir=$work/app-$i
+    echo "-- run $i, load average $(load)"
+    /usr/bin/time -f "peak resident memory %M kB, %e s wall" \
+        "$bin/backgammon" --offscreen --data-dir "$dir" --frames 300 >/dev/null 2>"$work/time.txt"
+    tail -1 "$work/time.txt"
+    grep -h "first frame after" "$dir/backgammon.log"
+done
