@@ -158,6 +158,7 @@ void GameScene::drawCheckers() {
                     onCheckerDragStarted(dragged);
                 };
                 checker->onDrop = [this](Checker3D* dropped) { onCheckerDropped(dropped); };
+                checker->onCancel = [this](Checker3D* cancelled) { putBack(cancelled); };
                 userCheckers.push_back(checker);
             } else {
                 rivalCheckers.push_back(checker);

@@ -121,7 +121,7 @@ void Checker3D::addTouchHandler() {
         touchMoved(touch->getLocation());
     };
     listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { touchEnded(); };
-    // A touch taken away mid-drag must still put the checker somewhere.
+    // A touch taken away must still put the lifted checker somewhere.
     listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { touchCancelled(); };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, this);
 }
@@ -154,7 +154,7 @@ void Checker3D::touchEnded() {
 
 void Checker3D::touchCancelled() {
     setScale(savedScale_);
-    if (moveCount_ > TAP_MOVE_LIMIT && onDrop) onDrop(this);
+    if (onCancel) onCancel(this);
 }
 
 void Checker3D::setGlobalZOrder(float z) {

@@ -54,8 +54,9 @@ class Checker3D : public engine::Node, public table::checker_handle {
     // Touches begin on a touchable checker only. While the finger is down the
     // checker floats enlarged above the table and follows it; lifting it runs
     // onTap after at most TAP_MOVE_LIMIT moves, onDrop after more, and the
-    // seventh move runs onDragStart. A dragged checker whose touch is
-    // cancelled is dropped where it is.
+    // seventh move runs onDragStart. A touch taken away (cancelled) runs
+    // onCancel, however far the checker had moved: it counts as a failed
+    // drop, so the owner puts the checker back.
     void addTouchHandler();
 
     int get_owner() const override { return owner; }
@@ -70,6 +71,7 @@ class Checker3D : public engine::Node, public table::checker_handle {
     Callback onTap;
     Callback onDrop;
     Callback onDragStart;
+    Callback onCancel;
 
   protected:
     Checker3D() = default;

@@ -40,6 +40,7 @@ class Checker3DTest : public widget_test::WidgetTest {
         checker->setScale(0.5f);
         checker->onTap = [this](Checker3D* c) { taps.push_back(c); };
         checker->onDrop = [this](Checker3D* c) { drops.push_back(c); };
+        checker->onCancel = [this](Checker3D* c) { cancels.push_back(c); };
         checker->onDragStart = [this](Checker3D* c) { dragStarts.push_back(c); };
         checker->addTouchHandler();
         table->addChild(checker);
@@ -58,7 +59,7 @@ class Checker3DTest : public widget_test::WidgetTest {
 
     TableBelow* table = nullptr;
     Checker3D* checker = nullptr;
-    std::vector<Checker3D*> taps, drops, dragStarts;
+    std::vector<Checker3D*> taps, drops, dragStarts, cancels;
 };
 
 TEST_F(Checker3DTest, IsASquareOfATenthOfTheWidthWithItsMeshAndAHiddenHighlight) {
@@ -143,13 +144,20 @@ TEST_F(Checker3DTest, TouchesBesideItOrOnAnUntouchableCheckerReachWhatLiesBelow)
     EXPECT_EQ(taps.size(), 1u);
 }
 
-TEST_F(Checker3DTest, ADraggedCheckerWhoseTouchIsCancelledIsDroppedWhereItIs) {
+// A cancelled touch is a failed drop whether the checker was dragged or only
+// lifted: it shrinks back and only onCancel hears of it.
+TEST_F(Checker3DTest, ACancelledTouchShrinksTheCheckerAndReportsOnlyTheCancel) {
     checker->touchable(true);
-    touch(engine::TouchPhase::Began, {480, 270});
-    for (int i = 1; i <= 8; ++i) touch(engine::TouchPhase::Moved, {480.0f + i, 270});
-    touch(engine::TouchPhase::Cancelled, {488, 270});
-    EXPECT_FLOAT_EQ(checker->getScaleX(), 0.5f);
-    EXPECT_EQ(drops.size(), 1u);
+    for (const int moves : {0, 3, 8}) {
+        cancels.clear();
+        touch(engine::TouchPhase::Began, {480, 270});
+        for (int i = 1; i <= moves; ++i) touch(engine::TouchPhase::Moved, {480.0f + i, 270});
+        touch(engine::TouchPhase::Cancelled, {480.0f + moves, 270});
+        EXPECT_FLOAT_EQ(checker->getScaleX(), 0.5f) << moves << " moves";
+        EXPECT_EQ(cancels.size(), 1u) << moves << " moves";
+        checker->setPosition(480, 270);
+    }
+    EXPECT_TRUE(drops.empty());
     EXPECT_TRUE(taps.empty());
 }
 

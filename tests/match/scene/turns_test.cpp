@@ -80,6 +80,21 @@ TEST_F(Turns, ADropOffEveryTargetGlidesTheCheckerBack) {
     }
 }
 
+// The finger taken away over a reachable target: a failed drop, not a move.
+TEST_F(Turns, ACancelledTouchPutsTheCheckerBack) {
+    resume(positions::start(), positions::userMoving(3, 1));
+    Checker3D* checker = topChecker(7);
+    const engine::Vec3 before = checker->getPosition3D();
+    const auto ownersBefore = owners();
+    const testing_support::Pixel over = stage_->pixelOf(highlightCentre(4));
+    stage_->drag(stage_->screenPointOf(checker), over, DRAG, false);
+    stage_->touch(engine::TouchPhase::Cancelled, over);
+    advance(1.0f);
+    EXPECT_EQ(owners(), ownersBefore);
+    EXPECT_EQ(checker->getPosition3D(), before);
+    EXPECT_EQ(sortedDiceLeft(), (std::vector<int>{1, 3}));
+}
+
 TEST_F(Turns, UndoGivesTheDieBackAndRestoresThePosition) {
     GameScene& scene = resume(positions::start(), positions::userMoving(3, 1));
     const auto ownersBefore = owners();
