@@ -46,8 +46,12 @@ constexpr Destination kRound[] = {
     Destination::MATCH,    Destination::MENU,
 };
 
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 double msSince(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    return msBetween(t, Clock::now());
 }
 
 void figure(const std::string& name, double value) {
@@ -154,17 +158,30 @@ int main(int argc, char* argv[]) {
 
     auto rig = bench::GameRig::create(options);
     if (!rig) return 1;
+    const auto gameStarted = Clock::now();
     if (!app::startGame()) {
         std::fprintf(stderr, "the game could not start\n");
         return 1;
     }
+    const auto splashMade = Clock::now();
     engine::Director::getInstance().mainLoop(0);
+    const auto firstDrawn = Clock::now();
+    const double cpuMs = bench::cpuSeconds() * 1000;
     if (rig->recorder().framesPresented() == 0) {
         std::fprintf(stderr, "the splash drew no first frame\n");
         return 1;
     }
-    figure("start_to_splash_frame_ms", msSince(started));
+    figure("start_to_splash_frame_ms", msBetween(started, firstDrawn));
     figure("exec_to_splash_frame_ms", bench::msSinceProcessStart());
+    // CPU time (user and system, to the clock tick) tells the game's own
+    // work from waiting for a loaded machine.
+    figure("cpu_to_splash_frame_ms", cpuMs);
+    // Where the wall time went: display, renderer, fonts, sound and
+    // companion; the game's start (layout, preloads, screen links, the
+    // splash's making); the splash's first frame.
+    figure("start_rig_ms", rig->startTimes().rigMs);
+    figure("start_game_ms", msBetween(gameStarted, splashMade));
+    figure("start_first_draw_ms", msBetween(splashMade, firstDrawn));
     figure("after_splash_frame_VmRSS_MB", statusMb("VmRSS"));
 
     ScreenWalk walk(rig->recorder());
