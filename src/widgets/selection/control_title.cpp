@@ -11,6 +11,7 @@ namespace info_bar {
 namespace {
 
 constexpr float kWidestTitle = 1.05f;
+constexpr float kFourByThree = 0.75f;
 
 }  // namespace
 
@@ -25,6 +26,12 @@ engine::Label* add_control_title(engine::Node* control, const std::string& title
     if (width > kWidestTitle * size.width) text->setScale(scale * kWidestTitle * size.width / width);
     control->addChild(text);
     return text;
+}
+
+float title_share_for_screen(float shareAt4x3) {
+    const engine::Size visible = ui_utils::visible_size();
+    if (visible.width <= 0) return shareAt4x3;
+    return shareAt4x3 * std::min(1.0f, visible.height / visible.width / kFourByThree);
 }
 
 }  // namespace info_bar

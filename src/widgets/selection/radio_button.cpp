@@ -34,7 +34,7 @@ bool RadioButton::init(const std::string& title, std::int32_t selected,
 
     // The title stands just above the items, large enough to read where the
     // control is shown small.
-    add_control_title(this, title, 20, kTitleBottom, kTitleHeight);
+    add_control_title(this, title, 20, kTitleBottom, title_share_for_screen(kTitleHeight));
 
     for (std::size_t i = 0; i < items_.size(); ++i) {
         items_[i]->setAnchorPoint(ui_utils::ANCHOR_CENTER);

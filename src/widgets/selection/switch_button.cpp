@@ -38,7 +38,7 @@ bool SwitchButton::init(const std::string& title, bool on, const std::string& on
     // The title stands just above the track and fills the room up to a
     // little over the control's top, so it reads where the control is shown
     // small.
-    add_control_title(this, title, 30, kTitleBottom, kTitleHeight);
+    add_control_title(this, title, 30, kTitleBottom, title_share_for_screen(kTitleHeight));
 
     auto* track = engine::Sprite::createWithSpriteFrameName("button_on_off_bg.png");
     ui_utils::place(track, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
