@@ -5,7 +5,7 @@
 #   2. frames and CPU of an idle and of a thinking table in a window under
 #      Xvfb (bg_idle_frames_bench);
 #   3. the desktop program itself: peak memory offscreen and in a window, its
-#      logged first frame, and CPU of an idle resumed match in the window.
+#      logged first frame, and CPU of a resumed match left alone in the window.
 # Each measurement runs RUNS times (default 3); the load average is printed
 # with them, since other work on the machine skews every figure.
 #
@@ -88,12 +88,14 @@ for i in $(seq "$runs"); do
 done
 
 # A match left open by a demo run is resumed by the next start: the splash
-# hands over to it and, once the computer's turn (if any) is played, the
-# table waits for the player's roll.
+# hands over to it and the table waits for the player, in the state the
+# match was saved in (printed: 0 the player moving, checkers pulsing; 2 or 3
+# the player to roll).
 for i in $(seq "$runs"); do
     dir=$work/resume-$i
     "$bin/backgammon" --offscreen --data-dir "$dir" --demo --frames 900 >/dev/null 2>&1
-    echo "-- window 1280x720, resumed match idle, run $i, load average $(load)"
+    echo "-- window 1280x720, resumed match left alone, run $i, load average $(load)"
+    grep -h '"activeState"' "$dir/sg_dice_states.json"
     "$bin/backgammon" --frame 1280x720 --data-dir "$dir" >/dev/null 2>&1 &
     app_pid=$!
     sleep 15
@@ -106,5 +108,5 @@ for i in $(seq "$runs"); do
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null
     app_pid=
-    grep -h "first frame after\|state" "$dir/backgammon.log" | tail -3
+    grep -h "first frame after" "$dir/backgammon.log" | tail -1
 done
