@@ -345,12 +345,16 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
+// A value set again unchanged asks for no new frame: tints and fades set
+// their end value more than once.
 void Node::setOpacity(std::uint8_t opacity) {
+    if (opacity == opacity_) return;
     opacity_ = opacity;
     invalidate();
 }
 
 void Node::setColor(const Color3B& color) {
+    if (color.r == color_.r && color.g == color_.g && color.b == color_.b) return;
     color_ = color;
     invalidate();
 }

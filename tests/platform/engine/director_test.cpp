@@ -159,6 +159,14 @@ TEST_F(Frames, OnlyAChangedPictureIsDrawnAndTheLoopSleepsUntilTheNextTimer) {
     EXPECT_EQ(director.secondsUntilNextFrame(), 0);
     for (int i = 0; i < 120; ++i) director.mainLoop(Director::kFrameStep);
     EXPECT_EQ(backend.presented, beforeWaiting);
+
+    // Opacity and colour set again to what they are draw nothing new.
+    node->stopAllActions();
+    node->setOpacity(node->getOpacity());
+    node->setColor(node->getColor());
+    EXPECT_FALSE(director.needsRedraw());
+    node->setOpacity(100);
+    EXPECT_TRUE(director.needsRedraw());
 }
 
 // A perspective preview framed by a strip of the screen: what the camera
