@@ -221,8 +221,12 @@ void MarketScene::loadScroll() {
         return;
     }
     // The page covers the dark band of the panel as it is displayed, inside
-    // the frame.
-    const engine::Rect bandBox = band ? screen_frame::box_on_screen(band) : panelBox();
+    // the frame; without the panel's art, as wide as the screen.
+    engine::Rect bandBox = band ? screen_frame::box_on_screen(band) : panelBox();
+    if (bandBox.size.width <= 0) {
+        bandBox.origin.x = 0;
+        bandBox.size.width = getContentSize().width;
+    }
     const float border = kFrameBorder * bandBox.size.width;
     engine::ScrollView* page = card_row::create_view(
         engine::Size(bandBox.size.width - 2 * border, bandBox.size.height));

@@ -41,6 +41,8 @@ engine::ScrollView* create_view(float height) {
 void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare) {
     const engine::Size size = view->getContentSize();
     const std::vector<float> xs = centres(static_cast<int>(cards.size()), size.width, size.height);
+    // A view without width has no places for its cards.
+    if (xs.size() != cards.size()) return;
     for (std::size_t k = 0; k < cards.size(); ++k) {
         engine::Node* card = cards[k];
         ui_utils::scale_to_height(card, heightShare * size.height);
