@@ -10,7 +10,8 @@
 # The load average is printed with every run, since other work on the
 # machine skews every figure.
 #
-# Usage: scripts/measure-screens.sh [BUILD_DIR] [RUNS] [ROUNDS]
+# Usage: scripts/measure-screens.sh [BUILD_DIR] [RUNS] [ROUNDS] [WxH]
+# WxH is the frame of both programs (default 1280x720, the desktop window).
 # BUILD_DIR (default build-perf2) is a Release build:
 #   cmake -S . -B build-perf2 -G Ninja -DCMAKE_BUILD_TYPE=Release
 #   cmake --build build-perf2 --target backgammon bg_screens_bench
@@ -19,6 +20,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-perf2}" && pwd)
 runs=${2:-5}
 rounds=${3:-2}
+frame=${4:-1280x720}
 bin=$build/bin
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
@@ -26,10 +28,10 @@ trap 'rm -rf "$work"' EXIT
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
-echo "== screens, $runs runs of $rounds rounds (1280x720 offscreen)"
+echo "== screens, $runs runs of $rounds rounds ($frame offscreen)"
 for i in $(seq "$runs"); do
     echo "-- run $i, load average $(load)"
-    if ! "$bin/bg_screens_bench" 1280x720 "$rounds" >"$work/run-$i.txt" 2>"$work/err-$i.txt"; then
+    if ! "$bin/bg_screens_bench" "$frame" "$rounds" >"$work/run-$i.txt" 2>"$work/err-$i.txt"; then
         echo "run $i failed:"
         cat "$work/err-$i.txt"
         continue
@@ -56,12 +58,12 @@ cat "$work"/run-*.txt 2>/dev/null | awk '$1 == "figure" {
         }
     }'
 
-echo "== the desktop program offscreen 1280x720, splash and menu (--frames 300)"
+echo "== the desktop program offscreen $frame, splash and menu (--frames 300)"
 for i in $(seq "$runs"); do
     dir=$work/app-$i
     echo "-- run $i, load average $(load)"
     /usr/bin/time -f "peak resident memory %M kB, %e s wall" \
-        "$bin/backgammon" --offscreen --data-dir "$dir" --frames 300 >/dev/null 2>"$work/time.txt"
+        "$bin/backgammon" --offscreen --frame "$frame" --data-dir "$dir" --frames 300 >/dev/null 2>"$work/time.txt"
     tail -1 "$work/time.txt"
     grep -h "first frame after" "$dir/backgammon.log"
 done
