@@ -6,6 +6,7 @@
 #include "economy/screen_parts/economy_links.h"
 #include "match/game_scene.h"
 #include "match/match_links.h"
+#include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
 #include "shell/game_start.h"
@@ -55,6 +56,8 @@ void installGameLinks() {
 }
 
 bool startGame() {
+    // Saves a kill interrupted are finished before any record is read.
+    storage::finish_pending_saves();
     services::ReminderNotifications::install();
     installGameLinks();
     return shell::start_game();

@@ -7,6 +7,7 @@
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
 #include "model/saved_game_data.h"
+#include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/camera.h"
@@ -77,6 +78,9 @@ bool GameScene::init() {
     installBackKey();
     SoundPlayer::startGameMusic();
 
+    // A fresh match is counted, opened and charged together or not at all:
+    // killed halfway, it would be played without its stake or counted twice.
+    const storage::document_batch matchStart;
     const bool fresh = !model::saved_game_data().active;
     if (fresh) {
         engine::log("THIS IS FRESH GAME");
@@ -147,11 +151,15 @@ void GameScene::leaveMatch() {
     resetAdCallbacks();
     const bool decided =
         match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point);
-    setDefaults();
-    if (!decided) {
-        stats.game_finish(false);
-        stats.round_finish(RIVAL_WON_BACKGAMMON);
-        tpm::logGameEnd(0, gameData.finish_point);
+    {
+        // A match left undecided is closed and counted as lost together.
+        const storage::document_batch forfeit;
+        setDefaults();
+        if (!decided) {
+            stats.game_finish(false);
+            stats.round_finish(RIVAL_WON_BACKGAMMON);
+            tpm::logGameEnd(0, gameData.finish_point);
+        }
     }
     navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
 }

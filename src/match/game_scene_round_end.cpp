@@ -7,6 +7,7 @@
 #include "match/match_links.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/room_data.h"
+#include "model/storage/document_batch.h"
 #include "platform/engine/ui/button.h"
 #include "services/sound_player.h"
 #include "services/tpm.h"
@@ -69,6 +70,9 @@ void GameScene::openRoundTable() {
 }
 
 void GameScene::openEndScreen() {
+    // The end screen pays as it is built; the payout and the closing of the
+    // saved match land together, so a match killed here is never paid twice.
+    const storage::document_batch matchEnd;
     const bool won = overallScore1 > overallScore2;
     TarnBaseLayer* screen = MatchLinks::installed().endScreen.make(
         {overallScore1, overallScore2}, roundResults, barProfiles(), gameData.bet,

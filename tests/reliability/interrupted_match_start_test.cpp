@@ -1,13 +1,14 @@
 // A match opened from the menu counts as started in the statistics, opens
-// the saved match, then takes its stake; each step is a save of its own. The
-// game killed between two of them must neither start the match without its
-// stake nor count it twice.
+// the saved match, then takes its stake; the saves land together through a
+// journal. The game killed while they land must neither start the match
+// without its stake nor count it twice.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
@@ -15,6 +16,7 @@
 #include "match/game_scene.h"
 #include "model/saved_game_data.h"
 #include "model/stat_data.h"
+#include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
@@ -51,8 +53,9 @@ void putFolder(const Folder& folder) {
     for (const auto& [name, bytes] : folder) rwfile::writeFile(pathOf(name), bytes);
 }
 
-// The folder a kill leaves during the start of a match: everything as the
-// opened match wrote it, but the named documents as they were before.
+// The folder a kill leaves while the start of a match lands: the journal of
+// every document the start changed written, and of those the named ones
+// still as they were before.
 struct KilledStart {
     Folder folder;
     std::uint32_t bet = 0;
@@ -68,6 +71,13 @@ KilledStart killDuringTheStart(std::initializer_list<const char*> notYetSaved) {
     KilledStart killed;
     killed.bet = kCredits - model::user_info().credits;
     killed.folder = folderOf(first);
+    std::vector<storage::pending_save> journal;
+    for (const auto& [name, bytes] : killed.folder) {
+        const auto old = before.find(name);
+        const bool changed = old == before.end() || old->second != bytes;
+        if (changed && name != storage::kPendingSavesDocument) journal.push_back({name, bytes});
+    }
+    killed.folder[storage::kPendingSavesDocument] = storage::pending_saves_text(journal);
     for (const char* name : notYetSaved) {
         const auto old = before.find(name);
         if (old == before.end()) {
@@ -90,11 +100,10 @@ TEST(InterruptedMatchStart, AMatchFromTheMenuTakesItsStakeAndCountsOnce) {
     EXPECT_TRUE(model::saved_game_data().active);
 }
 
-// Disabled while it fails: GameScene::init (game_scene.cpp) opens the saved
-// match in setValues() and takes the stake only after the table is built
-// (takeStake); killed in between, the match resumes as an old one and is
-// played without its stake.
-TEST(InterruptedMatchStart, DISABLED_AMatchKilledBeforeItsStakeStillPaysIt) {
+// GameScene::init (game_scene.cpp) opens the saved match in setValues() and
+// takes the stake only after the table is built (takeStake); killed before
+// the profile is replaced, the match must not resume without its stake.
+TEST(InterruptedMatchStart, AMatchKilledBeforeItsStakeStillPaysIt) {
     const KilledStart killed = killDuringTheStart({"user_info.json"});
     ASSERT_GT(killed.bet, 0u);
     GameStage second(testing_support::recordingRenderer());
@@ -103,10 +112,10 @@ TEST(InterruptedMatchStart, DISABLED_AMatchKilledBeforeItsStakeStillPaysIt) {
     EXPECT_EQ(model::user_info().credits, kCredits - killed.bet) << "the stake was never taken";
 }
 
-// Disabled while it fails: GameScene::init counts the match as started
-// (stat_data::game_start) before setValues() opens the saved match; killed
-// in between, the next start shows the menu and the next match counts again.
-TEST(InterruptedMatchStart, DISABLED_AMatchKilledBeforeItOpensIsCountedOnce) {
+// GameScene::init counts the match as started (stat_data::game_start) before
+// setValues() opens the saved match; killed before the saved match is
+// replaced, the next start must resume it rather than count a new one.
+TEST(InterruptedMatchStart, AMatchKilledBeforeItOpensIsCountedOnce) {
     const KilledStart killed =
         killDuringTheStart({"user_info.json", "saved_game_data.json", "sg_board_layout.json",
                             "sg_dice_states.json", "sg_round_results.json"});

@@ -1,14 +1,15 @@
 // A match whose last round is over, resumed on its round table and closed
 // with "CONTINUE": the end screen pays the winnings and every round's
-// experience, then the match is closed. The game killed between the two (the
-// profile saved, the saved match not yet closed) must not pay the same match
-// again when it resumes.
+// experience, and the match is closed, the saves landing together through a
+// journal. The game killed while they land (the profile saved, the saved
+// match not yet closed) must not pay the same match again when it resumes.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
@@ -18,6 +19,7 @@
 #include "model/game_data.h"
 #include "model/round_result.h"
 #include "model/saved_game_data.h"
+#include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
@@ -103,11 +105,11 @@ TEST(InterruptedPayout, AWonMatchPaysOnceWhenItsEndScreenIsOpen) {
     EXPECT_FALSE(model::saved_game_data().active);
 }
 
-// Disabled while it fails: GameScene::openEndScreen (game_scene_round_end.cpp)
-// builds the end screen, which pays at once (EndGameScreen::pay), and only
-// then closes the saved match with setDefaults(); killed in between, the
-// game resumes the match on its round table and pays it a second time.
-TEST(InterruptedPayout, DISABLED_AMatchKilledAfterItsPayoutDoesNotPayAgain) {
+// GameScene::openEndScreen (game_scene_round_end.cpp) builds the end screen,
+// which pays at once (EndGameScreen::pay), and then closes the saved match
+// with setDefaults(); killed in between, the game must not resume the match
+// on its round table and pay it a second time.
+TEST(InterruptedPayout, AMatchKilledAfterItsPayoutDoesNotPayAgain) {
     std::map<std::string, std::string> folder;
     Belongings paid;
     {
@@ -116,17 +118,33 @@ TEST(InterruptedPayout, DISABLED_AMatchKilledAfterItsPayoutDoesNotPayAgain) {
         const std::map<std::string, std::string> beforeTheEnd = savedMatchBytes();
         playToTheEndScreen(first);
         paid = belongings();
-        // What a kill right after the payout leaves: the profile (and the
-        // market's record) saved, the saved match not yet closed.
+        // What a kill right after the payout leaves: the journal of the
+        // closing written, the profile (and the market's record) saved, the
+        // saved match not yet closed.
         for (const auto& entry : std::filesystem::directory_iterator(first.dataDir())) {
             const std::string name = entry.path().filename().string();
             folder[name] = rwfile::readFile(entry.path().string());
         }
-        for (const auto& [name, bytes] : beforeTheEnd) folder[name] = bytes;
+        std::vector<storage::pending_save> journal;
+        for (const auto& [name, bytes] : beforeTheEnd) {
+            journal.push_back({name, folder[name]});
+            folder[name] = bytes;
+        }
+        folder[storage::kPendingSavesDocument] = storage::pending_saves_text(journal);
     }
     GameStage second(testing_support::recordingRenderer());
     for (const auto& [name, bytes] : folder) rwfile::writeFile(pathOf(name), bytes);
-    playToTheEndScreen(second);
+    // The closed match must not come back: the start goes on to the menu
+    // rather than to the paid match's round table.
+    ASSERT_TRUE(app::startGame());
+    ASSERT_TRUE(second.advanceUntil(
+        [&] {
+            const engine::Scene* scene = second.scene();
+            return runningMatch(second) || (scene && scene->getChildByName("menuScene"));
+        },
+        10.0f));
+    EXPECT_EQ(runningMatch(second), nullptr) << "the paid match resumed";
+    EXPECT_FALSE(model::saved_game_data().active);
     const Belongings after = belongings();
     EXPECT_EQ(after.credits, paid.credits) << "the winnings paid twice";
     EXPECT_EQ(after.experience, paid.experience) << "the experience granted twice";

@@ -1,5 +1,9 @@
 #include "model/storage/storage.h"
 
+#include <optional>
+#include <utility>
+
+#include "model/storage/document_batch.h"
 #include "model/storage/scramble_key.h"
 #include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
@@ -61,17 +65,15 @@ void readwritefile::removeFile(const std::string& name) {
 }
 
 void FileOperation::writeToFile(const std::string& name, const std::string& data, bool scrambled) {
-    const std::string path = inWritableDirectory(name);
-    if (scrambled) {
-        rwfile::writeFileEncrypt(path, data);
-    } else {
-        rwfile::writeFile(path, data);
-    }
+    const std::string bytes = scrambled ? rwfile::encryptDecrypt(data) : data;
+    if (storage::detail::hold(name, bytes)) return;
+    rwfile::writeFile(inWritableDirectory(name), bytes);
 }
 
 std::string FileOperation::readFromFile(const std::string& name, bool scrambled) {
-    const std::string path = inWritableDirectory(name);
-    return scrambled ? rwfile::readFileEncrypt(path) : rwfile::readFile(path);
+    std::optional<std::string> held = storage::detail::held(name);
+    std::string bytes = held ? std::move(*held) : rwfile::readFile(inWritableDirectory(name));
+    return scrambled ? rwfile::encryptDecrypt(bytes) : bytes;
 }
 
 std::string FileOperation::readBundledFile(const std::string& name) {

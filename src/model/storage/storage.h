@@ -29,7 +29,9 @@ struct readwritefile {
     static void removeFile(const std::string& name);
 };
 
-// Document-level operations used by the records.
+// Document-level operations used by the records. Inside a
+// storage::document_batch, writes are held until the batch closes and reads
+// see them (model/storage/document_batch.h).
 struct FileOperation {
     static void writeToFile(const std::string& name, const std::string& data, bool scrambled);
     static std::string readFromFile(const std::string& name, bool scrambled);
