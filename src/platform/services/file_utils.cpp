@@ -1,6 +1,7 @@
 #include "platform/services/file_utils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <charconv>
 #include <random>
 #include <sstream>
 
@@ -92,7 +94,43 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 
 void FileUtils::setWritablePath(const std::string& dir) {
     writablePath_ = withTrailingSeparator(dir);
-    if (!writablePath_.empty()) createDirectories(writablePath_);
+    if (writablePath_.empty()) return;
+    createDirectories(writablePath_);
+    removeLeftoverTemporaries(writablePath_);
+}
+
+namespace {
+
+// The process that wrote a temporary of writeFileAtomically, named
+// "<document>.tmp<pid>-<number>"; 0 for any other name.
+pid_t writerOfTemporary(const std::string& name) {
+    const auto mark = name.rfind(".tmp");
+    if (mark == std::string::npos) return 0;
+    const char* first = name.data() + mark + 4;
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [afterPid, pidError] = std::from_chars(first, last, pid);
+    if (pidError != std::errc{} || afterPid == last || *afterPid != '-') return 0;
+    unsigned number = 0;
+    const auto [end, numberError] = std::from_chars(afterPid + 1, last, number);
+    if (numberError != std::errc{} || end != last) return 0;
+    return pid > 0 ? pid : 0;
+}
+
+}  // namespace
+
+void FileUtils::removeLeftoverTemporaries(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored)) continue;
+        const pid_t writer = writerOfTemporary(it->path().filename().string());
+        if (writer == 0 || writer == ::getpid()) continue;
+        // EPERM: the process exists under another user and may still rename.
+        if (::kill(writer, 0) == 0 || errno == EPERM) continue;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 std::string FileUtils::readWholeFile(const std::string& fullPath) {

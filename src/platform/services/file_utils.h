@@ -35,9 +35,13 @@ public:
     // The whole content of an asset, byte for byte; "" when it is missing.
     std::string getStringFromFile(const std::string& filename) const;
 
-    // The writable directory; always ends with '/'. Created when set.
+    // The writable directory; always ends with '/'. Created when set, and
+    // cleared of the temporary files of writers killed before their rename.
     const std::string& getWritablePath() const { return writablePath_; }
     void setWritablePath(const std::string& dir);
+    // Removes the temporaries of atomic writes in `dir` whose writing
+    // process no longer runs; a live writer's temporary is left alone.
+    static void removeLeftoverTemporaries(const std::string& dir);
 
     // Whole-file helpers on full paths.
     static std::string readWholeFile(const std::string& fullPath);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -17,6 +21,26 @@ TEST(FileUtils, WritablePathEndsWithSeparatorAndExists) {
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.back(), '/');
     EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+// A writer killed between its temporary and the rename leaves the temporary
+// behind; the next start removes it, but not one a running writer owns.
+TEST(FileUtils, TemporariesOfWritersThatNoLongerRunAreRemoved) {
+    testing_support::TempWritableDir dir;
+    const std::string root = dir.path();
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = "user_info.json.tmp" + std::to_string(child) + "-77";
+    const std::string live = "user_info.json.tmp" + std::to_string(::getppid()) + "-78";
+    const std::vector<std::string> kept = {live, "user_info.json", "notes.tmp", "a.tmp12-x"};
+    for (const std::string& name : kept) ASSERT_TRUE(FileUtils::writeFileAtomically(root + name, "x"));
+    ASSERT_TRUE(FileUtils::writeFileAtomically(root + dead, "x"));
+
+    FileUtils::getInstance().setWritablePath(root);
+    EXPECT_FALSE(std::filesystem::exists(root + dead));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(root + name)) << name;
 }
 
 TEST(FileUtils, SearchPathsResolveInOrderAndFallBackToLaterPaths) {
