@@ -104,9 +104,17 @@ bool MenuScene::init() {
     drawTitle();
     drawCornerButtons();
     drawCornerComponents();
-
-    installAdCallbacks();
     return true;
+}
+
+void MenuScene::onEnter() {
+    TarnBaseLayer::onEnter();
+    installAdCallbacks();
+}
+
+void MenuScene::onExit() {
+    clearAdCallbacks();
+    TarnBaseLayer::onExit();
 }
 
 void MenuScene::installAdCallbacks() {

@@ -47,6 +47,10 @@ class MenuScene : public TarnBaseLayer {
     static engine::Scene* createScene();
     static MenuScene* create();
     bool init() override;
+    // The rewarded-video callbacks point at this menu only while it is on
+    // screen: the scene leaving, however it is replaced, takes them back.
+    void onEnter() override;
+    void onExit() override;
 
     // Rebuilds the carousel around the selected room.
     void updateMenuButtons();

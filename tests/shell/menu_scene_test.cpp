@@ -6,6 +6,7 @@
 #include "model/daily_reward.h"
 #include "model/game_data.h"
 #include "model/user_info.h"
+#include "services/ad_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
@@ -70,6 +71,17 @@ TEST_F(MenuSceneTest, FirstStartShowsEveryPartOnScreen) {
     // No rewarded video yet: the watch button is dimmed and does not react.
     EXPECT_FALSE(findButton(MenuScene::WATCH_TAG)->isEnabled());
     EXPECT_EQ(findButton(MenuScene::WATCH_TAG)->getOpacity(), MenuScene::DIMMED);
+}
+
+// A menu replaced by any scene, not only by its own buttons, leaves no
+// rewarded-video callback behind that would reach the freed menu.
+TEST_F(MenuSceneTest, AReplacedMenuTakesItsVideoCallbacksBack) {
+    openMenu();
+    EXPECT_TRUE(AdManager::getInstance().onLoad);
+    EXPECT_TRUE(AdManager::getInstance().onReward);
+    show(engine::Scene::create());
+    EXPECT_FALSE(AdManager::getInstance().onLoad);
+    EXPECT_FALSE(AdManager::getInstance().onReward);
 }
 
 TEST_F(MenuSceneTest, APlayerWhoQualifiesEverywhereSeesTheLastRoom) {
