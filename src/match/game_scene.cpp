@@ -31,12 +31,6 @@ int& liveMatchScenes() {
     return count;
 }
 
-// The scene whose callbacks the advertisement service holds.
-const GameScene*& adCallbackOwner() {
-    static const GameScene* owner = nullptr;
-    return owner;
-}
-
 }  // namespace
 
 MatchLinks& MatchLinks::installed() {
@@ -100,7 +94,6 @@ bool GameScene::init() {
     rewardedAdReady = tpm::isRewardedAvailable();
 
     setValues();
-    installAdCallbacks();
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
                                                overallScore2, gameData.finish_point);
     if (!buildTable()) return false;
@@ -112,8 +105,6 @@ bool GameScene::init() {
 }
 
 GameScene::~GameScene() {
-    // Advertisement callbacks must not outlive the scene they point into.
-    resetAdCallbacks();
     if (--liveMatchScenes() == 0) SoundPlayer::stopGameMusic();
 }
 
@@ -126,16 +117,26 @@ void GameScene::installBackKey() {
         keys, this);
 }
 
+// The advertisement callbacks point into the scene only while it is on
+// screen: the outgoing scene's exit comes before the incoming one's entry, so
+// each scene clears its own and never another's.
+void GameScene::onEnter() {
+    TarnBaseLayer::onEnter();
+    installAdCallbacks();
+}
+
+void GameScene::onExit() {
+    resetAdCallbacks();
+    TarnBaseLayer::onExit();
+}
+
 void GameScene::installAdCallbacks() {
-    adCallbackOwner() = this;
     AdManager& ads = AdManager::getInstance();
     ads.onLoad = [this] { rewardedAdReady = true; };
     ads.onReward = [this] { reroll(); };
 }
 
 void GameScene::resetAdCallbacks() {
-    if (adCallbackOwner() != this) return;
-    adCallbackOwner() = nullptr;
     AdManager& ads = AdManager::getInstance();
     ads.onLoad = nullptr;
     ads.onReward = nullptr;

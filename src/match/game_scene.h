@@ -78,6 +78,8 @@ class GameScene : public TarnBaseLayer {
     static engine::Scene* createScene();
     static GameScene* create();
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
     // --- the state machine (game_scene_flow.cpp) --------------------------
     // Stores the state, then runs its entry actions; an unknown value is
