@@ -31,15 +31,18 @@ void GameScene::scoreRound(match_rules::round_end how) {
     turnScore2 = points.rival;
     updateScoreBar();
 
-    // The match documents learn of the round before the statistics do: a
-    // match killed in between resumes on the round table and never counts
-    // the round a second time.
-    activeState = ROUND_OVER;
-    saveDiceAndStates();
-    saveBoard();
-    saveResults();
-    if (overallScore1 >= gameData.finish_point) stats.game_finish(true);
-    stats.round_finish(static_cast<BOARD_STATE>(points.state));
+    // The match documents and the statistics learn of the round together: a
+    // match stopped at any moment either resumes before the round's end or
+    // on the round table with the round counted exactly once.
+    {
+        const storage::document_batch round;
+        activeState = ROUND_OVER;
+        saveDiceAndStates();
+        saveBoard();
+        saveResults();
+        if (overallScore1 >= gameData.finish_point) stats.game_finish(true);
+        stats.round_finish(static_cast<BOARD_STATE>(points.state));
+    }
     changeState(ROUND_OVER);
 }
 

@@ -8,6 +8,7 @@
 #include "economy/screen_parts/card_row.h"
 #include "economy/screen_parts/economy_links.h"
 #include "economy/screen_parts/screen_frame.h"
+#include "model/storage/document_batch.h"
 #include "model/user_assets.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_interval.h"
@@ -305,10 +306,13 @@ void MarketScene::confirmPurchase(const model::market_object& item) {
             showNoMoney();
             return;
         }
-        // The item is recorded before the credits are taken: if the game is
-        // stopped in between, the player keeps both rather than losing both.
-        owned.purchase_object(item.type, item.asset_id);
-        account.update_credits(-static_cast<long>(price));
+        // The item and its price are saved together: a game stopped at any
+        // moment has either both or neither.
+        {
+            const storage::document_batch purchase;
+            owned.purchase_object(item.type, item.asset_id);
+            account.update_credits(-static_cast<long>(price));
+        }
         tpm::logSink("chip", static_cast<int>(price), std::to_string(item.type),
                      std::to_string(item.asset_id));
         tpm::logItemPurchase(item.type + item.asset_id);
