@@ -12,6 +12,7 @@
 #include "position_record.h"
 #include "pubeval.h"
 #include "rules/network_input_key.h"
+#include "search_picker.h"
 #include "sparse_features.h"
 #include "strength.h"
 #include "supervised_trainer.h"
@@ -309,6 +310,26 @@ TEST(ParallelDuel, EqualsTheSequentialDuel) {
     EXPECT_DOUBLE_EQ(parallel.interval95, sequential.interval95);
     EXPECT_EQ(parallel.wins, sequential.wins);
     EXPECT_EQ(parallel.losses, sequential.losses);
+}
+
+TEST(SearchLevelPicker, WithoutSearchPlaysLevelTwoAndWithSearchFinishesItsGames) {
+    testing_support::TempWritableDir dir;
+    const std::string path = dir.path() + "n.net";
+    ASSERT_TRUE(train::TdNetwork(12, 5).exportFann(path));
+    train::PubevalPicker benchmark;
+    train::NetworkLevelPicker levelTwo(path);
+    train::SearchLevelPicker noSearch(path, 0, 4);
+    ASSERT_TRUE(noSearch.loaded());
+    const train::DuelResult expected = train::runDuel(levelTwo, benchmark, 3, 21);
+    const train::DuelResult played = train::runDuel(noSearch, benchmark, 3, 21);
+    EXPECT_DOUBLE_EQ(played.pointsPerGame, expected.pointsPerGame);
+    EXPECT_EQ(played.wins, expected.wins);
+    EXPECT_EQ(played.losses, expected.losses);
+
+    train::SearchLevelPicker oneRoll(path, 1, 2);
+    const train::DuelResult searched = train::runDuel(oneRoll, benchmark, 1, 21);
+    EXPECT_EQ(searched.unfinished, 0);
+    EXPECT_FALSE(train::SearchLevelPicker(dir.path() + "missing.net", 1, 2).loaded());
 }
 
 }  // namespace

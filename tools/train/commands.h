@@ -10,5 +10,6 @@ int runLabelCommand(CommandFlags& flags);
 int runFitCommand(CommandFlags& flags);
 int runErrorCommand(CommandFlags& flags);
 int runPackCommand(CommandFlags& flags);
+int runDuelCommand(CommandFlags& flags);
 
 }  // namespace train

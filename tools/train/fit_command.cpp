@@ -1,9 +1,11 @@
 // bgtrain fit: supervised training on the positions of labelling runs.
 //
 // DIR receives fit.bin (resumed from when present), net-e<epoch>.net,
-// latest.net and fit.log. The first run starts from --init (a network file
+// latest.net and fit.log; a fit resumed with nothing left to do writes its
+// network as fit.net and latest.net. The first run starts from --init (a network file
 // of the trainer's layout), widened to --hidden units when that is larger;
-// a resumed run keeps its settings.
+// a resumed run keeps its settings, but for --epochs, which extends it (the
+// learning rate then falls over the new count).
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +31,7 @@ int runFitCommand(CommandFlags& flags) {
     const std::string setPath = flags.text("--set");
     const int hidden = static_cast<int>(flags.number("--hidden", 0, 0, 4096));
     FitSettings settings;
+    const bool epochsGiven = flags.has("--epochs");
     settings.epochs = static_cast<int>(flags.number("--epochs", settings.epochs, 1, 1000));
     settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
     settings.alphaFinal =
@@ -62,6 +65,10 @@ int runFitCommand(CommandFlags& flags) {
             return 1;
         }
         log.line("resumed after epoch " + std::to_string(trainer.epochsDone()));
+        if (epochsGiven) {
+            trainer.setEpochs(settings.epochs);
+            log.line("now " + std::to_string(settings.epochs) + " epochs in all");
+        }
     } else {
         if (initPath.empty() || !start.importFann(initPath)) {
             std::fprintf(stderr,
@@ -116,6 +123,12 @@ int runFitCommand(CommandFlags& flags) {
             line += " vs-pubeval " + describe(measureLevel2(netPath, evalPairs, evalSeed, threads));
         }
         log.line(line);
+    }
+    // A fit already done still hands out its network.
+    if (trainer.epochsDone() == firstEpoch &&
+        !finishRunFiles("fit", trainer.network().exportFann(outDir + "/fit.net"),
+                        outDir + "/fit.net", outDir)) {
+        return 1;
     }
     return 0;
 }

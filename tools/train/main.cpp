@@ -9,6 +9,8 @@
 //                                    labelled positions gathered into one file
 //   bgtrain error --net FILE --set FILE
 //                                    a network's error on labelled positions
+//   bgtrain duel --net FILE [--plies P] [--filter K]
+//                                    the opponent with a search, against the benchmark
 //   bgtrain average OUT.net IN.net...
 //                                    the weight average of networks
 
@@ -39,6 +41,8 @@ void usage() {
                  "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
                  "                    [--contact-only 0|1]\n"
                  "       bgtrain error --net FILE --set FILE\n"
+                 "       bgtrain duel --net FILE [--plies P] [--filter K] [--pairs N]\n"
+                 "                    [--seed S] [--threads T]\n"
                  "       bgtrain average OUT.net IN.net...\n");
 }
 
@@ -65,6 +69,7 @@ int main(int argc, char** argv) {
     if (command == "fit") return train::runFitCommand(flags);
     if (command == "error") return train::runErrorCommand(flags);
     if (command == "pack") return train::runPackCommand(flags);
+    if (command == "duel") return train::runDuelCommand(flags);
     usage();
     return 2;
 }

@@ -36,6 +36,8 @@ class SupervisedTrainer {
     float currentAlpha() const;
     const TdNetwork& network() const { return network_; }
     const FitSettings& settings() const { return settings_; }
+    // Changes the number of epochs in all, e.g. to go on with a finished fit.
+    void setEpochs(int epochs) { settings_.epochs = epochs; }
 
     // The weights, the settings and the epochs done: a run resumed from it
     // continues exactly as a straight one.
