@@ -38,6 +38,8 @@ constexpr float BAR_COLUMN = 6.625f;
 constexpr float TRAY_COLUMN = 14.52f;
 constexpr float CHECKER_STACK_Z = 7;
 constexpr float DIE_SHARE_OF_BOARD = 0.07f;
+// Above every checker (1), die (2) and checker highlight (10).
+constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
 constexpr float GLIDE_EASE_RATE = 1.5f;
 
 // The column of a place, in point widths from the board's left edge.
@@ -376,6 +378,9 @@ void GameScene::addOptionsPanel() {
     ui_utils::scale_to_height(panel, 0.5f * contentRect.size.height);
     panel->callback = [this](engine::Button* button) { buttonPressed(button); };
     addChild(panel);
+    // Above the checkers, their highlights and the dice, in drawing and so in
+    // hearing touches: a touch outside the open panel only closes it.
+    panel->setGlobalZOrder(OPTIONS_PANEL_GLOBAL_Z);
     const engine::Vec2 closed(-panel->getBoundingBox().size.width, panel->getPositionY());
     engine::Action* slide = panel->runAction(engine::MoveTo::create(0.3f, closed));
     slide->setTag(MOVE_ACTION_TAG);

@@ -90,6 +90,9 @@ void InGameOptionsMenu::addHandle() {
 void InGameOptionsMenu::addOutsideTouchHandler() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
+    // The panel itself draws nothing: ranked with what it holds, the
+    // listener hears before what the open panel lies over.
+    listener->setHearsBeforeContent(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         return !ui_utils::touch_on_node(this, touch) && handle->getTag() == TAG_OPEN;
     };

@@ -106,6 +106,25 @@ TEST_F(Controls, TheOptionsPanelSwitchesSoundAndMusic) {
     EXPECT_EQ(engine::AudioEngine::getBackgroundMusicVolume(), SoundPlayer::kGameMusicVolume);
 }
 
+// While the options panel is open, a touch outside it only closes it: the
+// checker under the finger stays where it is.
+TEST_F(Controls, ATouchOutsideTheOpenOptionsPanelMovesNoChecker) {
+    savedMatch(positions::start(), positions::userMoving(3, 1));
+    ASSERT_NE(start(), nullptr);
+    advance(1.0f);
+    auto* panel = dynamic_cast<InGameOptionsMenu*>(find("gameScene/inGameOptionsMenu"));
+    ASSERT_NE(panel, nullptr);
+    advance(0.4f);
+    tap(panel->getHandle());
+    advance(0.3f);
+    ASSERT_EQ(panel->getHandle()->getTag(), GameScene::TAG_PANEL_OPEN);
+    const auto ownersBefore = owners();
+    drag(topChecker(7), highlightCentre(4), Checker3D::TAP_MOVE_LIMIT + 3);
+    advance(0.5f);
+    EXPECT_EQ(owners(), ownersBefore);
+    EXPECT_EQ(panel->getHandle()->getTag(), GameScene::TAG_PANEL_CLOSED);
+}
+
 TEST_F(Controls, ARerollBoughtWithARewardedVideoReplacesTheRoll) {
     savedMatch(positions::start(), positions::userTurn());
     GameScene* scene = start();
