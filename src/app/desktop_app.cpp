@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_render_backend.h"
 #include "platform/sdl/sdl_text_rasterizer.h"
 #include "platform/services/device.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "shell/frame_fit.h"
@@ -30,6 +31,16 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
+
+// A game sent away may be killed without another word: what it saved is
+// on the disk before it goes.
+int flushSavesWhenSentAway(void*, SDL_Event* event) {
+    const bool away =
+        event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING ||
+        (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_MINIMIZED);
+    if (away) engine::flushDocumentSaves();
+    return 1;
+}
 
 }  // namespace
 
@@ -112,6 +123,7 @@ int DesktopApp::run() {
     renderer.outputSize(width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
 
+    SDL_AddEventWatch(&flushSavesWhenSentAway, nullptr);
     int status = 0;
     {
         companion::CompanionSettings companionSettings;
@@ -127,6 +139,8 @@ int DesktopApp::run() {
         // Scenes and cached textures go while their renderer still exists.
         director.reset();
     }
+    SDL_DelEventWatch(&flushSavesWhenSentAway, nullptr);
+    engine::flushDocumentSaves();
     engine::AudioEngine::setBackend(nullptr);
     director.setTextRasterizer(nullptr);
     director.setRenderBackend(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/storage/storage.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
@@ -15,12 +16,15 @@ namespace {
 
 using storage::pending_save;
 
+// The disk itself, once the saves queued so far are written.
 std::string onDisk(const testing_support::TempWritableDir& dir, const std::string& name) {
+    engine::flushDocumentSaves();
     return engine::FileUtils::readWholeFile(dir.path() + name);
 }
 
 // Nothing pending: the journal is missing or empty.
 bool journalLeft(const testing_support::TempWritableDir& dir) {
+    engine::flushDocumentSaves();
     return !engine::FileUtils::readWholeFile(dir.path() + storage::kPendingSavesDocument).empty();
 }
 

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "model/storage/json_document.h"
 #include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "support/temp_dir.h"
@@ -66,18 +71,48 @@ TEST(Storage, PlainWriteReplacesTheDocument) {
     EXPECT_EQ(rwfile::readFile(dir.path() + "ann-1.net"), "v2");
 }
 
+// Document saves go through the writer thread; the full-path writes and the
+// removal the network copy and tools use come after every save queued
+// before them, and reads never see a document older than its last save.
+TEST(Storage, QueuedSavesAreReadBackAndComeBeforeDirectWrites) {
+    testing_support::TempWritableDir dir;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    engine::queueDocumentWrites({}, [released] { released.wait(); });
+    FileOperation::writeToFile("user_info.json", "{\"credits\": 5}", true);
+    FileOperation::writeToFile("stat_data.json", "{\"game\": 2}", false);
+    FileOperation::writeToFile("ann-1.net", "queued copy", false);
+    EXPECT_EQ(FileOperation::readFromFile("user_info.json", true), "{\"credits\": 5}");
+    EXPECT_EQ(readwritefile::readFile("stat_data.json"), "{\"game\": 2}");
+    EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "stat_data.json"), "")
+        << "still queued";
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    readwritefile::writeFile("ann-1.net", "direct copy");
+    readwritefile::removeFile("stat_data.json");
+    later.join();
+    EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "ann-1.net"), "direct copy");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "stat_data.json"));
+    engine::flushDocumentSaves();
+    EXPECT_EQ(readwritefile::readFileEncrypt("user_info.json"), "{\"credits\": 5}");
+}
+
 // A record saved on a disk that has filled up keeps its stored version and
 // the log names the document and the reason once.
 TEST(Storage, ASaveThatDoesNotFitKeepsTheStoredRecord) {
     testing_support::TempWritableDir dir;
     engine::resetDocumentWriteFailures();
     FileOperation::writeToFile("user_info", "{\"coins\":10}", true);
+    engine::flushDocumentSaves();
     const int status = testing_support::runWithFileSizeLimit(512, [] {
         engine::Log::setQuiet(true);
         engine::Log::takeRecent();
         for (int i = 0; i < 3; ++i) {
             FileOperation::writeToFile("user_info", std::string(4096, ' ') + "{}", true);
         }
+        engine::flushDocumentSaves();
         const std::string logged = engine::Log::takeRecent();
         const bool once = logged.find("could not save") != std::string::npos &&
                           logged.find("could not save") == logged.rfind("could not save");

@@ -20,6 +20,7 @@
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
+#include "platform/services/document_saving_queue.h"
 #include "support/game_stage.h"
 
 namespace {
@@ -42,6 +43,7 @@ void openAMatch(GameStage& stage) {
 using Folder = std::map<std::string, std::string>;
 
 Folder folderOf(const GameStage& stage) {
+    engine::flushDocumentSaves();
     Folder folder;
     for (const auto& entry : std::filesystem::directory_iterator(stage.dataDir())) {
         folder[entry.path().filename().string()] = rwfile::readFile(entry.path().string());

@@ -23,6 +23,7 @@
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/engine/scene.h"
+#include "platform/services/document_saving_queue.h"
 #include "support/game_stage.h"
 
 namespace {
@@ -121,6 +122,7 @@ TEST(InterruptedPayout, AMatchKilledAfterItsPayoutDoesNotPayAgain) {
         // What a kill right after the payout leaves: the journal of the
         // closing written, the profile (and the market's record) saved, the
         // saved match not yet closed.
+        engine::flushDocumentSaves();
         for (const auto& entry : std::filesystem::directory_iterator(first.dataDir())) {
             const std::string name = entry.path().filename().string();
             folder[name] = rwfile::readFile(entry.path().string());

@@ -6,6 +6,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_frame_cache.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "shell/frame_fit.h"
 #include "shell/game_start.h"
@@ -18,6 +19,7 @@ namespace {
 using StartupFlowTest = shell_test::ShellTest;
 
 std::string document(const std::string& name) {
+    engine::flushDocumentSaves();
     return engine::FileUtils::readWholeFile(engine::FileUtils::getInstance().getWritablePath() +
                                             name);
 }

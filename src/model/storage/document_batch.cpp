@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 
@@ -22,10 +23,6 @@ struct open_batch {
 open_batch& thisThreadsBatch() {
     thread_local open_batch batch;
     return batch;
-}
-
-std::string inWritableDirectory(const std::string& name) {
-    return engine::FileUtils::getInstance().getWritablePath() + name;
 }
 
 constexpr char kHexDigits[] = "0123456789abcdef";
@@ -66,10 +63,9 @@ bool isBareName(const std::string& file) {
            file.find_first_of("/\\") == std::string::npos && file.find('\0') == std::string::npos;
 }
 
-void replaceAll(const std::vector<pending_save>& saves) {
-    for (const pending_save& save : saves) {
-        engine::saveDocument(inWritableDirectory(save.file), save.bytes);
-    }
+// `dir` is the writable directory of the moment the saves were made.
+void replaceAll(const std::string& dir, const std::vector<pending_save>& saves) {
+    for (const pending_save& save : saves) engine::saveDocument(dir + save.file, save.bytes);
 }
 
 // The journal is emptied by the same atomic replace as every document, so
@@ -78,13 +74,12 @@ void emptyJournal(const std::string& journal) {
     if (!engine::saveDocument(journal, "")) engine::FileUtils::removeFile(journal);
 }
 
-void commit(const std::vector<pending_save>& saves) {
-    if (saves.empty()) return;
-    const std::string journal = inWritableDirectory(kPendingSavesDocument);
+void commit(const std::string& dir, const std::vector<pending_save>& saves) {
+    const std::string journal = dir + kPendingSavesDocument;
     // Without a journal on disk the documents are still saved, one after
     // another, as they would be without a batch.
     const bool journaled = engine::saveDocument(journal, pending_saves_text(saves));
-    replaceAll(saves);
+    replaceAll(dir, saves);
     // Emptied even when a document failed: a journal kept past this point
     // would later overwrite newer saves of the same documents.
     if (journaled) emptyJournal(journal);
@@ -101,7 +96,14 @@ document_batch::~document_batch() {
     if (--batch.depth > 0) return;
     std::vector<pending_save> saves;
     saves.swap(batch.saves);
-    commit(saves);
+    if (saves.empty()) return;
+    // The whole commit is one job of the writer thread, after the saves
+    // queued before the batch and before any queued after it.
+    const std::string dir = engine::FileUtils::getInstance().getWritablePath();
+    std::vector<engine::QueuedDocument> documents;
+    for (const pending_save& save : saves) documents.push_back({dir + save.file, save.bytes});
+    engine::queueDocumentWrites(std::move(documents),
+                                [dir, saves = std::move(saves)] { commit(dir, saves); });
 }
 
 std::string pending_saves_text(const std::vector<pending_save>& saves) {
@@ -152,13 +154,17 @@ std::optional<std::vector<pending_save>> parse_pending_saves(const std::string& 
 }
 
 void finish_pending_saves() {
-    const std::string journal = inWritableDirectory(kPendingSavesDocument);
+    // The journal is read from the disk, where the batches queued so far
+    // have to be first.
+    engine::flushDocumentSaves();
+    const std::string dir = engine::FileUtils::getInstance().getWritablePath();
+    const std::string journal = dir + kPendingSavesDocument;
     const std::string text = engine::FileUtils::readWholeFile(journal);
     if (text.empty()) return;
     const std::optional<std::vector<pending_save>> saves = parse_pending_saves(text);
     if (saves) {
         engine::log("finishing %zu saves interrupted last time", saves->size());
-        replaceAll(*saves);
+        replaceAll(dir, *saves);
     } else {
         engine::log("%s is damaged; the documents stay as they are", kPendingSavesDocument);
     }

@@ -9,7 +9,9 @@
 // batch is open on a thread, the documents that thread writes are held in
 // memory (and read back as written); when the outermost batch closes, the
 // final bytes of all of them are first written to one journal document,
-// then each document is replaced, then the journal is emptied. An app killed
+// then each document is replaced, then the journal is emptied, all three as
+// one job of the document writer thread, in order with the other saves, and
+// reads see the batch's documents from the moment it closes. An app killed
 // at any point leaves either the old documents or a journal that the next
 // start applies in full (finish_pending_saves), never a mix.
 namespace storage {

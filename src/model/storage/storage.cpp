@@ -6,6 +6,7 @@
 #include "model/storage/document_batch.h"
 #include "model/storage/scramble_key.h"
 #include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 
 namespace {
@@ -16,12 +17,16 @@ std::string inWritableDirectory(const std::string& name) {
 
 }  // namespace
 
+// Written at once, after the saves queued before it: the callers (the
+// network's copy, tools) read the file by its path right after.
 void rwfile::writeFile(const std::string& path, const std::string& data) {
+    engine::flushDocumentSaves();
     engine::saveDocument(path, data);
 }
 
 std::string rwfile::readFile(const std::string& path) {
-    return engine::FileUtils::readWholeFile(path);
+    std::optional<std::string> queued = engine::queuedDocument(path);
+    return queued ? std::move(*queued) : engine::FileUtils::readWholeFile(path);
 }
 
 std::string rwfile::encryptDecrypt(const std::string& data) {
@@ -61,13 +66,15 @@ std::string readwritefile::readFileEncrypt(const std::string& name) {
 }
 
 void readwritefile::removeFile(const std::string& name) {
+    // A save still queued would otherwise bring the file back.
+    engine::flushDocumentSaves();
     engine::FileUtils::removeFile(inWritableDirectory(name));
 }
 
-void FileOperation::writeToFile(const std::string& name, const std::string& data, bool scrambled) {
-    const std::string bytes = scrambled ? rwfile::encryptDecrypt(data) : data;
-    if (storage::detail::hold(name, bytes)) return;
-    rwfile::writeFile(inWritableDirectory(name), bytes);
+void FileOperation::writeToFile(const std::string& name, std::string data, bool scrambled) {
+    if (scrambled) data = rwfile::encryptDecrypt(data);
+    if (storage::detail::hold(name, data)) return;
+    engine::saveDocumentInOrder(inWritableDirectory(name), std::move(data));
 }
 
 std::string FileOperation::readFromFile(const std::string& name, bool scrambled) {

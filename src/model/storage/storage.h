@@ -10,8 +10,10 @@
 // Full-path operations.
 struct rwfile {
     // Replaces the file atomically (temporary file, flush, rename), so an app
-    // killed during a save keeps the previous document whole.
+    // killed during a save keeps the previous document whole. Done at once,
+    // after every document save still queued.
     static void writeFile(const std::string& path, const std::string& data);
+    // A document save still queued for the path is read as it will be written.
     static std::string readFile(const std::string& path);
     // XOR with the six-byte scramble key; its own inverse.
     static std::string encryptDecrypt(const std::string& data);
@@ -26,14 +28,17 @@ struct readwritefile {
     static std::string encryptDecrypt(const std::string& data);
     static void writeFileEncrypt(const std::string& name, const std::string& data);
     static std::string readFileEncrypt(const std::string& name);
+    // Removed at once, after every document save still queued.
     static void removeFile(const std::string& name);
 };
 
-// Document-level operations used by the records. Inside a
+// Document-level operations used by the records. A write is handed to the
+// document writer thread and returns at once; reads see it from then on
+// (platform/services/document_saving_queue.h). Inside a
 // storage::document_batch, writes are held until the batch closes and reads
 // see them (model/storage/document_batch.h).
 struct FileOperation {
-    static void writeToFile(const std::string& name, const std::string& data, bool scrambled);
+    static void writeToFile(const std::string& name, std::string data, bool scrambled);
     static std::string readFromFile(const std::string& name, bool scrambled);
     // A read-only document among the application's assets; "" when missing.
     static std::string readBundledFile(const std::string& name);

@@ -155,8 +155,9 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
         return false;
     }
     // The temporary name is unique per process and call, so two writers of
-    // the same document never share a temporary file.
-    static std::mt19937 nameSource{std::random_device{}()};
+    // the same document never share a temporary file; each thread that
+    // writes draws the names from its own source.
+    thread_local std::mt19937 nameSource{std::random_device{}()};
     std::string tmp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" +
                       std::to_string(nameSource() & 0xffffffu);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
