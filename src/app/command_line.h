@@ -17,6 +17,8 @@ struct CommandLine {
     std::string language;  // empty: from the environment
     AdsMode ads = AdsMode::Simulated;
     bool offscreen = false;
+    // Offscreen, and frames are built and handed over but not rasterised.
+    bool headless = false;
     std::string screenshotPath;
     int frames = 0;  // 0: run until the window closes
     // The computer plays the player's side too.
