@@ -81,6 +81,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
             }
         } else if (flag == "--demo") {
             line.demo = true;
+        } else if (flag == "--fast-demo") {
+            line.demo = true;
+            line.fastDemo = true;
         } else if (flag == "--matches") {
             if (!value(v)) return std::nullopt;
             if (!parsePositive(v, 1 << 20, line.matches)) {
@@ -133,6 +136,8 @@ std::string usage(const std::string& program) {
            "  --screenshot FILE     save the last frame as a PNG picture on exit\n"
            "  --demo                the computer plays your side too, for watching\n"
            "  --matches N           with --demo: play N matches back to back, then exit\n"
+           "  --fast-demo           --demo at the fastest animation speed (which the\n"
+           "                        settings then keep)\n"
            "\n"
            "In the window F11 switches full screen; Escape is the back key.\n";
 }

@@ -24,6 +24,8 @@ struct CommandLine {
     // The computer plays the player's side too.
     bool demo = false;
     int matches = 0;  // with demo: matches to play before exiting; 0: no end
+    // With demo: the settings' fastest animation speed, kept in the settings.
+    bool fastDemo = false;
 };
 
 // The parsed command line, or nothing with `error` saying what is wrong.

@@ -31,6 +31,8 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
+// The last of the three animation speeds the settings offer.
+constexpr int kFastestSpeed = 2;
 
 }  // namespace
 
@@ -88,6 +90,11 @@ int DesktopApp::run() {
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
     setUpAssets();
+    if (options_.fastDemo) {
+        model::pref_data prefs;
+        prefs.speed = kFastestSpeed;
+        prefs.save();
+    }
 
     engine::sdl::DisplayOptions displayOptions;
     displayOptions.width = options_.frameWidth;

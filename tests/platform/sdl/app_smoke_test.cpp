@@ -9,6 +9,7 @@
 #include <string>
 
 #include "offscreen_fixture.h"
+#include "model/pref_data.h"
 #include "platform/services/file_utils.h"
 
 namespace {
@@ -70,6 +71,13 @@ TEST(AppSmokeTest, HeadlessBuildsEveryFrameWithoutDrawingIt) {
     EXPECT_GT(triangles, 100 * frames) << "the menu and the table come through whole";
     EXPECT_EQ(refused, 0);
     EXPECT_NE(text.find("THIS IS FRESH GAME"), std::string::npos) << "the demo reached a match";
+}
+
+TEST(AppSmokeTest, FastDemoPlaysAtTheFastestSpeedTheSettingsOffer) {
+    testing_support::TempWritableDir dir;
+    const AppRun run = runApp("--headless --fast-demo --frames 30 --data-dir " + dir.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(model::pref_data().speed, 2);
 }
 
 TEST(AppSmokeTest, StartsWithoutSound) {
