@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "offscreen_fixture.h"
 #include "model/pref_data.h"
+#include "offscreen_fixture.h"
 #include "platform/services/file_utils.h"
 
 namespace {
