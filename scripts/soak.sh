@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Soak: whole matches back to back (--demo --matches N), headless, in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer. Samples the
-# game's peak memory (VmHWM) as the matches finish, and at the end prints
-# the peak after 10 matches, the peak at the end, the growth between them
-# and every sanitizer report.
+# Soak: whole matches back to back (--demo --matches N), headless, in an
+# optimised build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The game runs with --headless: every scene, action, draw list and render
+# queue works as on screen, only SDL's rasterising of the pixels is left
+# out; and with --fast-demo, at the fastest animation speed the settings
+# offer. Samples the game's peak memory (VmHWM) as the matches finish, and at
+# the end prints the peak after 10 matches, the peak at the end, the growth
+# between them, the pace and every sanitizer report.
 #
 # Usage: scripts/soak.sh [BUILD_DIR] [MATCHES] [WORK_DIR]
-#   BUILD_DIR  a sanitized build (default build-asan; configured and built
-#              here when it has no game yet); a plain build measures memory
-#              alone
+#   BUILD_DIR  a sanitized build (default build-soak, RelWithDebInfo with
+#              the sanitizers; configured and built here when it has no
+#              game yet); a plain build measures memory alone
 #   MATCHES    default 200
 #   WORK_DIR   default a new temporary folder
+# Environment: SOAK_JOBS (build jobs, default 6), SOAK_DRAW=1 to rasterise
+# every frame after all (--offscreen), at a far slower pace.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-asan}
+build=${1:-$root/build-soak}
 matches=${2:-200}
 work=${3:-$(mktemp -d /tmp/soak-XXXXXX)}
 game=$build/bin/backgammon
+display=--headless
+[[ ${SOAK_DRAW:-0} == 1 ]] && display=--offscreen
 
 if [[ ! -x $game ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DBG_SANITIZE=ON -DBG_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
-  cmake --build "$build" --parallel "$(nproc)" --target backgammon assets
+  cmake -S "$root" -B "$build" -G Ninja -DBG_SANITIZE=ON -DBG_WERROR=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" --parallel "${SOAK_JOBS:-6}" --target backgammon assets bg_sounds
 fi
 if ! grep -q '^BG_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   # Memory figures without the sanitizers' own overhead, at several times
@@ -34,8 +42,8 @@ echo "seconds,matches_started,vm_hwm_kb,vm_rss_kb" > "$samples"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$work/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$work/ubsan"
-"$game" --offscreen --data-dir "$work/data" --frame 320x180 --ads off \
-  --demo --matches "$matches" --frames 16000000 > "$work/game.out" 2>&1 &
+"$game" "$display" --data-dir "$work/data" --frame 320x180 --ads off \
+  --fast-demo --matches "$matches" --frames 16000000 > "$work/game.out" 2>&1 &
 pid=$!
 started=$SECONDS
 
@@ -57,7 +65,10 @@ peak_at() {  # the highest peak sampled while at most $1 matches had started
 peak10=$(peak_at 10)
 peak_end=$(awk -F, 'NR > 1 && $3 > p {p = $3} END {print p + 0}' "$samples")
 reached=$(awk -F, 'END {print $2}' "$samples")
+seconds=$((SECONDS - started))
 echo "matches started: $reached of $matches; game exit status: $code"
+awk -v n="$reached" -v s="$seconds" \
+  'BEGIN {printf "wall time: %d s (%.1f matches an hour)\n", s, s > 0 ? n * 3600 / s : 0}'
 echo "peak memory after 10 matches: ${peak10} kB"
 echo "peak memory at the end: ${peak_end} kB"
 if [[ $peak10 -gt 0 ]]; then

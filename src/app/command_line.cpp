@@ -50,6 +50,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
             line.version = true;
         } else if (flag == "--offscreen") {
             line.offscreen = true;
+        } else if (flag == "--headless") {
+            line.offscreen = true;
+            line.headless = true;
         } else if (flag == "--data-dir") {
             if (!value(v)) return std::nullopt;
             line.dataDir = v;
@@ -78,6 +81,9 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
             }
         } else if (flag == "--demo") {
             line.demo = true;
+        } else if (flag == "--fast-demo") {
+            line.demo = true;
+            line.fastDemo = true;
         } else if (flag == "--matches") {
             if (!value(v)) return std::nullopt;
             if (!parsePositive(v, 1 << 20, line.matches)) {
@@ -97,6 +103,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
             error = "unknown option " + std::string(flag);
             return std::nullopt;
         }
+    }
+    if (line.headless && !line.screenshotPath.empty()) {
+        error = "--screenshot needs drawn frames; --headless draws none";
+        return std::nullopt;
     }
     if (line.matches > 0 && !line.demo) {
         error = "--matches goes with --demo";
@@ -120,10 +130,14 @@ std::string usage(const std::string& program) {
            "  --language en|tr|ar   language of the texts (default: from the environment)\n"
            "  --ads simulated|off   rewarded ads are simulated (default) or unavailable\n"
            "  --offscreen           draw into memory, without a window\n"
+           "  --headless            without a window, and build every frame without\n"
+           "                        drawing its pixels (long unattended runs)\n"
            "  --frames N            run N frames of 1/60 s as fast as possible, then exit\n"
            "  --screenshot FILE     save the last frame as a PNG picture on exit\n"
            "  --demo                the computer plays your side too, for watching\n"
            "  --matches N           with --demo: play N matches back to back, then exit\n"
+           "  --fast-demo           --demo at the fastest animation speed (which the\n"
+           "                        settings then keep)\n"
            "\n"
            "In the window F11 switches full screen; Escape is the back key.\n";
 }

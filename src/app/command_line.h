@@ -17,11 +17,15 @@ struct CommandLine {
     std::string language;  // empty: from the environment
     AdsMode ads = AdsMode::Simulated;
     bool offscreen = false;
+    // Offscreen, and frames are built and handed over but not rasterised.
+    bool headless = false;
     std::string screenshotPath;
     int frames = 0;  // 0: run until the window closes
     // The computer plays the player's side too.
     bool demo = false;
     int matches = 0;  // with demo: matches to play before exiting; 0: no end
+    // With demo: the settings' fastest animation speed, kept in the settings.
+    bool fastDemo = false;
 };
 
 // The parsed command line, or nothing with `error` saying what is wrong.

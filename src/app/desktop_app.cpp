@@ -14,6 +14,7 @@
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/director.h"
+#include "platform/sdl/headless_render_backend.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_frame_loop.h"
@@ -31,6 +32,8 @@ namespace app {
 namespace {
 
 constexpr const char* kLogFile = "backgammon.log";
+// The last of the three animation speeds the settings offer.
+constexpr int kFastestSpeed = 2;
 
 // A game sent away may be killed without another word: what it saved is
 // on the disk before it goes.
@@ -98,6 +101,11 @@ int DesktopApp::run() {
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
     setUpAssets();
+    if (options_.fastDemo) {
+        model::pref_data prefs;
+        prefs.speed = kFastestSpeed;
+        prefs.save();
+    }
 
     engine::sdl::DisplayOptions displayOptions;
     displayOptions.width = options_.frameWidth;
@@ -110,6 +118,10 @@ int DesktopApp::run() {
     }
     engine::sdl::SdlRenderBackend renderer(display->renderer(), display->offscreenSurface(),
                                            !options_.screenshotPath.empty());
+    engine::sdl::HeadlessRenderBackend headless(options_.frameWidth, options_.frameHeight);
+    engine::RenderBackend& drawing = options_.headless
+                                         ? static_cast<engine::RenderBackend&>(headless)
+                                         : static_cast<engine::RenderBackend&>(renderer);
     engine::sdl::SdlTextRasterizer text;
     text.setFallbackFonts(fallbackFonts());
     // Without a sound device the game runs silently.
@@ -117,10 +129,10 @@ int DesktopApp::run() {
     engine::AudioEngine::setBackend(audio.get());
 
     auto& director = engine::Director::getInstance();
-    director.setRenderBackend(&renderer);
+    director.setRenderBackend(&drawing);
     director.setTextRasterizer(&text);
     int width = 0, height = 0;
-    renderer.outputSize(width, height);
+    drawing.outputSize(width, height);
     director.setFrameSize(static_cast<float>(width), static_cast<float>(height));
 
     SDL_AddEventWatch(&flushSavesWhenSentAway, nullptr);
@@ -135,6 +147,11 @@ int DesktopApp::run() {
         } else {
             std::fprintf(stderr, "backgammon: the game could not start (see the log)\n");
             status = 1;
+        }
+        if (options_.headless) {
+            const auto& totals = headless.totals();
+            engine::log("headless: %lld frames built, %lld triangles handed over, %lld refused",
+                        totals.frames, totals.triangles, totals.refused);
         }
         // Scenes and cached textures go while their renderer still exists.
         director.reset();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
 
 namespace killtest {
@@ -83,6 +84,16 @@ DocumentCheck checkStoredDocuments() {
         }
         if (std::string(document.name) == "sg_board_layout.json") {
             if (auto fault = layoutFault(*parsed)) check.faults.push_back(*fault);
+        }
+    }
+    // The journal of a batch is replaced whole like any document: empty, or
+    // every pending save.
+    const std::string journal = FileOperation::readFromFile(storage::kPendingSavesDocument, false);
+    if (!journal.empty()) {
+        ++check.documentsChecked;
+        if (!storage::parse_pending_saves(journal)) {
+            check.faults.push_back(std::string(storage::kPendingSavesDocument) +
+                                   " is no whole journal");
         }
     }
     return check;

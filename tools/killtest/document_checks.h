@@ -36,8 +36,8 @@ struct DocumentCheck {
 };
 
 // Every document of the writable directory read back through the game's
-// storage: each one present parses, and the saved position has 28 places
-// with 15 checkers of each side.
+// storage: each one present parses, the saved position has 28 places with
+// 15 checkers of each side, and a journal of pending saves is whole.
 DocumentCheck checkStoredDocuments();
 
 // Files a save left behind beside the documents (temporary files).

@@ -296,7 +296,8 @@ int KillRun::run() {
         std::printf("  %s\n", faults_[i].c_str());
     }
     std::printf("temporary files left beside the documents: at most %d\n", mostStrayFiles_);
-    std::printf("matches closed: %d (%d won)\n", audit.matchesClosed, audit.matchesWon);
+    std::printf("matches closed: %d (%d won, %d rounds); batches of saves: %d\n",
+                audit.matchesClosed, audit.matchesWon, audit.roundsAudited, audit.batches);
     std::printf("belongings out of account: %zu\n", audit.faults.size());
     for (std::size_t i = 0; i < audit.faults.size() && i < kFaultsShown; ++i) {
         std::printf("  %s\n", audit.faults[i].c_str());

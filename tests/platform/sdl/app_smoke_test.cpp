@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "model/pref_data.h"
 #include "offscreen_fixture.h"
+#include "platform/services/file_utils.h"
 
 namespace {
 
@@ -51,6 +53,33 @@ TEST(AppSmokeTest, RunsHeadlessAndWritesAScreenshot) {
     EXPECT_GT(lit, 1000);
 }
 
+TEST(AppSmokeTest, HeadlessBuildsEveryFrameWithoutDrawingIt) {
+    testing_support::TempWritableDir dir;
+    const std::string data = dir.path() + "data/";
+    const AppRun run =
+        runApp("--headless --demo --frame 320x180 --frames 900 --ads off --data-dir " + data);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string text = engine::FileUtils::readWholeFile(data + "backgammon.log");
+    long long frames = 0, triangles = 0, refused = -1;
+    const auto line = text.find("headless: ");
+    ASSERT_NE(line, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + line,
+                          "headless: %lld frames built, %lld triangles handed over, %lld refused",
+                          &frames, &triangles, &refused),
+              3);
+    EXPECT_GT(frames, 10);
+    EXPECT_GT(triangles, 100 * frames) << "the menu and the table come through whole";
+    EXPECT_EQ(refused, 0);
+    EXPECT_NE(text.find("THIS IS FRESH GAME"), std::string::npos) << "the demo reached a match";
+}
+
+TEST(AppSmokeTest, FastDemoPlaysAtTheFastestSpeedTheSettingsOffer) {
+    testing_support::TempWritableDir dir;
+    const AppRun run = runApp("--headless --fast-demo --frames 30 --data-dir " + dir.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(model::pref_data().speed, 2);
+}
+
 TEST(AppSmokeTest, StartsWithoutSound) {
     testing_support::TempWritableDir dir;
     const AppRun run = runApp("--offscreen --frames 2 --data-dir " + dir.path(), "no-such-driver");
@@ -69,7 +98,7 @@ TEST(AppSmokeTest, AnswersHelpAndVersion) {
 
 TEST(AppSmokeTest, BadFlagsPrintUsageAndExitWithTwo) {
     for (const char* bad : {"--bogus", "--frame 12", "--frame 0x10", "--language fr", "--ads maybe",
-                            "--frames -3", "--data-dir"}) {
+                            "--frames -3", "--data-dir", "--headless --screenshot x.png"}) {
         const AppRun run = runApp(bad);
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;
