@@ -23,6 +23,10 @@ constexpr float kHighlightGlobalZ = 10;
 constexpr float kModelGlobalZ = 1;
 constexpr std::uint8_t kPulseLowOpacity = 100;
 constexpr float kPulseHalfSeconds = 1;
+// The pulse is soft and slow: fifteen changes a second look as smooth as a
+// change every frame, and the frame loop sleeps in between while the player
+// thinks.
+constexpr float kPulseStepsPerSecond = 15;
 // A new tumble replaces one still running.
 constexpr int kTumbleTag = 1020304;
 constexpr float kTumbleSeconds = 0.5f;
@@ -72,9 +76,11 @@ void Checker3D::touchable(bool flag) {
     highlight_->setVisible(flag);
     highlight_->stopActionByTag(HIGHLIGHT_PULSE_TAG);
     if (!flag) return;
-    auto* pulse = engine::RepeatForever::create(
-        engine::Sequence::create(engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
-                                 engine::FadeTo::create(kPulseHalfSeconds, 255)));
+    auto* pulse = engine::Stepped::create(
+        engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
+                                     engine::FadeTo::create(kPulseHalfSeconds, 255))),
+        kPulseStepsPerSecond);
     pulse->setTag(HIGHLIGHT_PULSE_TAG);
     highlight_->runAction(pulse);
 }

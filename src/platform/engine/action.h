@@ -25,6 +25,9 @@ public:
     virtual void step(float dt) = 0;
     virtual void update(float progress) = 0;
     virtual bool isDone() const = 0;
+    // How long the action may go unstepped without missing a change: 0 for
+    // the actions that change their node every frame.
+    virtual float secondsUntilDue() const { return 0; }
 
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }

@@ -164,9 +164,17 @@ void ActionManager::update(float dt) {
     }
 }
 
-bool ActionManager::hasActiveActions() const {
-    return std::any_of(elements_.begin(), elements_.end(),
-                       [](const Element& e) { return !e.paused && !e.actions.empty(); });
+double ActionManager::secondsUntilNextStep() const {
+    double soonest = -1;
+    for (const auto& element : elements_) {
+        if (element.paused) continue;
+        for (const auto& action : element.actions) {
+            const double due = action->secondsUntilDue();
+            if (due <= 0) return 0;
+            if (soonest < 0 || due < soonest) soonest = due;
+        }
+    }
+    return soonest;
 }
 
 }  // namespace engine

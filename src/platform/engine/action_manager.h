@@ -30,8 +30,9 @@ public:
     void resumeTarget(Node* target);
 
     void update(float dt);
-    // True while some action of a node that is not paused runs.
-    bool hasActiveActions() const;
+    // Seconds until some action of a node that is not paused must be
+    // stepped: 0 while one changes its node every frame, -1 when none runs.
+    double secondsUntilNextStep() const;
 
 private:
     struct Element {

@@ -9,4 +9,5 @@
 #include "platform/engine/actions_progress.h"
 #include "platform/engine/actions_rotate.h"
 #include "platform/engine/actions_scale.h"
+#include "platform/engine/actions_stepped.h"
 #include "platform/engine/actions_tint_fade.h"

@@ -227,8 +227,11 @@ bool Director::needsRedraw() const { return isRedrawRequested() || next_; }
 
 double Director::secondsUntilNextFrame() const {
     if (!animating_) return -1;
-    if (needsRedraw() || ActionManager::getInstance().hasActiveActions()) return 0;
-    return Scheduler::getInstance().secondsUntilNextTimer();
+    if (needsRedraw()) return 0;
+    const double action = ActionManager::getInstance().secondsUntilNextStep();
+    const double timer = Scheduler::getInstance().secondsUntilNextTimer();
+    if (action < 0 || timer < 0) return std::max(action, timer);
+    return std::min(action, timer);
 }
 
 void Director::drawScene() {

@@ -92,9 +92,10 @@ public:
     // its ticks) is not drawn again.
     bool needsRedraw() const;
     // How long the loop may sleep before something is due: 0 while actions
-    // run (they are stepped every frame, drawn only when they change
-    // something), the next schedule's time, or a negative value when only
-    // input can change anything.
+    // run that change something every frame (they are drawn only when they
+    // do), else the next step of a stepped action or the next schedule's
+    // time, whichever comes first, or a negative value when only input can
+    // change anything.
     double secondsUntilNextFrame() const;
     // Draws the running scene now (also used for screenshots).
     void drawScene();

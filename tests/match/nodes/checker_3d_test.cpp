@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/director.h"
@@ -85,7 +86,17 @@ TEST_F(Checker3DTest, ATouchableCheckerPulsesItsHighlightUntilItIsNoLongerToucha
     EXPECT_TRUE(highlight->isVisible());
     advance(1.0f);
     EXPECT_NEAR(highlight->getOpacity(), 100, 3);
-    advance(1.0f);
+    // The pulse changes the highlight about fifteen times a second and lets
+    // the loop sleep in between.
+    int changes = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::uint8_t before = highlight->getOpacity();
+        advance(engine::Director::kFrameStep);
+        if (highlight->getOpacity() != before) ++changes;
+        EXPECT_GT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
+    }
+    EXPECT_GE(changes, 12);
+    EXPECT_LE(changes, 15);
     EXPECT_NEAR(highlight->getOpacity(), 255, 3);
     // Asking twice leaves one pulse.
     checker->touchable(true);

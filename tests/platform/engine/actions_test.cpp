@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,41 @@ TEST_F(Actions, RepeatAndRepeatForever) {
     node_->stopActionByTag(1234);
     advance(3.0f);
     EXPECT_EQ(ticks, 4);
+}
+
+// A stepped fade changes its node only at its steps, by the time gone since
+// the one before, tells the loop when the next step is due, and ends where
+// the plain fade ends.
+TEST_F(Actions, ASteppedActionChangesItsNodeOnlyAtItsSteps) {
+    EXPECT_EQ(Stepped::create(nullptr, 15), nullptr);
+    EXPECT_EQ(Stepped::create(FadeTo::create(1, 0), 0), nullptr);
+
+    auto* fade = Stepped::create(FadeTo::create(1.0f, 0), 10);
+    ASSERT_NE(fade, nullptr);
+    node_->runAction(fade);
+    EXPECT_NEAR(fade->secondsUntilDue(), 0.1, 1e-6);
+    int changes = 0;
+    std::uint8_t last = node_->getOpacity();
+    for (int frame = 0; frame < 60 && node_->getNumberOfRunningActions() > 0; ++frame) {
+        advance(Director::kFrameStep);
+        if (node_->getOpacity() != last) ++changes;
+        last = node_->getOpacity();
+        if (frame == 2) {
+            EXPECT_EQ(node_->getOpacity(), 255);
+            EXPECT_NEAR(fade->secondsUntilDue(), 0.1 - 3 * Director::kFrameStep, 1e-4);
+        }
+        if (frame == 5) {
+            EXPECT_NEAR(node_->getOpacity(), 255 * 0.9, 1);
+        }
+    }
+    EXPECT_EQ(changes, 10);
+    EXPECT_EQ(node_->getOpacity(), 0);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+
+    // A long frame is one step that catches up.
+    node_->runAction(Stepped::create(FadeTo::create(1.0f, 255), 10));
+    advance(0.5f);
+    EXPECT_NEAR(node_->getOpacity(), 127, 2);
 }
 
 TEST_F(Actions, TagsFindAndStopOnlyTheirAction) {
