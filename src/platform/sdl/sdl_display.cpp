@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "platform/services/log.h"
 
 namespace engine::sdl {
@@ -23,6 +27,24 @@ bool startVideo(bool offscreen) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     }
     return false;
+}
+
+// Whether the machine has a graphics device to draw with. Without one,
+// OpenGL is a software rasteriser that maps tens of megabytes of compiler
+// and driver and does the same work SDL's own software renderer does; the
+// window then draws in software and presents its surface directly. SDL's
+// SDL_RENDER_DRIVER hint, when given, decides instead.
+bool drawsWithGraphicsDevice() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return true;
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 }  // namespace
@@ -58,11 +80,18 @@ bool SdlDisplay::open(const DisplayOptions& options) {
             log("display: window failed: %s", SDL_GetError());
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) {
-            log("display: no accelerated renderer (%s), using software", SDL_GetError());
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (drawsWithGraphicsDevice()) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+            if (!renderer_) {
+                log("display: no accelerated renderer (%s), using software", SDL_GetError());
+            }
+        } else {
+            log("display: no graphics device, drawing in software");
+            // The window's own surface, not one more texture of an OpenGL
+            // context, receives the frames.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
         log("display: renderer failed: %s", SDL_GetError());
