@@ -150,6 +150,23 @@ TEST_F(PartialRedraw, ACascadingFadeDrawsEachChildsPlace) {
     EXPECT_EQ(backend_.calls[3].vertices[0].color.a, high->getDisplayedOpacity());
 }
 
+TEST_F(PartialRedraw, ChangesSideBySideAreDrawnAsOnePart) {
+    Sprite* beside = add(scene_, {524, 300});
+    Director::getInstance().drawScene();
+    middle_->setOpacity(100);
+    beside->setOpacity(100);
+    ASSERT_TRUE(frame());
+    ASSERT_EQ(backend_.parts.size(), 1u);
+    // From the left edge of one to the right edge of the other, 4 pixels
+    // apart, with the margin.
+    const PixelRect& part = backend_.parts[0];
+    EXPECT_NEAR(part.x, 500 - 11, 1);
+    EXPECT_NEAR(part.x + part.width, 524 + 11, 1);
+    EXPECT_NEAR(part.y, 540 - 300 - 6, 1);
+    EXPECT_NEAR(part.height, 12, 1);
+    EXPECT_EQ(drawnTextures().size(), 3u);
+}
+
 TEST_F(PartialRedraw, ChangesThatMayMoveAnythingDrawTheWholePicture) {
     struct Case {
         const char* what;
