@@ -42,12 +42,22 @@ engine::TexturePtr DrawListRecorder::createTexture(int width, int height,
     return remember(inner_.createTexture(width, height, rgba), std::move(source));
 }
 
-void DrawListRecorder::beginFrame(engine::Color4B clear) {
+void DrawListRecorder::startFrame(engine::Color4B clear) {
     clipped_ = false;
     load_ = FrameLoad{};
     current_ = RecordedFrame{};
     current_.clear = clear;
+}
+
+void DrawListRecorder::beginFrame(engine::Color4B clear) {
+    startFrame(clear);
     inner_.beginFrame(clear);
+}
+
+bool DrawListRecorder::beginPartialFrame(engine::Color4B clear) {
+    if (recording_ || !inner_.beginPartialFrame(clear)) return false;
+    startFrame(clear);
+    return true;
 }
 
 void DrawListRecorder::setClip(const engine::PixelRect* rect) {

@@ -51,6 +51,10 @@ class DrawListRecorder final : public engine::RenderBackend {
     engine::TexturePtr createTexture(int width, int height, const std::uint32_t* rgba) override;
     void outputSize(int& width, int& height) const override { inner_.outputSize(width, height); }
     void beginFrame(engine::Color4B clear) override;
+    // Refused while recording: recorded frames are replayed on their own,
+    // so each must be whole.
+    bool beginPartialFrame(engine::Color4B clear) override;
+    void beginPart(const engine::PixelRect& part) override { inner_.beginPart(part); }
     void setClip(const engine::PixelRect* rect) override;
     void drawTriangles(const engine::Texture* texture, const engine::Vertex2D* vertices,
                        int vertexCount, const int* indices, int indexCount,
@@ -73,6 +77,7 @@ class DrawListRecorder final : public engine::RenderBackend {
     const FrameLoad& totalLoad() const { return totalLoad_; }
 
   private:
+    void startFrame(engine::Color4B clear);
     engine::TexturePtr remember(engine::TexturePtr texture, TextureSource source);
 
     engine::RenderBackend& inner_;

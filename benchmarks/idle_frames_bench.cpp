@@ -1,8 +1,9 @@
 // The match in a window while nothing happens on it: first the table with
 // the player to roll and every animation settled, then the player thinking
 // over a roll with the movable checkers pulsing. For each ten-second span:
-// frames presented, frames per second, CPU time as a share of one core and
-// what an average presented frame drew.
+// frames presented, frames per second, how many of them were drawn only in
+// the parts that changed, CPU time as a share of one core and what an
+// average presented frame drew (a partial frame's triangles counted whole).
 //
 // Run under a display from the build folder, e.g.
 //   xvfb-run -s "-screen 0 1920x1080x24" bin/bg_idle_frames_bench [WxH]
@@ -38,6 +39,7 @@ struct Snapshot {
     Clock::time_point at;
     double cpu = 0;
     long long frames = 0;
+    long long partialFrames = 0;
     bench::FrameLoad load;
 };
 
@@ -57,7 +59,8 @@ bool isPlayerThinking(const GameScene* match) {
 
 class IdleBench {
   public:
-    explicit IdleBench(bench::DrawListRecorder& recorder) : recorder_(recorder) {}
+    IdleBench(bench::DrawListRecorder& recorder, const engine::sdl::SdlRenderBackend& renderer)
+        : recorder_(recorder), renderer_(renderer) {}
 
     void start() {
         waitFor(isPlayerToRoll, [this] {
@@ -69,7 +72,7 @@ class IdleBench {
   private:
     Snapshot snapshot() const {
         return Snapshot{Clock::now(), bench::cpuSeconds(), recorder_.framesPresented(),
-                        recorder_.totalLoad()};
+                        renderer_.partialFramesPresented(), recorder_.totalLoad()};
     }
 
     void after(float seconds, std::function<void()> then) {
@@ -118,10 +121,10 @@ class IdleBench {
         const long long frames = end.frames - begin.frames;
         const double cpu = end.cpu - begin.cpu;
         std::printf(
-            "%s: %.2f s, %lld frames presented (%.1f per second), CPU %.2f s = %.1f %% "
-            "of a core\n",
-            what, seconds, frames, static_cast<double>(frames) / seconds, cpu,
-            100.0 * cpu / seconds);
+            "%s: %.2f s, %lld frames presented (%.1f per second, %lld of them in parts), CPU "
+            "%.2f s = %.1f %% of a core\n",
+            what, seconds, frames, static_cast<double>(frames) / seconds,
+            end.partialFrames - begin.partialFrames, cpu, 100.0 * cpu / seconds);
         if (frames > 0) {
             const double n = static_cast<double>(frames);
             std::printf(
@@ -140,6 +143,7 @@ class IdleBench {
     }
 
     bench::DrawListRecorder& recorder_;
+    const engine::sdl::SdlRenderBackend& renderer_;
     float waited_ = 0;
     int spans_ = 0;
 };
@@ -165,7 +169,7 @@ int main(int argc, char* argv[]) {
     std::printf("%s %dx%d, renderer %s\n", options.offscreen ? "offscreen" : "window",
                 options.width, options.height, rig->display().rendererName().c_str());
 
-    IdleBench idle(rig->recorder());
+    IdleBench idle(rig->recorder(), rig->renderer());
     idle.start();
     engine::sdl::SdlFrameLoop loop(rig->display(), rig->renderer());
     loop.run(engine::sdl::LoopOptions{});

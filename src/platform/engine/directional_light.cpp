@@ -32,6 +32,13 @@ void DirectionalLight::setAmbient(float ambient) {
     invalidate();
 }
 
+// Not a change of the light's own look: the meshes it lights change.
+void DirectionalLight::setColor(const Color3B& color) {
+    if (color == getColor()) return;
+    Node::setColor(color);
+    invalidate();
+}
+
 void DirectionalLight::onEnter() {
     Node::onEnter();
     registeredIn_ = getScene();

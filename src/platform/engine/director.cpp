@@ -10,6 +10,7 @@
 #include "platform/engine/label_cache.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/redraw.h"
+#include "platform/engine/redraw_area.h"
 #include "platform/engine/render_backend.h"
 #include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
@@ -21,6 +22,27 @@
 #include "platform/services/log.h"
 
 namespace engine {
+
+namespace {
+
+// Beyond this share of the output, or this many separate parts, one whole
+// frame costs less than drawing the parts one after another.
+constexpr double kMostOfTheOutput = 0.5;
+constexpr std::size_t kMostParts = 12;
+
+PixelRect boundsOf(const DrawnBounds& drawn, const Node* node) {
+    const auto found = drawn.find(node);
+    return found == drawn.end() ? PixelRect{} : found->second;
+}
+
+// The node and, where it hands its opacity or colour down, its children.
+void addWithCascade(const Node* node, std::vector<const Node*>& into) {
+    into.push_back(node);
+    if (!node->isCascadeOpacityEnabled() && !node->isCascadeColorEnabled()) return;
+    for (const Node* child : node->getChildren()) addWithCascade(child, into);
+}
+
+}  // namespace
 
 Director& Director::getInstance() {
     // Never destroyed: nodes freed during exit still ask for the design size.
@@ -208,7 +230,7 @@ void Director::stepFrame(float dt) {
 void Director::mainLoop(float dt) {
     if (animating_) {
         stepFrame(std::isfinite(dt) ? std::max(0.0f, dt) : 0.0f);
-        if (Backends::render() && needsRedraw()) drawScene();
+        if (Backends::render() && needsRedraw()) drawChanges();
     }
     AutoreleasePool::drain();
 }
@@ -219,7 +241,7 @@ void Director::advance(float seconds) {
         if (animating_) stepFrame(kFrameStep);
         AutoreleasePool::drain();
     }
-    if (animating_ && Backends::render() && needsRedraw()) drawScene();
+    if (animating_ && Backends::render() && needsRedraw()) drawChanges();
     AutoreleasePool::drain();
 }
 
@@ -234,19 +256,80 @@ double Director::secondsUntilNextFrame() const {
     return std::min(action, timer);
 }
 
+std::vector<std::unique_ptr<RenderQueue>> Director::collectPasses() const {
+    std::vector<std::unique_ptr<RenderQueue>> passes;
+    if (!running_) return passes;
+    for (Camera* camera : running_->getCameras()) {
+        Rect part;
+        const bool ownPart = camera->viewportInDesign(part);
+        passes.push_back(std::make_unique<RenderQueue>(*camera, getViewportInPixels(*camera),
+                                                       running_->getLights(), ownPart));
+        running_->visit(*passes.back(), Mat4::identity());
+    }
+    return passes;
+}
+
+void Director::presentWhole(RenderBackend& backend,
+                            const std::vector<std::unique_ptr<RenderQueue>>& passes) {
+    backend.beginFrame(clearColor_);
+    for (const auto& pass : passes) pass->submit(backend);
+    backend.setClip(nullptr);
+    backend.endFrame();
+}
+
 void Director::drawScene() {
     RenderBackend* backend = Backends::render();
     if (!backend) return;
     clearRedrawRequest();
-    backend->beginFrame(clearColor_);
-    if (running_) {
-        for (Camera* camera : running_->getCameras()) {
-            Rect part;
-            const bool ownPart = camera->viewportInDesign(part);
-            RenderQueue queue(*camera, getViewportInPixels(*camera), running_->getLights(), ownPart);
-            running_->visit(queue, Mat4::identity());
-            queue.submit(*backend);
-        }
+    const auto passes = collectPasses();
+    lastDrawn_.clear();
+    for (const auto& pass : passes) pass->addBoundsTo(lastDrawn_);
+    presentWhole(*backend, passes);
+}
+
+RedrawArea Director::changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
+                                 const RenderBackend& backend) const {
+    std::vector<const Node*> changed;
+    for (const Node* node : nodes) addWithCascade(node, changed);
+    RedrawArea area;
+    for (const Node* node : changed) {
+        area.add(enclosing(boundsOf(lastDrawn_, node), boundsOf(drawn, node)));
+    }
+    int width = 0, height = 0;
+    backend.outputSize(width, height);
+    area.clipTo(width, height);
+    return area;
+}
+
+void Director::drawChanges() {
+    RenderBackend* backend = Backends::render();
+    if (!backend) return;
+    if (isWholeRedrawRequested()) {
+        drawScene();
+        return;
+    }
+    const std::vector<const Node*> changed = nodesToRedraw();
+    clearRedrawRequest();
+    const auto passes = collectPasses();
+    DrawnBounds drawn;
+    for (const auto& pass : passes) pass->addBoundsTo(drawn);
+    const RedrawArea area = changedArea(changed, drawn, *backend);
+    lastDrawn_.swap(drawn);
+    // Nodes that changed where nothing of them shows leave the picture as it is.
+    if (area.empty()) return;
+    int width = 0, height = 0;
+    backend->outputSize(width, height);
+    const bool partsWorthIt =
+        area.rects().size() <= kMostParts &&
+        static_cast<double>(area.pixelCount()) <=
+            kMostOfTheOutput * static_cast<double>(width) * static_cast<double>(height);
+    if (!partsWorthIt || !backend->beginPartialFrame(clearColor_)) {
+        presentWhole(*backend, passes);
+        return;
+    }
+    for (const PixelRect& part : area.rects()) {
+        backend->beginPart(part);
+        for (const auto& pass : passes) pass->submit(*backend, &part);
     }
     backend->setClip(nullptr);
     backend->endFrame();
@@ -272,6 +355,7 @@ void Director::reset() {
     animating_ = true;
     totalTime_ = 0;
     frames_ = 0;
+    lastDrawn_.clear();
     requestRedraw();
 }
 

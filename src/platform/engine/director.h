@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/engine/geometry.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/render_queue.h"
 
 namespace engine {
 
@@ -12,6 +16,8 @@ class Scheduler;
 class ActionManager;
 class Camera;
 class TextRasterizer;
+class RedrawArea;
+class Node;
 
 enum class ResolutionPolicy {
     // One uniform scale that fills the frame; what overflows is cropped.
@@ -89,7 +95,9 @@ public:
 
     // Whether the picture changed since it was last drawn: every change of a
     // node asks for a frame, so a screen that only waits (a countdown between
-    // its ticks) is not drawn again.
+    // its ticks) is not drawn again. When the only changes are how some nodes
+    // look (opacity, colour), the frame draws again only where they were and
+    // are, over the kept last picture, if the backend kept it.
     bool needsRedraw() const;
     // How long the loop may sleep before something is due: 0 while actions
     // run that change something every frame (they are drawn only when they
@@ -97,7 +105,7 @@ public:
     // time, whichever comes first, or a negative value when only input can
     // change anything.
     double secondsUntilNextFrame() const;
-    // Draws the running scene now (also used for screenshots).
+    // Draws the whole running scene now (also used for screenshots).
     void drawScene();
 
     // Back to a fresh state: scenes released, actions, schedules, listeners
@@ -113,6 +121,17 @@ private:
     // Actions, schedules and a pending scene swap for one frame of dt seconds.
     void stepFrame(float dt);
     void swapScene();
+    // Draws what changed since the last frame: the whole scene, or only the
+    // parts where nodes changed their look.
+    void drawChanges();
+    // The running scene's draw commands, one queue per camera.
+    std::vector<std::unique_ptr<RenderQueue>> collectPasses() const;
+    // Where the changed nodes drew in the last frame and draw in this one.
+    RedrawArea changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
+                           const RenderBackend& backend) const;
+    // Draws the passes over a cleared output and presents them.
+    void presentWhole(RenderBackend& backend,
+                      const std::vector<std::unique_ptr<RenderQueue>>& passes);
     // A rectangle of the design area in output pixels, given where the whole
     // area lies.
     Rect designToPixels(const Rect& part, const Rect& viewport) const;
@@ -122,6 +141,8 @@ private:
     Size frameSize_{960, 540};
     float contentScale_ = 1;
     Color4B clearColor_{0, 0, 0, 255};
+    // Where each node drew in the last presented frame.
+    DrawnBounds lastDrawn_;
     bool animating_ = true;
     double totalTime_ = 0;
     unsigned long frames_ = 0;

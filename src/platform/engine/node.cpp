@@ -34,11 +34,14 @@ Node::~Node() {
     ActionManager::getInstance().removeAllActionsFromTarget(this);
     Scheduler::getInstance().unscheduleAllForTarget(this);
     EventDispatcher::getInstance().removeEventListenersForTarget(this);
+    forgetNodeToRedraw(this);
 }
 
 bool Node::init() { return true; }
 
 void Node::invalidate() { requestRedraw(); }
+
+void Node::invalidateLook() const { requestRedrawOf(this); }
 
 // --- hierarchy ---------------------------------------------------------------
 
@@ -350,13 +353,13 @@ bool Node::isVisibleInTree() const {
 void Node::setOpacity(std::uint8_t opacity) {
     if (opacity == opacity_) return;
     opacity_ = opacity;
-    invalidate();
+    invalidateLook();
 }
 
 void Node::setColor(const Color3B& color) {
     if (color.r == color_.r && color.g == color_.g && color.b == color_.b) return;
     color_ = color;
-    invalidate();
+    invalidateLook();
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -504,7 +507,11 @@ void Node::visit(RenderQueue& queue, const Mat4& parentTransform) {
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
         children_[i]->visit(queue, transform);
     }
-    if (seen) draw(queue, transform);
+    if (seen) {
+        queue.setDrawingNode(this);
+        draw(queue, transform);
+        queue.setDrawingNode(nullptr);
+    }
     for (; i < children_.size(); ++i) children_[i]->visit(queue, transform);
 }
 

@@ -221,6 +221,10 @@ protected:
 
     // Tells the director the picture changed and the next frame must be drawn.
     static void invalidate();
+    // Tells it only how this node looks changed (its opacity or colour, and
+    // through cascading its children's), not where it draws: the next frame
+    // may draw again only where the node was and is.
+    void invalidateLook() const;
     // The root of a running tree is a scene; this lets a node find its scene
     // without knowing the scene's type.
     virtual Scene* asScene() { return nullptr; }

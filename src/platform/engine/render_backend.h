@@ -39,6 +39,7 @@ enum class BlendMode { Alpha, Additive };
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
 };
 
 // What the engine needs from a renderer. The engine sorts and projects; the
@@ -60,6 +61,16 @@ public:
     // A null texture draws the vertex colours alone.
     virtual void drawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) = 0;
+    // A frame that changes only some parts of the last presented picture,
+    // which the backend kept; everything outside them stays as it was. False
+    // when no picture was kept (none presented yet, the output changed size,
+    // its pixels were lost): nothing has started then, and the engine draws a
+    // whole frame.
+    virtual bool beginPartialFrame(Color4B /*clear*/) { return false; }
+    // Within a partial frame: clears `part` to the frame's colour and keeps
+    // what is drawn from now on to it, until the next part or the end of the
+    // frame. What is drawn there shows as a whole frame would show it.
+    virtual void beginPart(const PixelRect& /*part*/) {}
     // Ends the frame and presents it.
     virtual void endFrame() = 0;
     // The last presented frame as a PNG file.

@@ -7,6 +7,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/directional_light.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/redraw_area.h"
 
 namespace engine {
 
@@ -33,6 +34,17 @@ void lightFace(Vec3 n, const std::vector<const DirectionalLight*>& lights, Color
     tint = Color3B{channel(std::min(1.0f, ambient + r) * tint.r),
                    channel(std::min(1.0f, ambient + g) * tint.g),
                    channel(std::min(1.0f, ambient + b) * tint.b)};
+}
+
+// Far beyond any output, yet safe to turn into an int.
+constexpr float kFarPixel = 1e7f;
+
+int pixelFloor(float value) {
+    return static_cast<int>(std::floor(std::clamp(value, -kFarPixel, kFarPixel)));
+}
+
+int pixelCeil(float value) {
+    return static_cast<int>(std::ceil(std::clamp(value, -kFarPixel, kFarPixel)));
 }
 
 }  // namespace
@@ -100,7 +112,7 @@ void RenderQueue::addTriangles(const Texture* texture, const DrawVertex* vertice
         }
         command.indices.insert(command.indices.end(), indices + i, indices + i + 3);
     }
-    if (!command.indices.empty()) commands_.push_back(std::move(command));
+    if (!command.indices.empty()) keep(std::move(command));
 }
 
 void RenderQueue::addQuad(const Texture* texture, const Vec3 corners[4], const Vec2 uv[4],
@@ -187,7 +199,35 @@ void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B colo
             command.vertices.push_back(v);
         }
     }
+    keep(std::move(command));
+}
+
+void RenderQueue::keep(Command command) {
+    float minX = command.vertices.front().x, maxX = minX;
+    float minY = command.vertices.front().y, maxY = minY;
+    for (const Vertex2D& v : command.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    // A pixel more on every side: rasterising may touch the pixel an edge
+    // merely grazes.
+    const int left = pixelFloor(minX) - 1, top = pixelFloor(minY) - 1;
+    command.bounds = PixelRect{left, top, pixelCeil(maxX) + 1 - left, pixelCeil(maxY) + 1 - top};
+    if (command.clip >= 0) {
+        command.bounds = intersection(command.bounds, clips_[static_cast<std::size_t>(command.clip)]);
+    }
+    command.node = drawingNode_;
     commands_.push_back(std::move(command));
+}
+
+void RenderQueue::addBoundsTo(DrawnBounds& bounds) const {
+    for (const Command& command : commands_) {
+        if (!command.node || isEmpty(command.bounds)) continue;
+        PixelRect& drawn = bounds[command.node];
+        drawn = enclosing(drawn, command.bounds);
+    }
 }
 
 void RenderQueue::pushClip(const Rect& rect, const Mat4& transform) {
@@ -223,7 +263,7 @@ void RenderQueue::popClip() {
     if (!clipStack_.empty()) clipStack_.pop_back();
 }
 
-void RenderQueue::submit(RenderBackend& backend) {
+std::vector<std::size_t> RenderQueue::drawingOrder() const {
     std::vector<std::size_t> order(commands_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
@@ -250,10 +290,16 @@ void RenderQueue::submit(RenderBackend& backend) {
         for (std::size_t k = 0; k < slots.size(); ++k) order[slots[k]] = meshes[k];
         begin = end;
     }
+    return order;
+}
 
+int RenderQueue::submit(RenderBackend& backend, const PixelRect* part) {
+    int drawn = 0;
     int activeClip = -1;
-    for (std::size_t index : order) {
+    for (std::size_t index : drawingOrder()) {
         const Command& command = commands_[index];
+        // What lies wholly outside the part is on the kept picture already.
+        if (part && isEmpty(intersection(command.bounds, *part))) continue;
         if (command.clip != activeClip) {
             activeClip = command.clip;
             backend.setClip(activeClip < 0 ? nullptr : &clips_[static_cast<std::size_t>(activeClip)]);
@@ -261,8 +307,10 @@ void RenderQueue::submit(RenderBackend& backend) {
         backend.drawTriangles(command.texture, command.vertices.data(),
                               static_cast<int>(command.vertices.size()), command.indices.data(),
                               static_cast<int>(command.indices.size()), command.blend);
+        ++drawn;
     }
     if (activeClip >= 0) backend.setClip(nullptr);
+    return drawn;
 }
 
 }  // namespace engine

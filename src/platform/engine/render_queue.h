@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/geometry.h"
@@ -10,6 +11,11 @@ namespace engine {
 
 class Camera;
 class DirectionalLight;
+class Node;
+
+// Where each node drew in a frame: the smallest rectangle of output pixels
+// around its triangles, within their clip.
+using DrawnBounds = std::unordered_map<const Node*, PixelRect>;
 
 // A vertex in a node's own space, as draw() hands it over.
 struct DrawVertex {
@@ -56,11 +62,19 @@ public:
     void pushClip(const Rect& rect, const Mat4& transform);
     void popClip();
 
+    // The node whose draw() adds what follows (null: none), so that the
+    // queue knows where each node draws.
+    void setDrawingNode(const Node* node) { drawingNode_ = node; }
+    // Adds where the nodes of this pass drew to `bounds`.
+    void addBoundsTo(DrawnBounds& bounds) const;
+
     // Output pixels (origin top left) of a point in world space.
     Vec2 projectToPixels(Vec3 world) const;
 
-    // Sorts and draws everything collected.
-    void submit(RenderBackend& backend);
+    // Sorts and draws everything collected; with a part, only the commands
+    // that reach into it (the backend keeps them to it). Returns the
+    // commands drawn.
+    int submit(RenderBackend& backend, const PixelRect* part = nullptr);
 
 private:
     struct Command {
@@ -72,8 +86,14 @@ private:
         bool isMesh = false;
         float depth = 0;  // view-space z of a mesh's centre; more negative is further
         int clip = -1;    // index into clips_, -1 for none
+        const Node* node = nullptr;
+        PixelRect bounds;  // output pixels it may touch
     };
     bool project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const;
+    // Tags a finished command with its node and its pixel bounds and keeps it.
+    void keep(Command command);
+    // The commands in drawing order.
+    std::vector<std::size_t> drawingOrder() const;
 
     const Camera& camera_;
     unsigned short cameraFlags_;
@@ -84,6 +104,7 @@ private:
     std::vector<Command> commands_;
     std::vector<PixelRect> clips_;
     std::vector<int> clipStack_;
+    const Node* drawingNode_ = nullptr;
 };
 
 }  // namespace engine

@@ -64,6 +64,10 @@ void SdlFrameLoop::syncTextInput() {
 
 bool SdlFrameLoop::dispatch(const SDL_Event& event) {
     Director& director = Director::getInstance();
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        backend_.forgetKeptPicture();
+        requestRedraw();
+    }
     switch (input_.handle(event, pixelsPerPointX_, pixelsPerPointY_)) {
         case WindowChange::Quit:
             return false;
@@ -127,7 +131,7 @@ int SdlFrameLoop::runCounted(const LoopOptions& options) {
     return saveScreenshot(options.screenshotPath);
 }
 
-double SdlFrameLoop::waitTime(double now, double nextFrameAt) const {
+double SdlFrameLoop::waitTime(double now, double lastFrame, double nextFrameAt) const {
     const Director& director = Director::getInstance();
     if (!director.isAnimating()) return -1;
     const double untilFrame = std::max(0.0, nextFrameAt - now);
@@ -135,7 +139,9 @@ double SdlFrameLoop::waitTime(double now, double nextFrameAt) const {
     if (director.needsRedraw() || input_.isMotionHeld()) return untilFrame;
     const double due = director.secondsUntilNextFrame();
     if (due < 0) return -1;
-    return std::max(due, untilFrame);
+    // The director counts from the last frame's start; drawing it took some
+    // of that time already.
+    return std::max(due - (now - lastFrame), untilFrame);
 }
 
 void SdlFrameLoop::runInteractive() {
@@ -143,7 +149,7 @@ void SdlFrameLoop::runInteractive() {
     double lastFrame = secondsNow();
     double nextFrameAt = lastFrame;
     for (;;) {
-        const double wait = waitTime(secondsNow(), nextFrameAt);
+        const double wait = waitTime(secondsNow(), lastFrame, nextFrameAt);
         SDL_Event event;
         bool got = false;
         if (wait < 0) {

@@ -46,8 +46,10 @@ class SdlFrameLoop {
     // callback runs when it changed.
     void updateFrameSize();
     void syncTextInput();
-    // Seconds to sleep before the next frame; negative: until input arrives.
-    double waitTime(double now, double nextFrameAt) const;
+    // Seconds to sleep before the next frame, given when the last one
+    // started and the earliest start of the next; negative: until input
+    // arrives.
+    double waitTime(double now, double lastFrame, double nextFrameAt) const;
 
     SdlDisplay& display_;
     SdlRenderBackend& backend_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/engine/redraw_area.h"
 #include "platform/sdl/rect_blit.h"
 #include "platform/services/log.h"
 
@@ -36,6 +37,17 @@ SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::optional<PixelRect> narrowed(const std::optional<PixelRect>& clip,
+                                  const std::optional<PixelRect>& part) {
+    if (!part) return clip;
+    return clip ? intersection(*clip, *part) : *part;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* offscreenTarget,
@@ -43,7 +55,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* offscree
     : renderer_(renderer),
       offscreenTarget_(offscreenTarget),
       keepLastFrame_(keepLastFrame && !offscreenTarget),
-      alive_(std::make_shared<int>(0)) {}
+      alive_(std::make_shared<int>(0)),
+      software_(isSoftware(renderer)),
+      canvas_(renderer, !software_) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     if (lastFrame_) SDL_FreeSurface(lastFrame_);
@@ -103,21 +117,43 @@ void SdlRenderBackend::outputSize(int& width, int& height) const {
 }
 
 void SdlRenderBackend::beginFrame(Color4B clear) {
+    canvas_.begin();
+    partial_ = false;
     setClip(nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
 
+bool SdlRenderBackend::beginPartialFrame(Color4B clear) {
+    if (!canvas_.keepsPicture() || !canvas_.begin()) return false;
+    partial_ = true;
+    partClear_ = clear;
+    setClip(nullptr);
+    return true;
+}
+
+void SdlRenderBackend::beginPart(const PixelRect& part) {
+    if (!partial_) return;
+    canvas_.beginPart(part, partClear_);
+    applyClip();
+}
+
 void SdlRenderBackend::setClip(const PixelRect* rect) {
-    clipped_ = rect != nullptr;
-    if (!rect) {
+    askedClip_ = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
+    applyClip();
+}
+
+void SdlRenderBackend::applyClip() {
+    const std::optional<PixelRect> clip = narrowed(askedClip_, canvas_.clipToPart());
+    clipped_ = clip.has_value();
+    if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    clip_ = *rect;
+    clip_ = *clip;
     // An empty rectangle must hide everything; SDL reads a zero-sized clip
     // as "no clip", so it gets a one-pixel rectangle outside the output.
-    SDL_Rect r{rect->x, rect->y, rect->width, rect->height};
+    SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
@@ -165,8 +201,10 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
     SDL_Texture* handle = ours->handle();
     SDL_SetTextureBlendMode(handle, toSdl(blend));
     // SDL's software blits lose magnified pictures that the clip rectangle
-    // cuts, so cut quads go the triangle way.
-    if (!clipped_ || insideClip(vertices, vertexCount)) {
+    // cuts, so there cut quads go the triangle way; other renderers clip
+    // exactly.
+    const bool cutBySoftware = software_ && clipped_;
+    if (!cutBySoftware || insideClip(vertices, vertexCount)) {
         if (const auto blit = asRectBlit(vertices, vertexCount, indices, indexCount,
                                          texture->pixelWidth(), texture->pixelHeight())) {
             drawBlit(handle, *blit);
@@ -175,7 +213,7 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
     }
     SDL_SetTextureColorMod(handle, 255, 255, 255);
     SDL_SetTextureAlphaMod(handle, 255);
-    if (clipped_) {
+    if (cutBySoftware) {
         clipper_.clip(vertices, vertexCount, indices, indexCount, clip_);
         if (clipper_.indices().empty()) return;
         vertices = clipper_.vertices().data();
@@ -211,6 +249,7 @@ void SdlRenderBackend::drawBlit(SDL_Texture* texture, const RectBlit& blit) {
 }
 
 void SdlRenderBackend::endFrame() {
+    canvas_.show();
     if (keepLastFrame_) {
         int w = 0, h = 0;
         outputSize(w, h);
@@ -228,6 +267,7 @@ void SdlRenderBackend::endFrame() {
     }
     SDL_RenderPresent(renderer_);
     ++framesPresented_;
+    if (partial_) ++partialFramesPresented_;
 }
 
 bool SdlRenderBackend::saveScreenshot(const std::string& pngPath) {

@@ -1,18 +1,12 @@
 // The engine drawing through the SDL backend, checked on the pixels of an
 // offscreen frame.
 
-#include <fstream>
-#include <optional>
-
 #include "offscreen_fixture.h"
-#include "platform/engine/camera.h"
+#include "offscreen_stage.h"
 #include "platform/engine/directional_light.h"
 #include "platform/engine/label.h"
 #include "platform/engine/mesh_node.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
-#include "support/offscreen_renderer.h"
-#include "support/stage.h"
 
 namespace {
 
@@ -20,41 +14,20 @@ using engine::Color4B;
 using engine::Vec2;
 using engine::Vec3;
 
-// A unit square in the x-y plane facing +z, centred on the origin.
-constexpr const char* kSquareObj =
-    "v -0.5 -0.5 0\nv 0.5 -0.5 0\nv 0.5 0.5 0\nv -0.5 0.5 0\n"
-    "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
-    "vn 0 0 1\n"
-    "f 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1\n";
-
-// A stage on the offscreen renderer the size of the design area, with an
-// orthographic camera of flag 2 over it, as the game's screens have.
-class EngineRenderTest : public ::testing::Test {
+// The design area is the output, as the game's screens have it.
+class EngineRenderTest : public sdl_testing::OffscreenStageTest {
   protected:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
     void SetUp() override {
-        auto renderer = testing_support::OffscreenRenderer::create(kWidth, kHeight);
-        ASSERT_TRUE(renderer);
-        renderer->text().setFallbackFonts(
+        startStage(kWidth, kHeight);
+        ASSERT_TRUE(renderer_);
+        renderer_->text().setFallbackFonts(
             {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"});
-        testing_support::StageOptions options;
-        options.designWidth = kWidth;
-        options.designHeight = kHeight;
-        stage_.emplace(std::move(renderer), options);
-        { std::ofstream(file("square.obj")) << kSquareObj; }
         sdl_testing::writePicture(file("white.png"), 8, 8, Color4B{255, 255, 255, 255});
-        scene_ = engine::Scene::create();
-        auto* camera = engine::Camera::createOrthographic(kWidth, kHeight, 1, 1000);
-        camera->setCameraFlag(engine::CameraFlag::USER1);
-        camera->setPosition3D(Vec3(0, 0, 300));
-        scene_->addChild(camera);
         stage_->run(scene_);
     }
-    void TearDown() override { stage_.reset(); }
-
-    std::string file(const std::string& name) const { return stage_->dataDir() + name; }
 
     // Shows what was added: one frame, read back. Design y is up, pixels down.
     sdl_testing::Image frame() {
@@ -73,9 +46,6 @@ class EngineRenderTest : public ::testing::Test {
         scene_->addChild(mesh);
         return mesh;
     }
-
-    std::optional<testing_support::Stage> stage_;
-    engine::Scene* scene_ = nullptr;
 };
 
 int brightness(Color4B c) {
