@@ -84,6 +84,7 @@ int DesktopApp::runFrames(engine::sdl::SdlDisplay& display,
 }
 
 int DesktopApp::run() {
+    returnLargeBlocksToTheSystem();
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
     setUpAssets();

@@ -112,6 +112,8 @@ private:
     // Actions, schedules and a pending scene swap for one frame of dt seconds.
     void stepFrame(float dt);
     void swapScene();
+    // The pictures of a screen just left that no running scene draws from.
+    void releaseUnusedPictures();
     // A rectangle of the design area in output pixels, given where the whole
     // area lies.
     Rect designToPixels(const Rect& part, const Rect& viewport) const;

@@ -38,6 +38,12 @@ std::string keyOf(const std::string& utf8, const TextStyle& s) {
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+std::size_t pixelBytesOf(const RenderedText& text) {
+    if (!text.texture) return 0;
+    return static_cast<std::size_t>(text.texture->pixelWidth()) *
+           static_cast<std::size_t>(text.texture->pixelHeight()) * 4;
+}
+
 }  // namespace
 
 LabelCache& LabelCache::getInstance() {
@@ -49,6 +55,7 @@ void LabelCache::clear() {
     entries_.clear();
     index_.clear();
     reported_.clear();
+    pixelBytes_ = 0;
 }
 
 void LabelCache::reportFont(const std::string& font, const char* problem) {
@@ -120,7 +127,10 @@ std::shared_ptr<const RenderedText> LabelCache::render(const std::string& utf8,
     }
     entries_.emplace_front(key, result);
     index_[key] = entries_.begin();
-    if (entries_.size() > kCapacity) {
+    pixelBytes_ += pixelBytesOf(*result);
+    // The newest text stays, however large.
+    while (entries_.size() > kCapacity || (pixelBytes_ > kPixelCapacity && entries_.size() > 1)) {
+        pixelBytes_ -= pixelBytesOf(*entries_.back().second);
         index_.erase(entries_.back().first);
         entries_.pop_back();
     }

@@ -129,6 +129,29 @@ TEST_F(Labels, AnUnusableFontLogsOneLineAndKeepsAnEstimatedSize) {
     }
 }
 
+TEST_F(Labels, TheCacheKeepsTheNewestTextsWithinItsPixelBound) {
+    auto& cache = LabelCache::getInstance();
+    TextStyle style;
+    style.fontFile = FileUtils::getInstance().fullPathForFilename("Main.otf");
+    style.fontSize = 400;  // ten letters: 2000 x 400 pixels, 3.2 MB
+    const auto page = [](int n) { return "PAGE " + std::to_string(n) + " ..."; };
+    for (int n = 0; n < 8; ++n) cache.render(page(n), style);
+    EXPECT_LE(cache.getPixelBytes(), LabelCache::kPixelCapacity);
+    EXPECT_EQ(cache.getPixelBytes(), cache.size() * 2000 * 400 * 4);
+    EXPECT_LT(cache.size(), 8u);
+    const int rendered = text_.renders;
+    cache.render(page(7), style);
+    EXPECT_EQ(text_.renders, rendered);  // the newest stayed
+    cache.render(page(0), style);
+    EXPECT_EQ(text_.renders, rendered + 1);  // the oldest went
+    // A text larger than the whole bound is still kept while it is the newest.
+    style.fontSize = 2000;
+    cache.render("HELP", style);
+    EXPECT_EQ(cache.size(), 1u);
+    cache.clear();
+    EXPECT_EQ(cache.getPixelBytes(), 0u);
+}
+
 TEST_F(Labels, WithoutARasteriserLayoutStillWorks) {
     Director::getInstance().setTextRasterizer(nullptr);
     Label* label = Label::createWithTTF("two\nlines", "Main.otf", 20);
