@@ -129,25 +129,27 @@ TEST_F(Labels, AnUnusableFontLogsOneLineAndKeepsAnEstimatedSize) {
     }
 }
 
-TEST_F(Labels, TheCacheKeepsTheNewestTextsWithinItsPixelBound) {
+TEST_F(Labels, TextsNoLabelShowsAreKeptWithinAFewMegabytes) {
     auto& cache = LabelCache::getInstance();
     TextStyle style;
     style.fontFile = FileUtils::getInstance().fullPathForFilename("Main.otf");
-    style.fontSize = 400;  // ten letters: 2000 x 400 pixels, 3.2 MB
-    const auto page = [](int n) { return "PAGE " + std::to_string(n) + " ..."; };
-    for (int n = 0; n < 8; ++n) cache.render(page(n), style);
-    EXPECT_LE(cache.getPixelBytes(), LabelCache::kPixelCapacity);
-    EXPECT_EQ(cache.getPixelBytes(), cache.size() * 2000 * 400 * 4);
-    EXPECT_LT(cache.size(), 8u);
+    style.fontSize = 100;  // ten letters: 500 x 100 pixels, 200 kB
+    const std::size_t textBytes = 500 * 100 * 4;
+    const auto text = [](int n) { return "SCORE " + std::to_string(5000 + n); };
+    // Two texts on screen, then a long run of changing ones nobody keeps.
+    const auto shownA = cache.render(text(-1), style);
+    const auto shownB = cache.render(text(-2), style);
+    for (int n = 0; n < 40; ++n) cache.render(text(n), style);
+    // The newest text was still being handed out when the cache was trimmed.
+    EXPECT_LE(cache.getIdlePixelBytes(), LabelCache::kIdlePixelCapacity + textBytes);
+    EXPECT_GT(cache.getIdlePixelBytes(), LabelCache::kIdlePixelCapacity - textBytes);
+    EXPECT_EQ(cache.getPixelBytes(), cache.getIdlePixelBytes() + 2 * textBytes);
     const int rendered = text_.renders;
-    cache.render(page(7), style);
-    EXPECT_EQ(text_.renders, rendered);  // the newest stayed
-    cache.render(page(0), style);
-    EXPECT_EQ(text_.renders, rendered + 1);  // the oldest went
-    // A text larger than the whole bound is still kept while it is the newest.
-    style.fontSize = 2000;
-    cache.render("HELP", style);
-    EXPECT_EQ(cache.size(), 1u);
+    cache.render(text(-1), style);  // still shown, so still cached
+    cache.render(text(39), style);  // the newest idle one
+    EXPECT_EQ(text_.renders, rendered);
+    cache.render(text(0), style);  // the oldest idle one went
+    EXPECT_EQ(text_.renders, rendered + 1);
     cache.clear();
     EXPECT_EQ(cache.getPixelBytes(), 0u);
 }
