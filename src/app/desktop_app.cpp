@@ -14,6 +14,7 @@
 #include "platform/companion/engine_companion.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/director.h"
+#include "platform/sdl/picture_prefetch.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_frame_loop.h"
@@ -23,6 +24,7 @@
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "shell/frame_fit.h"
+#include "shell/splash_scene.h"
 #include "widgets/constants.h"
 
 namespace app {
@@ -88,6 +90,9 @@ int DesktopApp::run() {
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
     setUpAssets();
+    // The logo decodes while the window and its renderer are made.
+    engine::sdl::PicturePrefetch::start(
+        engine::FileUtils::getInstance().fullPathForFilename(SplashScene::LOGO_PICTURE));
 
     engine::sdl::DisplayOptions displayOptions;
     displayOptions.width = options_.frameWidth;
@@ -96,6 +101,7 @@ int DesktopApp::run() {
     auto display = engine::sdl::SdlDisplay::create(displayOptions);
     if (!display) {
         std::fprintf(stderr, "backgammon: no window could be opened (see the log)\n");
+        engine::sdl::PicturePrefetch::discardAll();
         return 1;
     }
     engine::sdl::SdlRenderBackend renderer(display->renderer(), display->offscreenSurface(),
@@ -128,6 +134,7 @@ int DesktopApp::run() {
         // Scenes and cached textures go while their renderer still exists.
         director.reset();
     }
+    engine::sdl::PicturePrefetch::discardAll();
     engine::AudioEngine::setBackend(nullptr);
     director.setTextRasterizer(nullptr);
     director.setRenderBackend(nullptr);

@@ -17,6 +17,8 @@ class SplashScene : public engine::Scene {
     static constexpr float HAND_OFF_DELAY = 2.5f;
     static constexpr const char* LOGO_SKELETON = "tarn/skeleton.json";
     static constexpr const char* LOGO_ATLAS = "tarn/skeleton.atlas.txt";
+    // The atlas's page: the one picture the first frame needs.
+    static constexpr const char* LOGO_PICTURE = "tarn/skeleton.png";
 
     // The scene with its camera, the hand-off already timed.
     static engine::Scene* createScene();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/sdl/picture_prefetch.h"
 #include "platform/sdl/rect_blit.h"
 #include "platform/services/log.h"
 
@@ -78,7 +79,8 @@ TexturePtr SdlRenderBackend::wrapSurface(SDL_Surface* surface, const std::string
 }
 
 TexturePtr SdlRenderBackend::loadTexture(const std::string& fullPath) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    SDL_Surface* loaded = PicturePrefetch::take(fullPath);
+    if (!loaded) loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
         return nullptr;
