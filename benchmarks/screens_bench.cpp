@@ -21,12 +21,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/desktop_setup.h"
 #include "app/game_start.h"
 #include "bench_scene_data.h"
 #include "game_rig.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/director.h"
+#include "platform/engine/label_cache.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/texture_cache.h"
 #include "services/ad_manager.h"
 
 namespace {
@@ -58,6 +61,8 @@ void figure(const std::string& name, double value) {
     std::printf("figure %s %.2f\n", name.c_str(), value);
     std::fflush(stdout);
 }
+
+constexpr double kMb = 1024.0 * 1024.0;
 
 // A "Vm..." line of /proc/self/status in MB; 0 when missing.
 double statusMb(std::string_view key) {
@@ -156,6 +161,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    app::returnLargeBlocksToTheSystem();
     auto rig = bench::GameRig::create(options);
     if (!rig) return 1;
     const auto gameStarted = Clock::now();
@@ -183,6 +189,8 @@ int main(int argc, char* argv[]) {
     figure("start_game_ms", msBetween(gameStarted, splashMade));
     figure("start_first_draw_ms", msBetween(splashMade, firstDrawn));
     figure("after_splash_frame_VmRSS_MB", statusMb("VmRSS"));
+    figure("after_splash_frame_cached_textures_MB",
+           static_cast<double>(engine::TextureCache::getInstance().getPixelBytes()) / kMb);
 
     ScreenWalk walk(rig->recorder());
     double ms = 0;
@@ -207,6 +215,10 @@ int main(int argc, char* argv[]) {
         }
         figure(prefix + "VmHWM_MB", statusMb("VmHWM"));
         figure(prefix + "VmRSS_MB", statusMb("VmRSS"));
+        figure(prefix + "cached_textures_MB",
+               static_cast<double>(engine::TextureCache::getInstance().getPixelBytes()) / kMb);
+        figure(prefix + "cached_labels_MB",
+               static_cast<double>(engine::LabelCache::getInstance().getPixelBytes()) / kMb);
     }
     return 0;
 }

@@ -12,12 +12,12 @@
 #
 # Usage: scripts/measure-screens.sh [BUILD_DIR] [RUNS] [ROUNDS] [WxH]
 # WxH is the frame of both programs (default 1280x720, the desktop window).
-# BUILD_DIR (default build-perf2) is a Release build:
-#   cmake -S . -B build-perf2 -G Ninja -DCMAKE_BUILD_TYPE=Release
-#   cmake --build build-perf2 --target backgammon bg_screens_bench
+# BUILD_DIR (default build-perf) is a Release build:
+#   cmake -S . -B build-perf -G Ninja -DCMAKE_BUILD_TYPE=Release
+#   cmake --build build-perf --target assets backgammon bg_screens_bench
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build-perf2}" && pwd)
+build=$(cd "${1:-$root/build-perf}" && pwd)
 runs=${2:-5}
 rounds=${3:-2}
 frame=${4:-1280x720}

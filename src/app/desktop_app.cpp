@@ -15,6 +15,7 @@
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/director.h"
 #include "platform/sdl/headless_render_backend.h"
+#include "platform/sdl/picture_prefetch.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_frame_loop.h"
@@ -25,6 +26,7 @@
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "shell/frame_fit.h"
+#include "shell/splash_scene.h"
 #include "widgets/constants.h"
 
 namespace app {
@@ -98,6 +100,7 @@ int DesktopApp::runFrames(engine::sdl::SdlDisplay& display,
 }
 
 int DesktopApp::run() {
+    returnLargeBlocksToTheSystem();
     if (!setUpDataDir()) return 1;
     if (!options_.language.empty()) engine::Device::setLanguageCode(options_.language);
     setUpAssets();
@@ -106,6 +109,9 @@ int DesktopApp::run() {
         prefs.speed = kFastestSpeed;
         prefs.save();
     }
+    // The logo decodes while the window and its renderer are made.
+    engine::sdl::PicturePrefetch::start(
+        engine::FileUtils::getInstance().fullPathForFilename(SplashScene::LOGO_PICTURE));
 
     engine::sdl::DisplayOptions displayOptions;
     displayOptions.width = options_.frameWidth;
@@ -114,6 +120,7 @@ int DesktopApp::run() {
     auto display = engine::sdl::SdlDisplay::create(displayOptions);
     if (!display) {
         std::fprintf(stderr, "backgammon: no window could be opened (see the log)\n");
+        engine::sdl::PicturePrefetch::discardAll();
         return 1;
     }
     engine::sdl::SdlRenderBackend renderer(display->renderer(), display->offscreenSurface(),
@@ -158,6 +165,7 @@ int DesktopApp::run() {
     }
     SDL_DelEventWatch(&flushSavesWhenSentAway, nullptr);
     engine::flushDocumentSaves();
+    engine::sdl::PicturePrefetch::discardAll();
     engine::AudioEngine::setBackend(nullptr);
     director.setTextRasterizer(nullptr);
     director.setRenderBackend(nullptr);

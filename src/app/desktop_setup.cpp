@@ -1,5 +1,7 @@
 #include "app/desktop_setup.h"
 
+#include <malloc.h>
+
 #include "platform/services/file_utils.h"
 
 namespace app {
@@ -16,6 +18,14 @@ std::vector<std::string> fallbackFonts() {
         if (!full.empty()) chain.push_back(full);
     }
     return chain;
+}
+
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    // The allocator's own starting value (a 181 x 181 picture), held there.
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
 }
 
 }  // namespace app

@@ -23,4 +23,11 @@ std::vector<std::string> assetSearchPaths();
 // on the search paths.
 std::vector<std::string> fallbackFonts();
 
+// Large blocks (decoded pictures, textures) are mapped on their own, so the
+// memory of a screen's pictures goes back to the system when the screen is
+// left instead of staying in the heap for the next one. Without a fixed
+// threshold the allocator raises it to the size of the largest block freed,
+// and every later picture of that size ends up in the heap.
+void returnLargeBlocksToTheSystem();
+
 }  // namespace app

@@ -2,7 +2,6 @@
 
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "shell/preload.h"
 #include "shell/splash_scene.h"
 #include "shell/startup_layout.h"
 
@@ -10,7 +9,6 @@ namespace shell {
 
 bool start_game() {
     apply_startup_layout();
-    preload::preload();
     engine::Scene* splash = SplashScene::createScene();
     if (!splash) return false;
     engine::Director::getInstance().runWithScene(splash);

@@ -2,8 +2,9 @@
 
 // The game's start, once the engine has its window (or offscreen surface),
 // its renderer and the frame size: the design area, art bucket, search paths
-// and content scale for that frame, the preloading, and the splash as the
-// first scene. Returns false when the splash cannot be made.
+// and content scale for that frame, and the splash as the first scene, which
+// does the preloading once its first frame is drawn. Returns false when the
+// splash cannot be made.
 namespace shell {
 
 bool start_game();

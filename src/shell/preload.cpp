@@ -6,11 +6,19 @@
 
 namespace preload {
 
+std::vector<std::function<void()>> steps() {
+    return {
+        [] { engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(MAIN_MENU_SHEET); },
+        [] { convert::set_notifications(); },
+        [] {
+            SoundPlayer::getInstance();
+            SoundPlayer::preloadSounds();
+        },
+    };
+}
+
 void preload() {
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(MAIN_MENU_SHEET);
-    convert::set_notifications();
-    SoundPlayer::getInstance();
-    SoundPlayer::preloadSounds();
+    for (const auto& step : steps()) step();
 }
 
 }  // namespace preload

@@ -2,14 +2,17 @@
 
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
+#include "model/pref_data.h"
 #include "model/saved_game_data.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
+#include "platform/engine/texture_cache.h"
 #include "platform/engine/ui/skeleton_animation.h"
 #include "platform/services/log.h"
 #include "services/sound_player.h"
+#include "shell/preload.h"
 #include "shell/shell_links.h"
 #include "widgets/screen_camera.h"
 #include "widgets/ui_utils.h"
@@ -20,9 +23,13 @@ namespace {
 constexpr float LOGO_HEIGHT_SHARE = 0.7f;
 constexpr float LOGO_AUTHORED_HEIGHT = 1024;
 constexpr float SPLASH_CAMERA_HEIGHT = 300;
-// Checker skins are numbered 1 to 24, die skins 0 to 13.
-constexpr int CHECKER_SKINS = 24;
-constexpr int DIE_SKINS = 14;
+constexpr const char* WARM_UP_SCHEDULE = "warmUp";
+
+// The texture file, loaded now and kept cached while no screen shows it.
+std::string keptTexture(const std::string& file) {
+    engine::TextureCache::getInstance().keepImage(file);
+    return file;
+}
 
 }  // namespace
 
@@ -50,25 +57,48 @@ bool SplashScene::init() {
     logo->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, size));
     logo->setAnimation(0, "animation", true);
     addChild(logo);
-    warmUpSkins();
+    scheduleWarmUp();
     return true;
 }
 
-void SplashScene::warmUpSkins() {
+void SplashScene::scheduleWarmUp() {
+    warmUp_ = preload::steps();
+    // The player's own skins are what the table and the settings show first;
+    // the others load on the screens that show them and go with those.
+    const model::pref_data prefs;
+    for (const int skin : {prefs.checker, prefs.checker + 1}) {
+        warmUp_.emplace_back([this, skin] {
+            warmUpSkin(Checker3D::create(Checker3D::MESH_FILE,
+                                         keptTexture(Checker3D::textureFile(skin))));
+        });
+    }
+    for (const std::string& texture : {Dice3D::textureFile(prefs.die),
+                                       std::string(Dice3D::CUBE_TEXTURE_FILE)}) {
+        warmUp_.emplace_back([this, texture] {
+            warmUpSkin(Dice3D::create(Dice3D::MESH_FILE, keptTexture(texture)));
+        });
+    }
+    // The frame after this one draws the splash first.
+    firstFrame_ = engine::Director::getInstance().getFrameCount() + 1;
+    schedule([this](float) { warmUpStep(); }, 0, WARM_UP_SCHEDULE);
+}
+
+void SplashScene::warmUpStep() {
+    if (engine::Director::getInstance().getFrameCount() <= firstFrame_) return;
+    if (warmed_ < warmUp_.size()) warmUp_[warmed_++]();
+    if (warmed_ == warmUp_.size()) unschedule(WARM_UP_SCHEDULE);
+}
+
+void SplashScene::finishWarmUp() {
+    while (warmed_ < warmUp_.size()) warmUp_[warmed_++]();
+    unschedule(WARM_UP_SCHEDULE);
+}
+
+void SplashScene::warmUpSkin(engine::Node* mesh) {
+    if (!mesh) return;
     const engine::Size size = getContentSize();
-    const engine::Vec2 outside(size.width * 2, size.height * 2);
-    for (int skin = 1; skin <= CHECKER_SKINS; ++skin) {
-        if (auto* checker = Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin))) {
-            checker->setPosition(outside);
-            addChild(checker, -1);
-        }
-    }
-    for (int skin = 0; skin < DIE_SKINS; ++skin) {
-        if (auto* die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(skin))) {
-            die->setPosition(outside);
-            addChild(die, -1);
-        }
-    }
+    mesh->setPosition(engine::Vec2(size.width * 2, size.height * 2));
+    addChild(mesh, -1);
 }
 
 void SplashScene::test() {
@@ -77,6 +107,7 @@ void SplashScene::test() {
 }
 
 void SplashScene::goToMenu() {
+    finishWarmUp();
     const model::saved_game_data saved;
     if (saved.active) {
         navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MATCH);

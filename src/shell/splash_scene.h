@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/scene.h"
 
-// The first scene: the animated logo while every checker and die skin is
-// loaded behind it, then the open match or the main menu.
+// The first scene: the animated logo while what the later screens need (the
+// main menu's sheet, the sounds, the checker and die meshes with the player's
+// own skins) is loaded behind it, then the open match or the main menu. The
+// logo is drawn first; the loading runs one piece a frame after that, so the
+// player sees the splash at once and the logo keeps moving.
 class SplashScene : public engine::Scene {
   public:
     static constexpr float HAND_OFF_DELAY = 2.5f;
     static constexpr const char* LOGO_SKELETON = "tarn/skeleton.json";
     static constexpr const char* LOGO_ATLAS = "tarn/skeleton.atlas.txt";
+    // The atlas's page: the one picture the first frame needs.
+    static constexpr const char* LOGO_PICTURE = "tarn/skeleton.png";
 
     // The scene with its camera, the hand-off already timed.
     static engine::Scene* createScene();
@@ -25,7 +35,16 @@ class SplashScene : public engine::Scene {
     SplashScene() = default;
 
   private:
-    // Meshes placed outside the screen so that their textures are loaded
-    // while the logo plays, before a screen needs them.
-    void warmUpSkins();
+    void scheduleWarmUp();
+    // One piece of the loading, from the frame after the first drawn one.
+    void warmUpStep();
+    // What is left, at once: the next screen needs all of it.
+    void finishWarmUp();
+    // A mesh placed outside the screen, its skin's texture kept cached after
+    // the splash, so that the screens showing it do not wait for it.
+    void warmUpSkin(engine::Node* mesh);
+
+    std::vector<std::function<void()>> warmUp_;
+    std::size_t warmed_ = 0;
+    unsigned long firstFrame_ = 0;
 };

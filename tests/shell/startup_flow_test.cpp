@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "match/nodes/checker_3d.h"
+#include "match/nodes/dice_3d.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/saved_game_data.h"
 #include "platform/engine/camera.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/services/document_saving_queue.h"
+#include "platform/engine/texture_cache.h"
 #include "platform/services/file_utils.h"
 #include "shell/frame_fit.h"
 #include "shell/game_start.h"
@@ -16,7 +19,19 @@
 
 namespace {
 
-using StartupFlowTest = shell_test::ShellTest;
+class StartupFlowTest : public shell_test::ShellTest {
+  protected:
+    // The meshes of the player's skins waiting off screen behind the logo.
+    static int warmedSkins(engine::Scene* splash) {
+        int warmed = 0;
+        for (engine::Node* child : splash->getChildren()) {
+            if (child->getLocalZOrder() != -1) continue;
+            ++warmed;
+            EXPECT_FALSE(onScreen(child));
+        }
+        return warmed;
+    }
+};
 
 std::string document(const std::string& name) {
     engine::flushDocumentSaves();
@@ -24,33 +39,65 @@ std::string document(const std::string& name) {
                                             name);
 }
 
+// The default checker pair and dice, and the doubling cube.
+bool ownSkinsCached() {
+    const auto& textures = engine::TextureCache::getInstance();
+    for (const std::string& file : {Checker3D::textureFile(11), Checker3D::textureFile(12),
+                                    Dice3D::textureFile(0),
+                                    std::string(Dice3D::CUBE_TEXTURE_FILE)}) {
+        if (!textures.getTextureForKey(file)) return false;
+    }
+    return true;
+}
+
 TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    engine::TextureCache::getInstance().removeAllTextures();
+    auto& frames = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(shell::start_game());
-    advance(engine::Director::kFrameStep);
-    EXPECT_TRUE(
-        engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("main_menu.plist"));
     engine::Scene* splash = running();
     ASSERT_NE(dynamic_cast<SplashScene*>(splash), nullptr);
     auto* camera = static_cast<engine::Camera*>(splash->getChildByName("ortho-cam"));
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->getCameraFlag(), ui_utils::SCREEN_CAMERA_FLAG);
-    // The 24 checker and 14 die skins wait off screen behind the logo.
-    int warmed = 0;
-    for (engine::Node* child : splash->getChildren()) {
-        if (child->getLocalZOrder() == -1) {
-            ++warmed;
-            EXPECT_FALSE(onScreen(child));
-        }
-    }
-    EXPECT_EQ(warmed, 38);
 
-    advance(2.4f);
+    // The first frame shows the logo before anything else is loaded.
+    advance(engine::Director::kFrameStep);
+    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("main_menu.plist"));
+    EXPECT_EQ(warmedSkins(splash), 0);
+    // Then one piece a frame, all of it long before the hand-off.
+    advance(engine::Director::kFrameStep);
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("main_menu.plist"));
+    advance(1.0f);
+    EXPECT_EQ(warmedSkins(splash), 4);
+    EXPECT_TRUE(ownSkinsCached());
+    EXPECT_FALSE(splash->isScheduled("warmUp"));
+
+    advance(1.3f);
     EXPECT_EQ(running(), splash);
     advance(0.2f);
     EXPECT_NE(find("menuScene"), nullptr);
     EXPECT_EQ(standIns.savedMatchResets, 1);
     EXPECT_EQ(standIns.matchesOpened, 0);
+    // The player's skins stay loaded for the screens that show them; the
+    // logo goes.
+    EXPECT_TRUE(ownSkinsCached());
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("tarn/skeleton.png"), nullptr);
+}
+
+TEST_F(StartupFlowTest, AHandOffBeforeTheLoadingEndsFinishesItFirst) {
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    engine::TextureCache::getInstance().removeAllTextures();
+    show(SplashScene::createScene());
+    auto* splash = dynamic_cast<SplashScene*>(running());
+    ASSERT_NE(splash, nullptr);
+    splash->goToMenu();
+    EXPECT_TRUE(
+        engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("main_menu.plist"));
+    EXPECT_EQ(warmedSkins(splash), 4);
+    EXPECT_TRUE(ownSkinsCached());
+    advance(engine::Director::kFrameStep);
+    EXPECT_NE(find("menuScene"), nullptr);
 }
 
 TEST_F(StartupFlowTest, AnOpenMatchIsLeftAsItWas) {

@@ -206,8 +206,15 @@ void Director::swapScene() {
         old->onExit();
         old->cleanup();
     }
+    old = RefPtr<Scene>();
+    releaseUnusedPictures();
     running_->onEnter();
     requestRedraw();
+}
+
+void Director::releaseUnusedPictures() {
+    SpriteFrameCache::getInstance().removeUnusedFileFrames();
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 // --- frame loop --------------------------------------------------------------------

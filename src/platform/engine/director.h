@@ -132,6 +132,8 @@ private:
     // Draws the passes over a cleared output and presents them.
     void presentWhole(RenderBackend& backend,
                       const std::vector<std::unique_ptr<RenderQueue>>& passes);
+    // The pictures of a screen just left that no running scene draws from.
+    void releaseUnusedPictures();
     // A rectangle of the design area in output pixels, given where the whole
     // area lies.
     Rect designToPixels(const Rect& part, const Rect& viewport) const;

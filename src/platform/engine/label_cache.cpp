@@ -38,6 +38,12 @@ std::string keyOf(const std::string& utf8, const TextStyle& s) {
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+std::size_t pixelBytesOf(const RenderedText& text) {
+    if (!text.texture) return 0;
+    return static_cast<std::size_t>(text.texture->pixelWidth()) *
+           static_cast<std::size_t>(text.texture->pixelHeight()) * 4;
+}
+
 }  // namespace
 
 LabelCache& LabelCache::getInstance() {
@@ -49,6 +55,37 @@ void LabelCache::clear() {
     entries_.clear();
     index_.clear();
     reported_.clear();
+}
+
+std::size_t LabelCache::getPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : entries_) bytes += pixelBytesOf(*entry.second);
+    return bytes;
+}
+
+std::size_t LabelCache::getIdlePixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : entries_) {
+        if (entry.second.use_count() == 1) bytes += pixelBytesOf(*entry.second);
+    }
+    return bytes;
+}
+
+// The oldest texts go first; a text a label still shows costs nothing extra
+// while it stays.
+void LabelCache::trim() {
+    while (entries_.size() > kCapacity) {
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+    std::size_t idle = getIdlePixelBytes();
+    for (auto it = entries_.end(); idle > kIdlePixelCapacity && it != entries_.begin();) {
+        --it;
+        if (it->second.use_count() != 1) continue;
+        idle -= pixelBytesOf(*it->second);
+        index_.erase(it->first);
+        it = entries_.erase(it);
+    }
 }
 
 void LabelCache::reportFont(const std::string& font, const char* problem) {
@@ -120,10 +157,7 @@ std::shared_ptr<const RenderedText> LabelCache::render(const std::string& utf8,
     }
     entries_.emplace_front(key, result);
     index_[key] = entries_.begin();
-    if (entries_.size() > kCapacity) {
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
+    trim();
     return result;
 }
 

@@ -22,17 +22,25 @@ struct RenderedText {
     bool estimated = false;  // no usable font: the size is a guess
 };
 
-// Rendered texts shared by text and style, the most recently used kept.
-// Without a rasteriser (or a usable font) the size is estimated from the font
-// size so that layouts still come out sound.
+// Rendered texts shared by text and style, the most recently used kept: up
+// to a number of texts, and of the texts no label shows any more (a screen
+// left, a score that changed) only a few megabytes of pixels, so that a long
+// match does not pile up every text it ever showed. Without a rasteriser (or
+// a usable font) the size is estimated from the font size so that layouts
+// still come out sound.
 class LabelCache {
 public:
     static constexpr std::size_t kCapacity = 256;
+    static constexpr std::size_t kIdlePixelCapacity = 2u << 20;
 
     static LabelCache& getInstance();
     std::shared_ptr<const RenderedText> render(const std::string& utf8, const TextStyle& style);
     void clear();
     std::size_t size() const { return entries_.size(); }
+    // Pixel memory of the kept textures at four bytes a pixel: all of them,
+    // or only those no label shows.
+    std::size_t getPixelBytes() const;
+    std::size_t getIdlePixelBytes() const;
 
     static std::shared_ptr<const RenderedText> estimate(const std::string& utf8,
                                                         const TextStyle& style);
@@ -44,6 +52,8 @@ private:
     using Entry = std::pair<std::string, std::shared_ptr<const RenderedText>>;
     std::list<Entry> entries_;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    void trim();
+
     std::unordered_set<std::string> reported_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/sprite_frame_cache.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "platform/engine/sprite_sheet.h"
@@ -95,6 +96,12 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     fileFrames_.clear();
+}
+
+void SpriteFrameCache::removeUnusedFileFrames() {
+    for (auto it = fileFrames_.begin(); it != fileFrames_.end();) {
+        it = it->second->getReferenceCount() == 1 ? fileFrames_.erase(it) : std::next(it);
+    }
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -33,6 +33,9 @@ public:
     // that no other loaded sheet holds.
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();
+    // Drops the frames made from picture files that nothing shows any more,
+    // so that their textures can go too.
+    void removeUnusedFileFrames();
 
     // Null (with one log line) for a name neither a sheet nor a picture file
     // has.
@@ -49,7 +52,7 @@ private:
 
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, LoadedSheet> sheets_;
-    // Frames made from whole picture files; kept until everything is dropped.
+    // Frames made from whole picture files, while something shows them.
     mutable std::map<std::string, RefPtr<SpriteFrame>> fileFrames_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <stb_image.h>
 
+#include <iterator>
+
 #include "platform/engine/backends.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
@@ -63,10 +65,37 @@ TexturePtr TextureCache::getTextureForKey(const std::string& filename) const {
     return found == textures_.end() ? nullptr : found->second;
 }
 
-void TextureCache::removeTextureForKey(const std::string& filename) {
-    textures_.erase(FileUtils::getInstance().fullPathForFilename(filename));
+TexturePtr TextureCache::keepImage(const std::string& filename) {
+    TexturePtr texture = addImage(filename);
+    if (texture) kept_.insert(FileUtils::getInstance().fullPathForFilename(filename));
+    return texture;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const bool unused = it->second.use_count() == 1 && kept_.count(it->first) == 0;
+        it = unused ? textures_.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& filename) {
+    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(filename);
+    textures_.erase(fullPath);
+    kept_.erase(fullPath);
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    kept_.clear();
+}
+
+std::size_t TextureCache::getPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, texture] : textures_) {
+        bytes += static_cast<std::size_t>(texture->pixelWidth()) *
+                 static_cast<std::size_t>(texture->pixelHeight()) * 4;
+    }
+    return bytes;
+}
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+#include <utility>
+
 #include "platform/engine/redraw_area.h"
+#include "platform/sdl/picture_prefetch.h"
 #include "platform/sdl/rect_blit.h"
 #include "platform/services/log.h"
 
@@ -32,6 +36,16 @@ class SdlTexture final : public Texture {
     SDL_Texture* texture_;
     std::weak_ptr<int> rendererAlive_;
 };
+
+// Turns RGBA pixels into the ARGB8888 layout where they lie: the two differ
+// only in the order of red and blue.
+void swapRedAndBlue(SDL_Surface* surface) {
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) std::swap(row[4 * x], row[4 * x + 2]);
+    }
+}
 
 SDL_BlendMode toSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -79,13 +93,23 @@ TexturePtr SdlRenderBackend::wrapSurface(SDL_Surface* surface, const std::string
 }
 
 TexturePtr SdlRenderBackend::loadTexture(const std::string& fullPath) {
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    SDL_Surface* loaded = PicturePrefetch::take(fullPath);
+    if (!loaded) loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
         return nullptr;
     }
     // One pixel layout for every picture keeps the software renderer on its
-    // fast blending paths.
+    // fast blending paths. An RGBA picture (most of them) is turned into it
+    // where it was decoded, so that loading one needs no second copy of it.
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(loaded)) {
+        swapRedAndBlue(loaded);
+        SDL_Surface* relabelled = SDL_CreateRGBSurfaceWithFormatFrom(
+            loaded->pixels, loaded->w, loaded->h, 32, loaded->pitch, SDL_PIXELFORMAT_ARGB8888);
+        TexturePtr texture = wrapSurface(relabelled, fullPath);  // frees only the label
+        SDL_FreeSurface(loaded);
+        return texture;
+    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!converted) {

@@ -129,6 +129,31 @@ TEST_F(Labels, AnUnusableFontLogsOneLineAndKeepsAnEstimatedSize) {
     }
 }
 
+TEST_F(Labels, TextsNoLabelShowsAreKeptWithinAFewMegabytes) {
+    auto& cache = LabelCache::getInstance();
+    TextStyle style;
+    style.fontFile = FileUtils::getInstance().fullPathForFilename("Main.otf");
+    style.fontSize = 100;  // ten letters: 500 x 100 pixels, 200 kB
+    const std::size_t textBytes = 500 * 100 * 4;
+    const auto text = [](int n) { return "SCORE " + std::to_string(5000 + n); };
+    // Two texts on screen, then a long run of changing ones nobody keeps.
+    const auto shownA = cache.render(text(-1), style);
+    const auto shownB = cache.render(text(-2), style);
+    for (int n = 0; n < 40; ++n) cache.render(text(n), style);
+    // The newest text was still being handed out when the cache was trimmed.
+    EXPECT_LE(cache.getIdlePixelBytes(), LabelCache::kIdlePixelCapacity + textBytes);
+    EXPECT_GT(cache.getIdlePixelBytes(), LabelCache::kIdlePixelCapacity - textBytes);
+    EXPECT_EQ(cache.getPixelBytes(), cache.getIdlePixelBytes() + 2 * textBytes);
+    const int rendered = text_.renders;
+    cache.render(text(-1), style);  // still shown, so still cached
+    cache.render(text(39), style);  // the newest idle one
+    EXPECT_EQ(text_.renders, rendered);
+    cache.render(text(0), style);  // the oldest idle one went
+    EXPECT_EQ(text_.renders, rendered + 1);
+    cache.clear();
+    EXPECT_EQ(cache.getPixelBytes(), 0u);
+}
+
 TEST_F(Labels, WithoutARasteriserLayoutStillWorks) {
     Director::getInstance().setTextRasterizer(nullptr);
     Label* label = Label::createWithTTF("two\nlines", "Main.otf", 20);

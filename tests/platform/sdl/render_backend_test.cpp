@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "offscreen_fixture.h"
+#include "platform/sdl/picture_prefetch.h"
 
 namespace {
 
@@ -202,6 +203,34 @@ TEST_F(RenderBackendTest, TexturesMayOutliveTheBackend) {
     display_.reset();
     EXPECT_EQ(texture->pixelWidth(), 1);
     texture.reset();  // must not touch the destroyed renderer (the sanitizers watch)
+}
+
+TEST_F(RenderBackendTest, APictureDecodedAheadIsTakenOnceByItsTexture) {
+    const std::string png = sdl_testing::writePicture(
+        file("logo.png"), 24, 12, [](int x, int) { return x < 12 ? kRed : kBlue; });
+    engine::sdl::PicturePrefetch::start(png);
+    engine::sdl::PicturePrefetch::start(png);  // started once
+    engine::TexturePtr texture = backend_->loadTexture(png);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelWidth(), 24);
+    EXPECT_EQ(engine::sdl::PicturePrefetch::take(png), nullptr);  // the texture took it
+    backend_->beginFrame(kBlack);
+    drawQuad(texture.get(), 0, 0, 48, 24);
+    const auto frame = present();
+    EXPECT_PIXEL(frame, 10, 10, kRed, 3);
+    EXPECT_PIXEL(frame, 40, 10, kBlue, 3);
+
+    // A damaged picture decoded ahead fails like one read at once; what no
+    // texture takes is freed (the leak checker watches).
+    {
+        std::ofstream out(file("broken.png"), std::ios::binary);
+        out << "\x89PNG\r\n\x1a\n not a picture";
+    }
+    engine::sdl::PicturePrefetch::start(file("broken.png"));
+    EXPECT_FALSE(backend_->loadTexture(file("broken.png")));
+    engine::sdl::PicturePrefetch::start(png);
+    engine::sdl::PicturePrefetch::discardAll();
+    EXPECT_EQ(engine::sdl::PicturePrefetch::take(png), nullptr);
 }
 
 }  // namespace
