@@ -33,6 +33,7 @@ void usage() {
                  "                     [--plies P] [--filter K] [--seed S] [--race-share F]\n"
                  "                     [--rollout-plies L] [--rollout-trials N]\n"
                  "                     [--exploration F] [--keep-share F] [--threads T]\n"
+                 "                     [--candidates K] [--random-candidates R]\n"
                  "       bgtrain fit --data DIR[,DIR...] --out DIR [--init FILE.net]\n"
                  "                   [--hidden H] [--epochs N] [--alpha A] [--alpha-final A]\n"
                  "                   [--mirror 0|1] [--loss squared|cross-entropy] [--seed S]\n"
