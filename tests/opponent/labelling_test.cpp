@@ -263,6 +263,48 @@ TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
               engine::FileUtils::readWholeFile(dir.path() + "b.net"));
 }
 
+TEST(SupervisedFit, TurnLossLearnsTheDifferencesBetweenATurnsCandidates) {
+    std::vector<train::LabelledPosition> sides(6);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        sides[i].key.cells[28] = static_cast<std::int8_t>(i == 2 ? 0 : 1);
+    }
+    EXPECT_EQ(train::turnStarts(sides), (std::vector<std::size_t>{0, 2, 3, 6}));
+    EXPECT_EQ(train::turnStarts({}), (std::vector<std::size_t>{0}));
+
+    testing_support::TempWritableDir dir;
+    const std::vector<train::LabelledPosition> data =
+        train::labelBatch(train::TdNetwork(12, 7), smallRun(3, 3, 1), 0);
+    const train::TdNetwork start(8, 2);
+    train::FitSettings plain;
+    plain.epochs = 3;
+    plain.alpha = 0.1f;
+    plain.alphaFinal = 0.05f;
+    plain.loss = train::TdNetwork::Loss::CrossEntropy;
+    train::FitSettings turns = plain;
+    turns.rankWeight = 4.0f;
+    train::SupervisedTrainer positions(start, plain);
+    train::SupervisedTrainer candidates(start, turns);
+    for (int e = 0; e < plain.epochs - 1; ++e) {
+        positions.runEpoch(data);
+        candidates.runEpoch(data);
+    }
+    EXPECT_LT(train::turnError(candidates.network(), data), train::turnError(start, data));
+    EXPECT_LT(train::turnError(candidates.network(), data),
+              train::turnError(positions.network(), data));
+
+    // Resumed with its turn loss, the fit goes on as it would have.
+    ASSERT_TRUE(candidates.saveCheckpoint(dir.path() + "fit.bin"));
+    train::SupervisedTrainer resumed(start, plain);
+    ASSERT_TRUE(resumed.loadCheckpoint(dir.path() + "fit.bin"));
+    EXPECT_EQ(resumed.settings().rankWeight, 4.0f);
+    candidates.runEpoch(data);
+    resumed.runEpoch(data);
+    ASSERT_TRUE(candidates.network().exportFann(dir.path() + "a.net"));
+    ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
+    EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
+              engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+}
+
 TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {
     const NetworkInputKey key = sampleKeys(1)[12];
     const train::SparseFeatures x = train::encodeKey(key);
