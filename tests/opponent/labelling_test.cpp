@@ -276,33 +276,44 @@ TEST(SupervisedFit, TurnLossLearnsTheDifferencesBetweenATurnsCandidates) {
         train::labelBatch(train::TdNetwork(12, 7), smallRun(3, 3, 1), 0);
     const train::TdNetwork start(8, 2);
     train::FitSettings plain;
-    plain.epochs = 3;
+    plain.epochs = 9;
     plain.alpha = 0.1f;
     plain.alphaFinal = 0.05f;
     plain.loss = train::TdNetwork::Loss::CrossEntropy;
-    train::FitSettings turns = plain;
-    turns.rankWeight = 4.0f;
     train::SupervisedTrainer positions(start, plain);
-    train::SupervisedTrainer candidates(start, turns);
-    for (int e = 0; e < plain.epochs - 1; ++e) {
-        positions.runEpoch(data);
-        candidates.runEpoch(data);
-    }
-    EXPECT_LT(train::turnError(candidates.network(), data), train::turnError(start, data));
-    EXPECT_LT(train::turnError(candidates.network(), data),
-              train::turnError(positions.network(), data));
+    for (int e = 0; e < plain.epochs - 1; ++e) positions.runEpoch(data);
+    const train::TurnError before = train::turnError(start, data);
+    const train::TurnError alone = train::turnError(positions.network(), data);
+    EXPECT_GT(before.turns, 20);
+    EXPECT_GT(before.rms, 0.0);
+    EXPECT_EQ(alone.turns, before.turns);
 
-    // Resumed with its turn loss, the fit goes on as it would have.
-    ASSERT_TRUE(candidates.saveCheckpoint(dir.path() + "fit.bin"));
-    train::SupervisedTrainer resumed(start, plain);
-    ASSERT_TRUE(resumed.loadCheckpoint(dir.path() + "fit.bin"));
-    EXPECT_EQ(resumed.settings().rankWeight, 4.0f);
-    candidates.runEpoch(data);
-    resumed.runEpoch(data);
-    ASSERT_TRUE(candidates.network().exportFann(dir.path() + "a.net"));
-    ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
-    EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
-              engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+    // The squared differences, and the choice chances at a temperature.
+    for (const float temperature : {0.0f, 0.05f}) {
+        SCOPED_TRACE(temperature);
+        train::FitSettings turns = plain;
+        turns.rankWeight = 4.0f;
+        turns.rankTemperature = temperature;
+        train::SupervisedTrainer candidates(start, turns);
+        for (int e = 0; e < plain.epochs - 1; ++e) candidates.runEpoch(data);
+        const train::TurnError learnt = train::turnError(candidates.network(), data);
+        EXPECT_LT(learnt.rms, before.rms);
+        EXPECT_LT(learnt.rms, alone.rms);
+        EXPECT_GT(learnt.bestAgreed, alone.bestAgreed);
+
+        // Resumed with its turn loss, the fit goes on as it would have.
+        ASSERT_TRUE(candidates.saveCheckpoint(dir.path() + "fit.bin"));
+        train::SupervisedTrainer resumed(start, plain);
+        ASSERT_TRUE(resumed.loadCheckpoint(dir.path() + "fit.bin"));
+        EXPECT_EQ(resumed.settings().rankWeight, 4.0f);
+        EXPECT_EQ(resumed.settings().rankTemperature, temperature);
+        candidates.runEpoch(data);
+        resumed.runEpoch(data);
+        ASSERT_TRUE(candidates.network().exportFann(dir.path() + "a.net"));
+        ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
+        EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
+                  engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+    }
 }
 
 TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {

@@ -37,7 +37,7 @@ void usage() {
                  "       bgtrain fit --data DIR[,DIR...] --out DIR [--init FILE.net]\n"
                  "                   [--hidden H] [--epochs N] [--alpha A] [--alpha-final A]\n"
                  "                   [--mirror 0|1] [--loss squared|cross-entropy] [--seed S]\n"
-                 "                   [--eval-pairs N] [--rank-weight W]\n"
+                 "                   [--eval-pairs N] [--rank-weight W] [--rank-temperature T]\n"
                  "                   [--eval-seed S] [--threads T] [--set FILE]\n"
                  "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
                  "                    [--contact-only 0|1]\n"

@@ -13,8 +13,9 @@ namespace train {
 namespace {
 
 constexpr char kCheckpointTag[] = "BGFIT2";
-// The same with the turn loss's weight at the end.
+// The same with the turn loss's weight at the end, and with its temperature.
 constexpr char kTurnCheckpointTag[] = "BGFIT3";
+constexpr char kChoiceCheckpointTag[] = "BGFIT4";
 
 // How much each outcome adds to the money equity.
 constexpr Outcomes kEquityWeights{2.0f, 1.0f, 1.0f, -1.0f, -1.0f};
@@ -26,6 +27,19 @@ std::vector<float> centred(std::vector<float> values) {
     mean /= static_cast<float>(values.size());
     for (float& v : values) v -= mean;
     return values;
+}
+
+// The chances of a softmax of the equities at `temperature`.
+std::vector<float> softmax(const std::vector<float>& equities, float temperature) {
+    const float top = *std::max_element(equities.begin(), equities.end());
+    std::vector<float> out(equities.size());
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < equities.size(); ++i) {
+        out[i] = std::exp((equities[i] - top) / temperature);
+        sum += out[i];
+    }
+    for (float& p : out) p /= sum;
+    return out;
 }
 
 }  // namespace
@@ -84,13 +98,20 @@ void SupervisedTrainer::learnTurn(const std::vector<LabelledPosition>& data, std
         equities[i] = moneyEquity(outputs[i]);
         labelEquities[i] = moneyEquity(labels[i]);
     }
-    const std::vector<float> own = centred(equities);
-    const std::vector<float> labelled = centred(labelEquities);
+    const float temperature = settings_.rankTemperature;
+    const std::vector<float> own =
+        temperature > 0.0f ? softmax(equities, temperature) : centred(equities);
+    const std::vector<float> labelled =
+        temperature > 0.0f ? softmax(labelEquities, temperature) : centred(labelEquities);
+    // The cross-entropy of the choice chances has the gradient (own -
+    // labelled) / temperature; times temperature squared, its steps keep
+    // their size whatever the temperature.
+    const float scale = settings_.rankWeight * (temperature > 0.0f ? temperature : 1.0f);
     for (std::size_t i = 0; i < count; ++i) {
         Outcomes target = labels[i];
         // The cross-entropy step is target - output: moving the target by
         // the turn loss's gradient adds that gradient's step.
-        const float turnGradient = settings_.rankWeight * (own[i] - labelled[i]);
+        const float turnGradient = scale * (own[i] - labelled[i]);
         for (std::size_t k = 0; k < kOutcomeCount; ++k) {
             const double d = outputs[i][k] - labels[i][k];
             squares += d * d;
@@ -103,12 +124,18 @@ void SupervisedTrainer::learnTurn(const std::vector<LabelledPosition>& data, std
 bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
     std::ostringstream header;
     const bool turns = settings_.rankWeight > 0.0f;
-    header << (turns ? kTurnCheckpointTag : kCheckpointTag) << ' ' << settings_.epochs << ' '
-           << settings_.alpha << ' ' << settings_.alphaFinal << ' ' << (settings_.mirror ? 1 : 0)
-           << ' ' << settings_.seed << ' ' << epochsDone_ << ' '
-           << static_cast<int>(settings_.loss);
+    const bool choices = turns && settings_.rankTemperature > 0.0f;
+    header << (choices ? kChoiceCheckpointTag
+               : turns ? kTurnCheckpointTag
+                       : kCheckpointTag)
+           << ' ' << settings_.epochs << ' ' << settings_.alpha << ' ' << settings_.alphaFinal
+           << ' ' << (settings_.mirror ? 1 : 0) << ' ' << settings_.seed << ' ' << epochsDone_
+           << ' ' << static_cast<int>(settings_.loss);
     if (turns) {
         header << ' ' << settings_.rankWeight;
+    }
+    if (choices) {
+        header << ' ' << settings_.rankTemperature;
     }
     return writeCheckpoint(path, header.str(), network_);
 }
@@ -120,11 +147,13 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
     int mirror = 0;
     int epochs = 0;
     int loss = 0;
-    if (!(in >> tag) || (tag != kCheckpointTag && tag != kTurnCheckpointTag) ||
+    if (!(in >> tag) ||
+        (tag != kCheckpointTag && tag != kTurnCheckpointTag && tag != kChoiceCheckpointTag) ||
         !(in >> settings.epochs >> settings.alpha >> settings.alphaFinal >> mirror >>
           settings.seed >> epochs >> loss) ||
         epochs < 0 || loss < 0 || loss > 1 ||
-        (tag == kTurnCheckpointTag && !(in >> settings.rankWeight))) {
+        (tag != kCheckpointTag && !(in >> settings.rankWeight)) ||
+        (tag == kChoiceCheckpointTag && !(in >> settings.rankTemperature))) {
         return false;
     }
     in.get();  // the newline before the weights
@@ -176,10 +205,12 @@ std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data) {
     return starts;
 }
 
-double turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data) {
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data) {
     const std::vector<std::size_t> starts = turnStarts(data);
+    TurnError error;
     double squares = 0.0;
     long counted = 0;
+    long agreed = 0;
     for (std::size_t t = 0; t + 1 < starts.size(); ++t) {
         if (starts[t + 1] - starts[t] < 2) continue;
         std::vector<float> own;
@@ -188,6 +219,14 @@ double turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data
             own.push_back(moneyEquity(net.evaluate(encodeKey(data[i].key))));
             labelled.push_back(moneyEquity(data[i].outcomes));
         }
+        // The side on roll after the move is the rival when the user moved.
+        const float sign = data[starts[t]].key.cells[28] == 0 ? 1.0f : -1.0f;
+        const auto best = [&](const std::vector<float>& v) {
+            return sign > 0 ? std::max_element(v.begin(), v.end()) - v.begin()
+                            : std::min_element(v.begin(), v.end()) - v.begin();
+        };
+        agreed += best(own) == best(labelled) ? 1 : 0;
+        ++error.turns;
         own = centred(own);
         labelled = centred(labelled);
         for (std::size_t i = 0; i < own.size(); ++i) {
@@ -195,7 +234,11 @@ double turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data
             ++counted;
         }
     }
-    return counted > 0 ? std::sqrt(squares / static_cast<double>(counted)) : 0.0;
+    if (counted > 0) {
+        error.rms = std::sqrt(squares / static_cast<double>(counted));
+        error.bestAgreed = static_cast<double>(agreed) / static_cast<double>(error.turns);
+    }
+    return error;
 }
 
 std::string describe(const LabelError& e) {

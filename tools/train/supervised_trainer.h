@@ -27,6 +27,11 @@ struct FitSettings {
     // 2 plays, whatever the equities' common level. Zero: every position on
     // its own, in a shuffled order of positions.
     float rankWeight = 0.0f;
+    // Above zero, the turn loss is instead the cross-entropy between the
+    // chances softmax(equity / temperature) of the labels' and of the
+    // network's candidates: it weighs the few best candidates, among which
+    // the choice is made, far above the rest.
+    float rankTemperature = 0.0f;
 };
 
 // Supervised training of the network on labelled positions: one gradient
@@ -77,9 +82,16 @@ LabelError errorOn(const TdNetwork& net, const std::vector<LabelledPosition>& da
 // The starts of the runs of consecutive positions with the same side on
 // roll, and data.size() at the end.
 std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data);
-// The root mean square, over the positions of runs of two or more, of the
-// network's equity less its run's mean, against the same of the labels.
-double turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data);
+// Over the runs of two or more positions: the root mean square of the
+// network's equity less its run's mean against the same of the labels, and
+// the share of runs whose best candidate for the side that moved is the
+// labels' best.
+struct TurnError {
+    long turns = 0;
+    double rms = 0.0;
+    double bestAgreed = 0.0;
+};
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data);
 // "equity error 0.0412 (rms 0.0631) outcome mse 0.00182".
 std::string describe(const LabelError& error);
 
