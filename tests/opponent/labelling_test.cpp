@@ -156,42 +156,80 @@ TEST(TruncatedRollout, EndsInResultsOrRatingsAndRestoresThePosition) {
               train::TruncatedRollout(net, 6, 1).evaluate(game, 0, b));
 }
 
+// Three batches of two games, labelled by the one-roll search.
+train::LabelSettings smallRun(std::uint32_t seed, int candidates, int randomCandidates) {
+    train::LabelSettings settings;
+    settings.seed = seed;
+    settings.gamesPerBatch = 2;
+    settings.batches = 3;
+    settings.candidates = candidates;
+    settings.randomCandidates = randomCandidates;
+    return settings;
+}
+
 TEST(LabelRun, ResumedRunEndsWithTheFilesOfAStraightRun) {
     testing_support::TempWritableDir dir;
     const train::TdNetwork net(8, 4);
-    train::LabelSettings settings;
-    settings.seed = 9;
-    settings.gamesPerBatch = 2;
-    settings.batches = 3;
-    const std::string straight = dir.path() + "straight";
-    const std::string resumed = dir.path() + "resumed";
-    std::filesystem::create_directories(straight);
-    std::filesystem::create_directories(resumed);
-    ASSERT_TRUE(train::runLabelling(net, settings, straight, 2, 60.0, {}));
-    // A run stopped after its second batch, then resumed on three threads.
-    ASSERT_TRUE(
-        train::writePositions(train::batchPath(resumed, 1), train::labelBatch(net, settings, 1)));
-    train::LabelProgress last;
-    ASSERT_TRUE(train::runLabelling(net, settings, resumed, 3, 60.0,
-                                    [&](const train::LabelProgress& p) { last = p; }));
-    EXPECT_EQ(last.batchesDone, 3);
-    for (long b = 0; b < settings.batches; ++b) {
-        const std::string a = engine::FileUtils::readWholeFile(train::batchPath(straight, b));
-        EXPECT_GT(a.size(), 8u + 49u * 20u);
-        EXPECT_EQ(a, engine::FileUtils::readWholeFile(train::batchPath(resumed, b)));
-    }
-    std::vector<train::LabelledPosition> labelled;
-    ASSERT_TRUE(train::readPositions(train::batchPath(straight, 0), labelled));
-    int contact = 0;
-    for (const auto& p : labelled) {
-        contact += train::keyHasContact(p.key) ? 1 : 0;
-        for (const float o : p.outcomes) {
-            ASSERT_GE(o, 0.0f);
-            ASSERT_LE(o, 1.0f);
+    const train::LabelSettings plain = smallRun(9, 0, 0);
+    train::LabelSettings candidates = smallRun(9, 2, 1);
+    candidates.rolloutPlies = 2;
+    for (const train::LabelSettings& settings : {plain, candidates}) {
+        SCOPED_TRACE(train::describe(settings, "net"));
+        const std::string straight = dir.path() + "straight" + std::to_string(settings.candidates);
+        const std::string resumed = dir.path() + "resumed" + std::to_string(settings.candidates);
+        std::filesystem::create_directories(straight);
+        std::filesystem::create_directories(resumed);
+        ASSERT_TRUE(train::runLabelling(net, settings, straight, 2, 60.0, {}));
+        // A run stopped after its second batch, then resumed on three threads.
+        ASSERT_TRUE(train::writePositions(train::batchPath(resumed, 1),
+                                          train::labelBatch(net, settings, 1)));
+        train::LabelProgress last;
+        ASSERT_TRUE(train::runLabelling(net, settings, resumed, 3, 60.0,
+                                        [&](const train::LabelProgress& p) { last = p; }));
+        EXPECT_EQ(last.batchesDone, 3);
+        for (long b = 0; b < settings.batches; ++b) {
+            const std::string a = engine::FileUtils::readWholeFile(train::batchPath(straight, b));
+            EXPECT_GT(a.size(), 8u + 49u * 20u);
+            EXPECT_EQ(a, engine::FileUtils::readWholeFile(train::batchPath(resumed, b)));
         }
-        ASSERT_GE(p.outcomes[0], p.outcomes[1]);
+        std::vector<train::LabelledPosition> labelled;
+        ASSERT_TRUE(train::readPositions(train::batchPath(straight, 0), labelled));
+        int contact = 0;
+        for (const auto& p : labelled) {
+            contact += train::keyHasContact(p.key) ? 1 : 0;
+            for (const float o : p.outcomes) {
+                ASSERT_GE(o, 0.0f);
+                ASSERT_LE(o, 1.0f);
+            }
+            ASSERT_GE(p.outcomes[0], p.outcomes[1]);
+        }
+        EXPECT_GT(contact * 10, static_cast<int>(labelled.size()) * 8);
     }
-    EXPECT_GT(contact * 10, static_cast<int>(labelled.size()) * 8);
+}
+
+TEST(LabelRun, CandidatesLabelThePositionsAfterEachTurnsMovesByTheirSearch) {
+    const train::TdNetwork net(8, 4);
+    const std::vector<train::LabelledPosition> labelled =
+        train::labelBatch(net, smallRun(3, 3, 1), 0);
+    train::MoneyGame game;
+    int sideChanges = 0;
+    for (std::size_t i = 0; i < labelled.size(); ++i) {
+        const NetworkInputKey& key = labelled[i].key;
+        train::loadKey(game.rules(), key);
+        const train::Outcomes searched = train::Lookahead(net, 1, 4).evaluate(game, key.cells[28]);
+        for (std::size_t k = 0; k < searched.size(); ++k) {
+            ASSERT_NEAR(labelled[i].outcomes[k], searched[k], 1e-6f) << i;
+        }
+        // A turn's candidates are distinct positions with the same side on roll.
+        if (i > 0 && labelled[i - 1].key.cells[28] != key.cells[28]) {
+            ++sideChanges;
+        } else if (i > 0) {
+            EXPECT_NE(labelled[i - 1].key, key) << i;
+        }
+    }
+    EXPECT_GT(sideChanges, 20);
+    // Up to four positions a turn, fewer where the roll leaves fewer.
+    EXPECT_GT(labelled.size(), 2u * static_cast<std::size_t>(sideChanges + 1));
 }
 
 TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
@@ -223,6 +261,59 @@ TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
     ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
     EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
               engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+}
+
+TEST(SupervisedFit, TurnLossLearnsTheDifferencesBetweenATurnsCandidates) {
+    std::vector<train::LabelledPosition> sides(6);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        sides[i].key.cells[28] = static_cast<std::int8_t>(i == 2 ? 0 : 1);
+    }
+    EXPECT_EQ(train::turnStarts(sides), (std::vector<std::size_t>{0, 2, 3, 6}));
+    EXPECT_EQ(train::turnStarts({}), (std::vector<std::size_t>{0}));
+
+    testing_support::TempWritableDir dir;
+    const std::vector<train::LabelledPosition> data =
+        train::labelBatch(train::TdNetwork(12, 7), smallRun(3, 3, 1), 0);
+    const train::TdNetwork start(8, 2);
+    train::FitSettings plain;
+    plain.epochs = 9;
+    plain.alpha = 0.1f;
+    plain.alphaFinal = 0.05f;
+    plain.loss = train::TdNetwork::Loss::CrossEntropy;
+    train::SupervisedTrainer positions(start, plain);
+    for (int e = 0; e < plain.epochs - 1; ++e) positions.runEpoch(data);
+    const train::TurnError before = train::turnError(start, data);
+    const train::TurnError alone = train::turnError(positions.network(), data);
+    EXPECT_GT(before.turns, 20);
+    EXPECT_GT(before.rms, 0.0);
+    EXPECT_EQ(alone.turns, before.turns);
+
+    // The squared differences, and the choice chances at a temperature.
+    for (const float temperature : {0.0f, 0.05f}) {
+        SCOPED_TRACE(temperature);
+        train::FitSettings turns = plain;
+        turns.rankWeight = 4.0f;
+        turns.rankTemperature = temperature;
+        train::SupervisedTrainer candidates(start, turns);
+        for (int e = 0; e < plain.epochs - 1; ++e) candidates.runEpoch(data);
+        const train::TurnError learnt = train::turnError(candidates.network(), data);
+        EXPECT_LT(learnt.rms, before.rms);
+        EXPECT_LT(learnt.rms, alone.rms);
+        EXPECT_GT(learnt.bestAgreed, alone.bestAgreed);
+
+        // Resumed with its turn loss, the fit goes on as it would have.
+        ASSERT_TRUE(candidates.saveCheckpoint(dir.path() + "fit.bin"));
+        train::SupervisedTrainer resumed(start, plain);
+        ASSERT_TRUE(resumed.loadCheckpoint(dir.path() + "fit.bin"));
+        EXPECT_EQ(resumed.settings().rankWeight, 4.0f);
+        EXPECT_EQ(resumed.settings().rankTemperature, temperature);
+        candidates.runEpoch(data);
+        resumed.runEpoch(data);
+        ASSERT_TRUE(candidates.network().exportFann(dir.path() + "a.net"));
+        ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
+        EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
+                  engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+    }
 }
 
 TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {

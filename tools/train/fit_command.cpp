@@ -42,14 +42,20 @@ int runFitCommand(CommandFlags& flags) {
     const std::string loss = flags.text("--loss", "squared");
     settings.loss =
         loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy : TdNetwork::Loss::SquaredError;
+    settings.rankWeight =
+        static_cast<float>(flags.number("--rank-weight", settings.rankWeight, 0, 1000));
+    settings.rankTemperature =
+        static_cast<float>(flags.number("--rank-temperature", settings.rankTemperature, 0, 10));
     const int evalPairs = static_cast<int>(flags.number("--eval-pairs", 500, 0, 1e7));
     const auto evalSeed =
         static_cast<std::uint32_t>(flags.number("--eval-seed", 20261223, 0, 4294967295.0));
     const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
     if (!flags.ready(
             "fit",
-            !dataList.empty() && !outDir.empty() && (loss == "squared" || loss == "cross-entropy"),
-            "--data DIR and --out DIR are needed, --loss is squared or cross-entropy")) {
+            !dataList.empty() && !outDir.empty() &&
+                (loss == "cross-entropy" || (loss == "squared" && settings.rankWeight == 0.0f)),
+            "--data DIR and --out DIR are needed, --loss is squared or cross-entropy, "
+            "--rank-weight needs cross-entropy")) {
         return 2;
     }
 
@@ -116,6 +122,11 @@ int runFitCommand(CommandFlags& flags) {
                       epoch, trainer.settings().epochs, static_cast<double>(alpha),
                       static_cast<double>(data.size()) / epochSeconds, mse, elapsed, left);
         std::string line = text;
+        const TurnError turns = turnError(trainer.network(), data);
+        char turnText[96];
+        std::snprintf(turnText, sizeof turnText, " turn error %.4f best agreed %.3f", turns.rms,
+                      turns.bestAgreed);
+        line += turnText;
         if (!benchmarkSet.empty()) {
             line += " set " + describe(errorOn(trainer.network(), benchmarkSet));
         }

@@ -58,6 +58,10 @@ int runLabelCommand(CommandFlags& flags) {
         static_cast<int>(flags.number("--rollout-trials", settings.rolloutTrials, 1, 1000));
     settings.keepShare =
         static_cast<float>(flags.number("--keep-share", settings.keepShare, 0.001, 1));
+    settings.candidates =
+        static_cast<int>(flags.number("--candidates", settings.candidates, 0, 1000));
+    settings.randomCandidates =
+        static_cast<int>(flags.number("--random-candidates", settings.randomCandidates, 0, 1000));
     const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
     if (!flags.ready("label", !netPath.empty() && !outDir.empty(),
                      "--net FILE and --out DIR are needed")) {

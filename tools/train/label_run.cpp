@@ -24,14 +24,86 @@ AIAgent::Dice throwDice(std::mt19937& rng) {
     return {die(rng), die(rng)};
 }
 
+// Labels positions by the settings' search or rollout; rollouts draw dice
+// of their own from the seed, the game and the position's place in it (its
+// turn, and which of the turn's candidates it is), so the games are those of
+// a search.
+class Labeller {
+  public:
+    Labeller(const TdNetwork& net, const LabelSettings& settings, long game)
+        : settings_(settings),
+          game_(game),
+          search_(net, settings.plies, settings.filterWidth),
+          rollout_(net, settings.rolloutPlies, settings.rolloutTrials) {}
+
+    // `candidate` is below zero for the position before the turn's roll.
+    Outcomes label(MoneyGame& play, int side, int turn, int candidate) const {
+        if (settings_.rolloutPlies <= 0) {
+            return search_.evaluate(play, side);
+        }
+        std::vector<std::uint32_t> seeds{settings_.seed, static_cast<std::uint32_t>(game_),
+                                         static_cast<std::uint32_t>(turn)};
+        if (candidate >= 0) {
+            seeds.push_back(static_cast<std::uint32_t>(candidate));
+        }
+        seeds.push_back(0x7011u);
+        std::seed_seq seq(seeds.begin(), seeds.end());
+        std::mt19937 dice(seq);
+        return rollout_.evaluate(play, side, dice);
+    }
+
+  private:
+    const LabelSettings& settings_;
+    long game_;
+    Lookahead search_;
+    TruncatedRollout rollout_;
+};
+
+// The moves whose resulting positions a turn labels: the best candidates by
+// the network, then others drawn from the rest.
+std::vector<std::size_t> chosenCandidates(const TdNetwork& net, const LabelSettings& settings,
+                                          MoneyGame& play, const AIAgent::MoveList& moves, int side,
+                                          std::mt19937& rng) {
+    const std::vector<RatedMove> ranked = rankMoves(net, play, moves, side);
+    const std::size_t best = std::min(ranked.size(), static_cast<std::size_t>(settings.candidates));
+    std::vector<std::size_t> rest;
+    for (std::size_t r = best; r < ranked.size(); ++r) rest.push_back(ranked[r].move);
+    std::vector<std::size_t> chosen;
+    for (std::size_t r = 0; r < best; ++r) chosen.push_back(ranked[r].move);
+    for (int k = 0; k < settings.randomCandidates && !rest.empty(); ++k) {
+        const std::size_t pick =
+            std::uniform_int_distribution<std::size_t>(0, rest.size() - 1)(rng);
+        chosen.push_back(rest[pick]);
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return chosen;
+}
+
+void labelCandidates(const TdNetwork& net, const LabelSettings& settings, const Labeller& labeller,
+                     MoneyGame& play, const AIAgent::MoveList& moves, int side, int turn,
+                     std::mt19937& rng, std::vector<LabelledPosition>& out) {
+    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
+    const std::vector<std::size_t> chosen = chosenCandidates(net, settings, play, moves, side, rng);
+    for (std::size_t c = 0; c < chosen.size(); ++c) {
+        const BackgammonMove& move = moves[chosen[c]];
+        const HitRecord hits = play.rules().takeAction(move, side);
+        if (!play.over()) {
+            const NetworkInputKey key = networkInputKeyOf(play.rules(), 1 - side);
+            if (keyHasContact(key) || chance(rng) < settings.raceShare) {
+                out.push_back({key, labeller.label(play, 1 - side, turn, static_cast<int>(c))});
+            }
+        }
+        play.rules().undoAction(move, side, hits);
+    }
+}
+
 void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game,
                   std::vector<LabelledPosition>& out) {
     std::seed_seq seq{settings.seed, static_cast<std::uint32_t>(game),
                       static_cast<std::uint32_t>(game >> 32), 0x1abe1u};
     std::mt19937 rng(seq);
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
-    const Lookahead search(net, settings.plies, settings.filterWidth);
-    const TruncatedRollout rollout(net, settings.rolloutPlies, settings.rolloutTrials);
+    const Labeller labeller(net, settings, game);
     PubevalPicker benchmark;
     // Odd games face the benchmark evaluator, which takes either side.
     const int benchmarkSide = game % 2 == 0 ? -1 : static_cast<int>((game / 2) % 2);
@@ -43,21 +115,21 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     }
     int side = roll[0] > roll[1] ? 1 : 0;
     for (int k = 0; k < kMaxRolls && !play.over(); ++k) {
-        const NetworkInputKey key = networkInputKeyOf(play.rules(), side);
-        bool keep = keyHasContact(key) || chance(rng) < settings.raceShare;
-        if (keep && settings.keepShare < 1.0f) {
-            keep = chance(rng) < settings.keepShare;
-        }
-        if (keep && settings.rolloutPlies > 0) {
-            // Rollout dice of their own, so the games are those of a search.
-            std::seed_seq rolloutSeq{settings.seed, static_cast<std::uint32_t>(game),
-                                     static_cast<std::uint32_t>(k), 0x7011u};
-            std::mt19937 rolloutDice(rolloutSeq);
-            out.push_back({key, rollout.evaluate(play, side, rolloutDice)});
-        } else if (keep) {
-            out.push_back({key, search.evaluate(play, side)});
-        }
         const AIAgent::MoveList moves = play.legalMoves(side, roll);
+        if (settings.candidates > 0) {
+            if (!moves.empty() && chance(rng) < settings.keepShare) {
+                labelCandidates(net, settings, labeller, play, moves, side, k, rng, out);
+            }
+        } else {
+            const NetworkInputKey key = networkInputKeyOf(play.rules(), side);
+            bool keep = keyHasContact(key) || chance(rng) < settings.raceShare;
+            if (keep && settings.keepShare < 1.0f) {
+                keep = chance(rng) < settings.keepShare;
+            }
+            if (keep) {
+                out.push_back({key, labeller.label(play, side, k, -1)});
+            }
+        }
         if (!moves.empty()) {
             std::size_t chosen = 0;
             if (side == benchmarkSide) {
@@ -88,6 +160,9 @@ std::string describe(const LabelSettings& s, const std::string& networkName) {
     }
     if (s.keepShare < 1.0f) {
         text << " keep-share " << s.keepShare;
+    }
+    if (s.candidates > 0) {
+        text << " candidates " << s.candidates << " random-candidates " << s.randomCandidates;
     }
     text << " network " << networkName;
     return text.str();

@@ -31,6 +31,13 @@ struct LabelSettings {
     // Share of the positions labelled at all: below 1 a set of a given size
     // spreads over more games.
     float keepShare = 1.0f;
+    // When above zero, a turn's labels are not of the position before the
+    // roll but of the positions after its `candidates` best moves by the
+    // network and `randomCandidates` others drawn at random, each with the
+    // other side on roll: the positions a move choice compares, most of
+    // which the games themselves never reach.
+    int candidates = 0;
+    int randomCandidates = 0;
 };
 
 // The text that identifies a labelling run: its settings and the network.
@@ -38,7 +45,8 @@ std::string describe(const LabelSettings& settings, const std::string& networkNa
 
 // Plays the games of batch `index` and labels every position with contact
 // (and a share of the race positions) by a search with `net`, the side on
-// roll before its roll. Games alternate between self-play and the network
+// roll before its roll, or the candidates' positions after each turn's roll
+// (see LabelSettings::candidates). Games alternate between self-play and the network
 // against the benchmark evaluator, whose positions are the ones the
 // opponent meets when measured. Each game's dice and choices come from the
 // seed and the game's number, so a batch is the same whenever it is played.

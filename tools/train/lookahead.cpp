@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "rules/network_input_key.h"
@@ -84,6 +85,25 @@ GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::
     return best;
 }
 
+std::vector<RatedMove> rankMoves(const TdNetwork& net, MoneyGame& game,
+                                 const AIAgent::MoveList& moves, int side) {
+    AIAgent& position = game.rules();
+    std::unordered_set<NetworkInputKey, NetworkInputKeyHash> seen;
+    std::vector<RatedMove> rated;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const HitRecord hits = position.takeAction(moves[i], side);
+        if (seen.insert(networkInputKeyOf(position, 1 - side)).second) {
+            const Outcomes outcomes =
+                game.over() ? exactOutcome(game) : net.evaluate(encodeSparse(position, 1 - side));
+            rated.push_back({i, equityFor(side, outcomes)});
+        }
+        position.undoAction(moves[i], side, hits);
+    }
+    std::stable_sort(rated.begin(), rated.end(),
+                     [](const RatedMove& a, const RatedMove& b) { return a.value > b.value; });
+    return rated;
+}
+
 Outcomes Lookahead::search(MoneyGame& game, int side, int plies) const {
     if (game.over()) {
         return exactOutcome(game);
@@ -109,27 +129,8 @@ Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const AIAgent::MoveList& move
     // Rate every distinct resulting position by the network, then search the
     // best few deeper.
     AIAgent& position = game.rules();
-    struct Candidate {
-        std::size_t move;
-        float value;
-    };
-    std::unordered_map<NetworkInputKey, bool, NetworkInputKeyHash> seen;
-    std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const HitRecord hits = position.takeAction(moves[i], side);
-        const NetworkInputKey key = networkInputKeyOf(position, 1 - side);
-        if (seen.emplace(key, true).second) {
-            const Outcomes outcomes =
-                game.over() ? exactOutcome(game) : net_.evaluate(encodeSparse(position, 1 - side));
-            candidates.push_back({i, equityFor(side, outcomes)});
-        }
-        position.undoAction(moves[i], side, hits);
-    }
+    const std::vector<RatedMove> candidates = rankMoves(net_, game, moves, side);
     const auto width = std::min(candidates.size(), static_cast<std::size_t>(filterWidth_));
-    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(width),
-                      candidates.end(), [](const Candidate& a, const Candidate& b) {
-                          return a.value > b.value || (a.value == b.value && a.move < b.move);
-                      });
     Outcomes best{};
     float bestValue = -std::numeric_limits<float>::infinity();
     for (std::size_t c = 0; c < width; ++c) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <random>
+#include <vector>
 
 #include "money_game.h"
 #include "sparse_features.h"
@@ -26,6 +28,19 @@ struct GreedyChoice {
 // are evaluated once.
 GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::MoveList& moves,
                           int side);
+
+// A move and the money equity for the side that plays it of the position it
+// leads to, by the network (or the actual result where the move ends the game).
+struct RatedMove {
+    std::size_t move = 0;
+    float value = 0.0f;
+};
+
+// One move for each distinct position the moves lead to (the first that
+// reaches it), rated by the network for `side`, best first; equals keep the
+// order of their moves.
+std::vector<RatedMove> rankMoves(const TdNetwork& net, MoneyGame& game,
+                                 const AIAgent::MoveList& moves, int side);
 
 // The value of a position before its roll, by searching `plies` rolls ahead
 // with the network at the leaves: at each of the 21 rolls the side on roll

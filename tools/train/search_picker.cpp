@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
 #include <vector>
 
 #include "position_record.h"
@@ -41,24 +40,8 @@ BackgammonMove SearchLevelPicker::pick(MoneyGame& game, const AIAgent::MoveList&
     if (!keyHasContact(before) || bearingOff(before, side)) {
         return rules_.pick(game, moves, roll, side);
     }
-    struct Candidate {
-        std::size_t move;
-        float value;
-    };
-    std::vector<Candidate> candidates;
-    std::unordered_set<NetworkInputKey, NetworkInputKeyHash> seen;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const HitRecord hits = position.takeAction(moves[i], side);
-        if (seen.insert(networkInputKeyOf(position, 1 - side)).second) {
-            const Outcomes rated =
-                game.over() ? exactOutcome(game) : net_.evaluate(encodeSparse(position, 1 - side));
-            candidates.push_back({i, equityFor(side, rated)});
-        }
-        position.undoAction(moves[i], side, hits);
-    }
+    const std::vector<RatedMove> candidates = rankMoves(net_, game, moves, side);
     const auto width = std::min(candidates.size(), static_cast<std::size_t>(filterWidth_));
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
     if (candidates.empty()) {
         return {};
     }

@@ -13,6 +13,34 @@ namespace train {
 namespace {
 
 constexpr char kCheckpointTag[] = "BGFIT2";
+// The same with the turn loss's weight at the end, and with its temperature.
+constexpr char kTurnCheckpointTag[] = "BGFIT3";
+constexpr char kChoiceCheckpointTag[] = "BGFIT4";
+
+// How much each outcome adds to the money equity.
+constexpr Outcomes kEquityWeights{2.0f, 1.0f, 1.0f, -1.0f, -1.0f};
+
+// Each equity less the mean of all.
+std::vector<float> centred(std::vector<float> values) {
+    float mean = 0.0f;
+    for (const float v : values) mean += v;
+    mean /= static_cast<float>(values.size());
+    for (float& v : values) v -= mean;
+    return values;
+}
+
+// The chances of a softmax of the equities at `temperature`.
+std::vector<float> softmax(const std::vector<float>& equities, float temperature) {
+    const float top = *std::max_element(equities.begin(), equities.end());
+    std::vector<float> out(equities.size());
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < equities.size(); ++i) {
+        out[i] = std::exp((equities[i] - top) / temperature);
+        sum += out[i];
+    }
+    for (float& p : out) p /= sum;
+    return out;
+}
 
 }  // namespace
 
@@ -29,40 +57,86 @@ float SupervisedTrainer::currentAlpha() const {
 }
 
 double SupervisedTrainer::runEpoch(const std::vector<LabelledPosition>& data) {
-    std::vector<std::uint32_t> order(data.size());
-    std::iota(order.begin(), order.end(), 0u);
     std::seed_seq seq{settings_.seed, static_cast<std::uint32_t>(epochsDone_), 0xf17u};
     std::mt19937 rng(seq);
-    std::shuffle(order.begin(), order.end(), rng);
     const float alpha = currentAlpha();
     double squares = 0.0;
-    long steps = 0;
-    const auto learn = [&](const SparseFeatures& x, const Outcomes& target) {
-        const Outcomes before = network_.evaluate(x);
-        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-            const double d = before[k] - target[k];
-            squares += d * d;
-        }
-        ++steps;
-        network_.learn(x, target, alpha, settings_.loss);
-    };
-    for (const std::uint32_t i : order) {
-        const LabelledPosition& p = data[i];
-        const SparseFeatures x = encodeKey(p.key);
-        learn(x, p.outcomes);
+    std::vector<std::size_t> starts;
+    if (settings_.rankWeight > 0.0f) {
+        starts = turnStarts(data);
+    } else {
+        starts.resize(data.size() + 1);
+        std::iota(starts.begin(), starts.end(), std::size_t{0});
+    }
+    std::vector<std::uint32_t> order(starts.size() - 1);
+    std::iota(order.begin(), order.end(), 0u);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (const std::uint32_t t : order) {
+        learnTurn(data, starts[t], starts[t + 1], false, alpha, squares);
         if (settings_.mirror) {
-            learn(mirrored(x), mirroredOutcomes(p.outcomes));
+            learnTurn(data, starts[t], starts[t + 1], true, alpha, squares);
         }
     }
     ++epochsDone_;
-    return steps > 0 ? squares / static_cast<double>(steps * kOutcomeCount) : 0.0;
+    const auto steps = static_cast<double>(data.size() * (settings_.mirror ? 2 : 1));
+    return steps > 0 ? squares / (steps * kOutcomeCount) : 0.0;
+}
+
+void SupervisedTrainer::learnTurn(const std::vector<LabelledPosition>& data, std::size_t begin,
+                                  std::size_t end, bool mirror, float alpha, double& squares) {
+    const std::size_t count = end - begin;
+    std::vector<SparseFeatures> inputs(count);
+    std::vector<Outcomes> labels(count);
+    std::vector<Outcomes> outputs(count);
+    std::vector<float> equities(count);
+    std::vector<float> labelEquities(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LabelledPosition& p = data[begin + i];
+        inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
+        labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
+        outputs[i] = network_.evaluate(inputs[i]);
+        equities[i] = moneyEquity(outputs[i]);
+        labelEquities[i] = moneyEquity(labels[i]);
+    }
+    const float temperature = settings_.rankTemperature;
+    const std::vector<float> own =
+        temperature > 0.0f ? softmax(equities, temperature) : centred(equities);
+    const std::vector<float> labelled =
+        temperature > 0.0f ? softmax(labelEquities, temperature) : centred(labelEquities);
+    // The cross-entropy of the choice chances has the gradient (own -
+    // labelled) / temperature; times temperature squared, its steps keep
+    // their size whatever the temperature.
+    const float scale = settings_.rankWeight * (temperature > 0.0f ? temperature : 1.0f);
+    for (std::size_t i = 0; i < count; ++i) {
+        Outcomes target = labels[i];
+        // The cross-entropy step is target - output: moving the target by
+        // the turn loss's gradient adds that gradient's step.
+        const float turnGradient = scale * (own[i] - labelled[i]);
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            const double d = outputs[i][k] - labels[i][k];
+            squares += d * d;
+            target[k] -= turnGradient * kEquityWeights[k];
+        }
+        network_.learn(inputs[i], target, alpha, settings_.loss);
+    }
 }
 
 bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
     std::ostringstream header;
-    header << kCheckpointTag << ' ' << settings_.epochs << ' ' << settings_.alpha << ' '
-           << settings_.alphaFinal << ' ' << (settings_.mirror ? 1 : 0) << ' ' << settings_.seed
-           << ' ' << epochsDone_ << ' ' << static_cast<int>(settings_.loss);
+    const bool turns = settings_.rankWeight > 0.0f;
+    const bool choices = turns && settings_.rankTemperature > 0.0f;
+    header << (choices ? kChoiceCheckpointTag
+               : turns ? kTurnCheckpointTag
+                       : kCheckpointTag)
+           << ' ' << settings_.epochs << ' ' << settings_.alpha << ' ' << settings_.alphaFinal
+           << ' ' << (settings_.mirror ? 1 : 0) << ' ' << settings_.seed << ' ' << epochsDone_
+           << ' ' << static_cast<int>(settings_.loss);
+    if (turns) {
+        header << ' ' << settings_.rankWeight;
+    }
+    if (choices) {
+        header << ' ' << settings_.rankTemperature;
+    }
     return writeCheckpoint(path, header.str(), network_);
 }
 
@@ -73,10 +147,13 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
     int mirror = 0;
     int epochs = 0;
     int loss = 0;
-    if (!(in >> tag) || tag != kCheckpointTag ||
+    if (!(in >> tag) ||
+        (tag != kCheckpointTag && tag != kTurnCheckpointTag && tag != kChoiceCheckpointTag) ||
         !(in >> settings.epochs >> settings.alpha >> settings.alphaFinal >> mirror >>
           settings.seed >> epochs >> loss) ||
-        epochs < 0 || loss < 0 || loss > 1) {
+        epochs < 0 || loss < 0 || loss > 1 ||
+        (tag != kCheckpointTag && !(in >> settings.rankWeight)) ||
+        (tag == kChoiceCheckpointTag && !(in >> settings.rankTemperature))) {
         return false;
     }
     in.get();  // the newline before the weights
@@ -113,6 +190,53 @@ LabelError errorOn(const TdNetwork& net, const std::vector<LabelledPosition>& da
         error.equityMeanAbs = absSum / n;
         error.equityRms = std::sqrt(squareSum / n);
         error.outcomeMse = outcomeSquares / (n * kOutcomeCount);
+    }
+    return error;
+}
+
+std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (i == 0 || data[i].key.cells[28] != data[i - 1].key.cells[28]) {
+            starts.push_back(i);
+        }
+    }
+    starts.push_back(data.size());
+    return starts;
+}
+
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data) {
+    const std::vector<std::size_t> starts = turnStarts(data);
+    TurnError error;
+    double squares = 0.0;
+    long counted = 0;
+    long agreed = 0;
+    for (std::size_t t = 0; t + 1 < starts.size(); ++t) {
+        if (starts[t + 1] - starts[t] < 2) continue;
+        std::vector<float> own;
+        std::vector<float> labelled;
+        for (std::size_t i = starts[t]; i < starts[t + 1]; ++i) {
+            own.push_back(moneyEquity(net.evaluate(encodeKey(data[i].key))));
+            labelled.push_back(moneyEquity(data[i].outcomes));
+        }
+        // The side on roll after the move is the rival when the user moved.
+        const float sign = data[starts[t]].key.cells[28] == 0 ? 1.0f : -1.0f;
+        const auto best = [&](const std::vector<float>& v) {
+            return sign > 0 ? std::max_element(v.begin(), v.end()) - v.begin()
+                            : std::min_element(v.begin(), v.end()) - v.begin();
+        };
+        agreed += best(own) == best(labelled) ? 1 : 0;
+        ++error.turns;
+        own = centred(own);
+        labelled = centred(labelled);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            squares += (own[i] - labelled[i]) * (own[i] - labelled[i]);
+            ++counted;
+        }
+    }
+    if (counted > 0) {
+        error.rms = std::sqrt(squares / static_cast<double>(counted));
+        error.bestAgreed = static_cast<double>(agreed) / static_cast<double>(error.turns);
     }
     return error;
 }

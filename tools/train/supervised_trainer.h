@@ -19,6 +19,19 @@ struct FitSettings {
     bool mirror = true;
     std::uint32_t seed = 1;
     TdNetwork::Loss loss = TdNetwork::Loss::SquaredError;
+    // Weight of the turn loss (cross-entropy only): within each run of
+    // consecutive positions with the same side on roll (the candidates of
+    // one turn, see LabelSettings::candidates) the network's equities, less
+    // their mean, are moved towards the labels' equities less theirs, half
+    // the squared difference each. That difference decides which move level
+    // 2 plays, whatever the equities' common level. Zero: every position on
+    // its own, in a shuffled order of positions.
+    float rankWeight = 0.0f;
+    // Above zero, the turn loss is instead the cross-entropy between the
+    // chances softmax(equity / temperature) of the labels' and of the
+    // network's candidates: it weighs the few best candidates, among which
+    // the choice is made, far above the rest.
+    float rankTemperature = 0.0f;
 };
 
 // Supervised training of the network on labelled positions: one gradient
@@ -29,7 +42,8 @@ class SupervisedTrainer {
     SupervisedTrainer(const TdNetwork& start, const FitSettings& settings);
 
     // One pass over `data`; returns the mean squared error of the outcomes
-    // seen during the pass (before each step).
+    // seen during the pass (before each step). With a turn loss the turns
+    // are shuffled, each learnt whole.
     double runEpoch(const std::vector<LabelledPosition>& data);
 
     int epochsDone() const { return epochsDone_; }
@@ -45,6 +59,11 @@ class SupervisedTrainer {
     bool loadCheckpoint(const std::string& path);
 
   private:
+    // One step for each position of data[begin, end), seen from the other
+    // side when `mirror`; adds the squared outcome errors to `squares`.
+    void learnTurn(const std::vector<LabelledPosition>& data, std::size_t begin, std::size_t end,
+                   bool mirror, float alpha, double& squares);
+
     FitSettings settings_;
     TdNetwork network_;
     int epochsDone_ = 0;
@@ -60,6 +79,19 @@ struct LabelError {
     double outcomeMse = 0.0;
 };
 LabelError errorOn(const TdNetwork& net, const std::vector<LabelledPosition>& data);
+// The starts of the runs of consecutive positions with the same side on
+// roll, and data.size() at the end.
+std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data);
+// Over the runs of two or more positions: the root mean square of the
+// network's equity less its run's mean against the same of the labels, and
+// the share of runs whose best candidate for the side that moved is the
+// labels' best.
+struct TurnError {
+    long turns = 0;
+    double rms = 0.0;
+    double bestAgreed = 0.0;
+};
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data);
 // "equity error 0.0412 (rms 0.0631) outcome mse 0.00182".
 std::string describe(const LabelError& error);
 
