@@ -2,7 +2,6 @@
 
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
-#include "model/pref_data.h"
 #include "model/saved_game_data.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
@@ -23,6 +22,9 @@ namespace {
 constexpr float LOGO_HEIGHT_SHARE = 0.7f;
 constexpr float LOGO_AUTHORED_HEIGHT = 1024;
 constexpr float SPLASH_CAMERA_HEIGHT = 300;
+// Checker skins are numbered 1 to 24, die skins 0 to 13.
+constexpr int CHECKER_SKINS = 24;
+constexpr int DIE_SKINS = 14;
 constexpr const char* WARM_UP_SCHEDULE = "warmUp";
 
 // The texture file, loaded now and kept cached while no screen shows it.
@@ -63,19 +65,15 @@ bool SplashScene::init() {
 
 void SplashScene::scheduleWarmUp() {
     warmUp_ = preload::steps();
-    // The player's own skins are what the table and the settings show first;
-    // the others load on the screens that show them and go with those.
-    const model::pref_data prefs;
-    for (const int skin : {prefs.checker, prefs.checker + 1}) {
+    for (int skin = 1; skin <= CHECKER_SKINS; ++skin) {
         warmUp_.emplace_back([this, skin] {
-            warmUpSkin(Checker3D::create(Checker3D::MESH_FILE,
-                                         keptTexture(Checker3D::textureFile(skin))));
+            warmUpSkin(
+                Checker3D::create(Checker3D::MESH_FILE, keptTexture(Checker3D::textureFile(skin))));
         });
     }
-    for (const std::string& texture : {Dice3D::textureFile(prefs.die),
-                                       std::string(Dice3D::CUBE_TEXTURE_FILE)}) {
-        warmUp_.emplace_back([this, texture] {
-            warmUpSkin(Dice3D::create(Dice3D::MESH_FILE, keptTexture(texture)));
+    for (int skin = 0; skin < DIE_SKINS; ++skin) {
+        warmUp_.emplace_back([this, skin] {
+            warmUpSkin(Dice3D::create(Dice3D::MESH_FILE, keptTexture(Dice3D::textureFile(skin))));
         });
     }
     // The frame after this one draws the splash first.

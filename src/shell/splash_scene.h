@@ -8,10 +8,10 @@
 #include "platform/engine/scene.h"
 
 // The first scene: the animated logo while what the later screens need (the
-// main menu's sheet, the sounds, the checker and die meshes with the player's
-// own skins) is loaded behind it, then the open match or the main menu. The
-// logo is drawn first; the loading runs one piece a frame after that, so the
-// player sees the splash at once and the logo keeps moving.
+// main menu's sheet, the sounds, every checker and die skin) is loaded behind
+// it, then the open match or the main menu. The logo is drawn first; the
+// loading runs one piece a frame after that, so the player sees the splash at
+// once and the logo keeps moving.
 class SplashScene : public engine::Scene {
   public:
     static constexpr float HAND_OFF_DELAY = 2.5f;
@@ -40,8 +40,8 @@ class SplashScene : public engine::Scene {
     void warmUpStep();
     // What is left, at once: the next screen needs all of it.
     void finishWarmUp();
-    // A mesh placed outside the screen, its skin's texture kept cached after
-    // the splash, so that the screens showing it do not wait for it.
+    // A skin's mesh placed outside the screen, its texture kept cached after
+    // the splash, so that no later screen stalls on it.
     void warmUpSkin(engine::Node* mesh);
 
     std::vector<std::function<void()>> warmUp_;

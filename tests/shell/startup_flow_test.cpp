@@ -21,7 +21,7 @@ namespace {
 
 class StartupFlowTest : public shell_test::ShellTest {
   protected:
-    // The meshes of the player's skins waiting off screen behind the logo.
+    // The 24 checker and 14 die skins waiting off screen behind the logo.
     static int warmedSkins(engine::Scene* splash) {
         int warmed = 0;
         for (engine::Node* child : splash->getChildren()) {
@@ -39,13 +39,13 @@ std::string document(const std::string& name) {
                                             name);
 }
 
-// The default checker pair and dice, and the doubling cube.
-bool ownSkinsCached() {
+bool everySkinCached() {
     const auto& textures = engine::TextureCache::getInstance();
-    for (const std::string& file : {Checker3D::textureFile(11), Checker3D::textureFile(12),
-                                    Dice3D::textureFile(0),
-                                    std::string(Dice3D::CUBE_TEXTURE_FILE)}) {
-        if (!textures.getTextureForKey(file)) return false;
+    for (int skin = 1; skin <= 24; ++skin) {
+        if (!textures.getTextureForKey(Checker3D::textureFile(skin))) return false;
+    }
+    for (int skin = 0; skin < 14; ++skin) {
+        if (!textures.getTextureForKey(Dice3D::textureFile(skin))) return false;
     }
     return true;
 }
@@ -69,8 +69,8 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     advance(engine::Director::kFrameStep);
     EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("main_menu.plist"));
     advance(1.0f);
-    EXPECT_EQ(warmedSkins(splash), 4);
-    EXPECT_TRUE(ownSkinsCached());
+    EXPECT_EQ(warmedSkins(splash), 38);
+    EXPECT_TRUE(everySkinCached());
     EXPECT_FALSE(splash->isScheduled("warmUp"));
 
     advance(1.3f);
@@ -79,9 +79,8 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     EXPECT_NE(find("menuScene"), nullptr);
     EXPECT_EQ(standIns.savedMatchResets, 1);
     EXPECT_EQ(standIns.matchesOpened, 0);
-    // The player's skins stay loaded for the screens that show them; the
-    // logo goes.
-    EXPECT_TRUE(ownSkinsCached());
+    // The skins stay loaded for the screens that show them; the logo goes.
+    EXPECT_TRUE(everySkinCached());
     EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("tarn/skeleton.png"), nullptr);
 }
 
@@ -94,8 +93,8 @@ TEST_F(StartupFlowTest, AHandOffBeforeTheLoadingEndsFinishesItFirst) {
     splash->goToMenu();
     EXPECT_TRUE(
         engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("main_menu.plist"));
-    EXPECT_EQ(warmedSkins(splash), 4);
-    EXPECT_TRUE(ownSkinsCached());
+    EXPECT_EQ(warmedSkins(splash), 38);
+    EXPECT_TRUE(everySkinCached());
     advance(engine::Director::kFrameStep);
     EXPECT_NE(find("menuScene"), nullptr);
 }
