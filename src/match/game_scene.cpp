@@ -98,6 +98,7 @@ bool GameScene::init() {
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
                                                overallScore2, gameData.finish_point);
     if (!buildTable()) return false;
+    if (doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
     addOptionsPanel();

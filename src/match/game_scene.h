@@ -219,6 +219,9 @@ class GameScene : public TarnBaseLayer {
 
     // --- the cube (game_scene_cube.cpp) -----------------------------------
     void offerRivalDouble();
+    // Builds the computer's offer once, unseen, so that its texts are laid
+    // out before the first offer rather than in the frame that shows it.
+    void prepareRivalOffer();
     void offerUserDouble();
     void userAnswered(bool accepted);
     void rivalAnswered(bool accepted);

@@ -29,6 +29,11 @@ void GameScene::offerRivalDouble() {
     };
 }
 
+void GameScene::prepareRivalOffer() {
+    // Never added to the scene: the engine lets it go at the end of the frame.
+    RequestDoublePopup::create(doublingDiceFace + 1);
+}
+
 void GameScene::userAnswered(bool accepted) {
     if (activeState != RIVAL_TURN) return;
     if (!accepted) {
