@@ -82,7 +82,6 @@ bool GameScene::init() {
         tpm::logGameStart(gameData.finish_point);
     }
     agent.initWithCheckpoint(CHECKPOINT);
-    rivalThinker = std::make_unique<RivalThinker>(CHECKPOINT);
     rivalLevel = stats.get_user_rival_level();
 
     mirrored = prefs.direction_lr;

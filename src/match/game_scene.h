@@ -1,14 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "match/game_state.h"
 #include "match/match_rules.h"
-#include "match/rival_thinker.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
@@ -99,8 +96,7 @@ class GameScene : public TarnBaseLayer {
     void backPressed();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
-    // The two faces drawn, in the order the dice are thrown.
-    std::pair<int, int> rollDice(OWNER_ID side, std::function<void(int, int)> onRolled);
+    void rollDice(OWNER_ID side, std::function<void(int, int)> onRolled);
     void moveMade();
     bool isMoveAvailable(Checker3D* checker, unsigned target) const;
     // 100: every target of every legal move.
@@ -202,10 +198,6 @@ class GameScene : public TarnBaseLayer {
     // --- turns (game_scene_turns.cpp) -------------------------------------
     void onUserRolled(int d1, int d2);
     void onRivalRolled(int d1, int d2);
-    // Starts the computer's choice for a roll whose faces are known while
-    // the dice are still in the air.
-    void thinkAhead(int first, int second);
-    RivalQuestion rivalQuestion(const std::vector<int>& roll) const;
     void onCheckerTapped(Checker3D* checker);
     void onCheckerDragStarted(Checker3D* checker);
     void onCheckerDropped(Checker3D* checker);
@@ -262,7 +254,6 @@ class GameScene : public TarnBaseLayer {
     std::vector<model::round_result> roundResults;
 
     AIAgent agent;
-    std::unique_ptr<RivalThinker> rivalThinker;
     int rivalLevel = 0;
     table::board_container table;
     Mover mover;

@@ -113,9 +113,7 @@ void GameScene::enterRivalTurn() {
     }
     adjustButtonsAndDiceForState(RIVAL_TURN);
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    const auto [first, second] =
-        rollDice(OWNER_RIVAL, [this](int d1, int d2) { onRivalRolled(d1, d2); });
-    thinkAhead(first, second);
+    rollDice(OWNER_RIVAL, [this](int d1, int d2) { onRivalRolled(d1, d2); });
 }
 
 void GameScene::enterUserTurn() {
@@ -172,8 +170,6 @@ void GameScene::rollDecisionDice() {
     const int rivalDie = engine::random(1, 6);
     diceNodes[0]->animateToFace(userDie, nullptr);
     diceNodes[2]->animateToFace(rivalDie, nullptr);
-    // The computer's opening move is played with both dice, the user's first.
-    if (rivalDie > userDie) rivalThinker->ask({rivalQuestion({userDie, rivalDie})});
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
                                        engine::CallFunc::create([this, userDie, rivalDie] {

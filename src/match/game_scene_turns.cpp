@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
@@ -51,7 +50,7 @@ void forEachReachableTarget(const BackgammonMove& move, int place, Visit visit) 
 
 }  // namespace
 
-std::pair<int, int> GameScene::rollDice(OWNER_ID side, std::function<void(int, int)> onRolled) {
+void GameScene::rollDice(OWNER_ID side, std::function<void(int, int)> onRolled) {
     dice.clear();
     const std::size_t first = side == OWNER_USER ? 0 : 2;
     Dice3D* pair[2] = {diceNodes[first], diceNodes[first + 1]};
@@ -59,13 +58,10 @@ std::pair<int, int> GameScene::rollDice(OWNER_ID side, std::function<void(int, i
         dice.push_back(face);
         if (onRolled && dice.size() == 2) onRolled(dice[0], dice[1]);
     };
-    int faces[2] = {0, 0};
-    for (int i = 0; i < 2; ++i) {
-        pair[i]->setVisible(true);
-        faces[i] = engine::random(1, 6);
-        pair[i]->animateToFace(faces[i], landed);
+    for (Dice3D* die : pair) {
+        die->setVisible(true);
+        die->animateToFace(engine::random(1, 6), landed);
     }
-    return {faces[0], faces[1]};
 }
 
 void GameScene::onUserRolled(int d1, int d2) {
@@ -82,17 +78,6 @@ void GameScene::onRivalRolled(int d1, int d2) {
     agentDiceAndDoubles1 += sum(playableDice);
     if (d1 == d2) ++agentDiceAndDoubles2;
     aiMoveMade();
-}
-
-void GameScene::thinkAhead(int first, int second) {
-    // The dice report in the order they land, which the choice depends on.
-    std::vector<RivalQuestion> questions = {rivalQuestion({first, second})};
-    if (first != second) questions.push_back(rivalQuestion({second, first}));
-    rivalThinker->ask(std::move(questions));
-}
-
-RivalQuestion GameScene::rivalQuestion(const std::vector<int>& roll) const {
-    return {table.get_board_map(), table.get_hit_map(), table.get_collect_map(), roll, rivalLevel};
 }
 
 void GameScene::moveMade() {
@@ -287,12 +272,27 @@ void GameScene::updateDice(OWNER_ID side) {
 }
 
 void GameScene::aiMoveMade() {
-    // Taken now that the dice are down, whenever the worker finished; a
-    // position it was not asked about is decided here.
-    const RivalQuestion question = rivalQuestion(dice);
-    std::optional<AIAgent::MoveChoice> choice = rivalThinker->take(question);
-    if (!choice) choice = chooseRivalMove(agent, question);
-    const BackgammonMove chosen = AIAgent::settle(*choice);
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    BackgammonMove chosen;
+    if (!moves.empty()) {
+        const auto board = table.get_board_map();
+        const auto hits = table.get_hit_map();
+        const auto collected = table.get_collect_map();
+        switch (rivalLevel) {
+            case 0:
+            case 1:
+                chosen = agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
+                    moves, board, hits, collected, dice, OWNER_RIVAL,
+                    rivalLevel == 0 ? 0.03f : 0.015f);
+                break;
+            case 2:
+                chosen = agent.getActionConsideringIncludedRules(moves, board, hits, collected,
+                                                                 dice, OWNER_RIVAL);
+                break;
+            default:
+                break;
+        }
+    }
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
     for (const BackgammonMove::Step& step : chosen.steps) {

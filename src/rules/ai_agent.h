@@ -5,7 +5,6 @@
 
 #include <fann_cpp.h>
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,22 +96,6 @@ public:
     BackgammonMove getActionThresholdedRandomSecondBestConsideringIncludedRules(
         const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
         const Stacks& collectMap, const Dice& roll, int side, float threshold);
-
-    // The thresholded policies' choice before their near-tie coin is
-    // drawn, so that it can be made away from the thread that owns the
-    // random source: with `nearTie` the coin decides between `best` (heads)
-    // and `runnerUp`, when there is one.
-    struct MoveChoice {
-        BackgammonMove best;
-        std::optional<BackgammonMove> runnerUp;
-        bool nearTie = false;
-    };
-    MoveChoice chooseThresholdedConsideringIncludedRules(
-        const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
-        const Stacks& collectMap, const Dice& roll, int side, float threshold);
-    // The move of a choice; draws the coin (from the process-wide random
-    // source) exactly when the choice is a near tie.
-    static BackgammonMove settle(const MoveChoice& choice);
 
     int getBearOffCountForMove(const BackgammonMove& move) const;
     int getNumberOfBearableDice(int side) const;

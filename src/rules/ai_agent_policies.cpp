@@ -173,44 +173,6 @@ BackgammonMove ruleLayeredChoice(AIAgent& agent, const AIAgent::MoveList& candid
     return raceMove(agent, candidates, side);
 }
 
-// The best-rated candidate and, when the second best rates within
-// `threshold` of it, the near tie the coin settles.
-AIAgent::MoveChoice thresholdedChoice(AIAgent& agent, const AIAgent::MoveList& candidates,
-                                      int side, float threshold) {
-    AIAgent::MoveChoice choice;
-    if (candidates.empty() || !is_side(side)) {
-        return choice;
-    }
-    CandidateScorer scorer(agent, side);
-    const BackgammonMove* best = nullptr;
-    const BackgammonMove* second = nullptr;
-    float bestScore = 0.0f;
-    float secondScore = 0.0f;
-    for (const auto& move : candidates) {
-        const float score = scorer.score(move);
-        if (score > bestScore) {
-            second = best;
-            secondScore = bestScore;
-            best = &move;
-            bestScore = score;
-        } else if (score != bestScore && score > secondScore) {
-            second = &move;
-            secondScore = score;
-        }
-    }
-    if (best == nullptr) {
-        best = scorer.earliestBest();
-    }
-    if (best != nullptr) {
-        choice.best = *best;
-    }
-    choice.nearTie = candidates.size() > 1 && bestScore < secondScore + threshold;
-    if (choice.nearTie && second != nullptr) {
-        choice.runnerUp = *second;
-    }
-    return choice;
-}
-
 }  // namespace
 
 BackgammonMove AIAgent::getAction(const MoveList& candidates, const Stacks& boardMap,
@@ -240,7 +202,37 @@ BackgammonMove AIAgent::getActionThresholdedRandomSecondBest(
     const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
     const Stacks& collectMap, const Dice& /*roll*/, int side, float threshold) {
     loadPosition(boardMap, hitMap, collectMap);
-    return settle(thresholdedChoice(*this, candidates, side, threshold));
+    if (candidates.empty() || !is_side(side)) {
+        return {};
+    }
+    CandidateScorer scorer(*this, side);
+    const BackgammonMove* best = nullptr;
+    const BackgammonMove* second = nullptr;
+    float bestScore = 0.0f;
+    float secondScore = 0.0f;
+    for (const auto& move : candidates) {
+        const float score = scorer.score(move);
+        if (score > bestScore) {
+            second = best;
+            secondScore = bestScore;
+            best = &move;
+            bestScore = score;
+        } else if (score != bestScore && score > secondScore) {
+            second = &move;
+            secondScore = score;
+        }
+    }
+    if (best == nullptr) {
+        best = scorer.earliestBest();
+    }
+    const BackgammonMove bestMove = best != nullptr ? *best : BackgammonMove{};
+    if (candidates.size() == 1 || bestScore >= secondScore + threshold) {
+        return bestMove;
+    }
+    if (engine::Random::uniformInt(0, 1) == 1 || second == nullptr) {
+        return bestMove;
+    }
+    return *second;
 }
 
 BackgammonMove AIAgent::getActionConsideringIncludedRules(const MoveList& candidates,
@@ -257,30 +249,11 @@ BackgammonMove AIAgent::getActionConsideringIncludedRules(const MoveList& candid
 BackgammonMove AIAgent::getActionThresholdedRandomSecondBestConsideringIncludedRules(
     const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
     const Stacks& collectMap, const Dice& roll, int side, float threshold) {
-    return settle(chooseThresholdedConsideringIncludedRules(candidates, boardMap, hitMap,
-                                                            collectMap, roll, side, threshold));
-}
-
-AIAgent::MoveChoice AIAgent::chooseThresholdedConsideringIncludedRules(
-    const MoveList& candidates, const Stacks& boardMap, const Stacks& hitMap,
-    const Stacks& collectMap, const Dice& /*roll*/, int side, float threshold) {
     loadPosition(boardMap, hitMap, collectMap);
-    // Only the network's choice in contact can be a near tie; the fixed
-    // rules for bearing off and the race are not.
-    MoveChoice choice;
-    choice.best = ruleLayeredChoice(*this, candidates, side, [&] {
-        choice = thresholdedChoice(*this, candidates, side, threshold);
-        return choice.best;
+    return ruleLayeredChoice(*this, candidates, side, [&] {
+        return getActionThresholdedRandomSecondBest(candidates, boardMap, hitMap, collectMap, roll,
+                                                    side, threshold);
     });
-    return choice;
-}
-
-BackgammonMove AIAgent::settle(const MoveChoice& choice) {
-    if (!choice.nearTie) {
-        return choice.best;
-    }
-    const bool heads = engine::Random::uniformInt(0, 1) == 1;
-    return heads || !choice.runnerUp ? choice.best : *choice.runnerUp;
 }
 
 int AIAgent::getBearOffCountForMove(const BackgammonMove& move) const {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 
 #include "network_fixture.h"
 #include "platform/services/random.h"
@@ -97,42 +96,6 @@ TEST_F(PolicyTest, NearTieIsACoinFlipFromTheEngineRandomSource) {
         picked.insert(draw);
     }
     EXPECT_EQ(picked.size(), 2u);
-}
-
-// The choice can be made on another thread: it draws nothing, and settling
-// it draws the coin once for a near tie, none otherwise.
-TEST_F(PolicyTest, TheChoiceDrawsNothingAndSettlingItDrawsTheCoinOnlyForANearTie) {
-    useNetwork(0.69f, {{rivalUnit(3), 0.01f}});
-    const auto choose = [&](float threshold) {
-        return agent.chooseThresholdedConsideringIncludedRules(
-            {onFour, onThree}, start.board, start.bar, start.removed, {3, 4}, 1, threshold);
-    };
-    const auto nextDraws = [](int count) {
-        std::vector<int> draws;
-        for (int i = 0; i < count; ++i) draws.push_back(engine::Random::uniformInt(0, 1000));
-        return draws;
-    };
-    engine::Random::seed(7);
-    const std::vector<int> untouched = nextDraws(3);
-    engine::Random::seed(7);
-    const AIAgent::MoveChoice near = choose(0.015f);
-    const AIAgent::MoveChoice clear = choose(0.001f);
-    EXPECT_EQ(nextDraws(3), untouched);
-    EXPECT_TRUE(near.nearTie);
-    ASSERT_TRUE(near.runnerUp.has_value());
-    EXPECT_TRUE(sameMove(near.best, onThree));
-    EXPECT_TRUE(sameMove(*near.runnerUp, onFour));
-    EXPECT_FALSE(clear.nearTie);
-
-    engine::Random::seed(7);
-    AIAgent::settle(clear);
-    EXPECT_EQ(nextDraws(3), untouched);
-    engine::Random::seed(7);
-    AIAgent::settle(near);
-    const std::vector<int> afterSettling = nextDraws(3);
-    engine::Random::seed(7);
-    engine::Random::uniformInt(0, 1);
-    EXPECT_EQ(nextDraws(3), afterSettling) << "one coin";
 }
 
 TEST_F(PolicyTest, ClearBestIsAlwaysPlayed) {
