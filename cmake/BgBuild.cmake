@@ -5,6 +5,13 @@ target_compile_options(bg_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2
     $<$<BOOL:${BG_WERROR}>:-Werror>)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own
+# concatenation, a false alarm of that compiler (its bug 105329): the
+# warning is off there only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(bg_warnings INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 if(BG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -63,12 +64,9 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    auto p = withTrailingSeparator(path);
-    if (front) {
-        searchPaths_.insert(searchPaths_.begin(), p);
-    } else {
-        searchPaths_.push_back(p);
-    }
+    searchPaths_.push_back(withTrailingSeparator(path));
+    // A path looked in first moves from the end to the front.
+    if (front) std::rotate(searchPaths_.begin(), searchPaths_.end() - 1, searchPaths_.end());
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
