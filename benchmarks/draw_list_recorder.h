@@ -55,6 +55,9 @@ class DrawListRecorder final : public engine::RenderBackend {
     // so each must be whole.
     bool beginPartialFrame(engine::Color4B clear) override;
     void beginPart(const engine::PixelRect& part) override { inner_.beginPart(part); }
+    bool beginParts(const std::vector<engine::PixelRect>& parts) override {
+        return inner_.beginParts(parts);
+    }
     void setClip(const engine::PixelRect* rect) override;
     void drawTriangles(const engine::Texture* texture, const engine::Vertex2D* vertices,
                        int vertexCount, const int* indices, int indexCount,

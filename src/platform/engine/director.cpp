@@ -334,9 +334,13 @@ void Director::drawChanges() {
         presentWhole(*backend, passes);
         return;
     }
-    for (const PixelRect& part : area.rects()) {
-        backend->beginPart(part);
-        for (const auto& pass : passes) pass->submit(*backend, &part);
+    if (backend->beginParts(area.rects())) {
+        for (const auto& pass : passes) pass->submit(*backend, area.rects());
+    } else {
+        for (const PixelRect& part : area.rects()) {
+            backend->beginPart(part);
+            for (const auto& pass : passes) pass->submit(*backend, &part);
+        }
     }
     backend->setClip(nullptr);
     backend->endFrame();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -71,6 +72,12 @@ public:
     // what is drawn from now on to it, until the next part or the end of the
     // frame. What is drawn there shows as a whole frame would show it.
     virtual void beginPart(const PixelRect& /*part*/) {}
+    // Within a partial frame, instead of beginPart one part after another:
+    // clears every part and keeps what is drawn from now on to them, until
+    // the end of the frame, so that each command reaching into several parts
+    // is drawn once. False when the backend takes its parts one at a time;
+    // nothing has changed then.
+    virtual bool beginParts(const std::vector<PixelRect>& /*parts*/) { return false; }
     // Ends the frame and presents it.
     virtual void endFrame() = 0;
     // The last presented frame as a PNG file.

@@ -294,12 +294,26 @@ std::vector<std::size_t> RenderQueue::drawingOrder() const {
 }
 
 int RenderQueue::submit(RenderBackend& backend, const PixelRect* part) {
+    return part ? submit(backend, std::vector<PixelRect>{*part}) : submitReaching(backend, nullptr);
+}
+
+int RenderQueue::submit(RenderBackend& backend, const std::vector<PixelRect>& parts) {
+    return submitReaching(backend, &parts);
+}
+
+int RenderQueue::submitReaching(RenderBackend& backend, const std::vector<PixelRect>* parts) {
+    const auto reaches = [parts](const Command& command) {
+        if (!parts) return true;
+        return std::any_of(parts->begin(), parts->end(), [&command](const PixelRect& part) {
+            return !isEmpty(intersection(command.bounds, part));
+        });
+    };
     int drawn = 0;
     int activeClip = -1;
     for (std::size_t index : drawingOrder()) {
         const Command& command = commands_[index];
-        // What lies wholly outside the part is on the kept picture already.
-        if (part && isEmpty(intersection(command.bounds, *part))) continue;
+        // What lies wholly outside the parts is on the kept picture already.
+        if (!reaches(command)) continue;
         if (command.clip != activeClip) {
             activeClip = command.clip;
             backend.setClip(activeClip < 0 ? nullptr : &clips_[static_cast<std::size_t>(activeClip)]);

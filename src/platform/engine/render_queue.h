@@ -75,8 +75,12 @@ public:
     // that reach into it (the backend keeps them to it). Returns the
     // commands drawn.
     int submit(RenderBackend& backend, const PixelRect* part = nullptr);
+    // Only the commands that reach into any of the parts.
+    int submit(RenderBackend& backend, const std::vector<PixelRect>& parts);
 
 private:
+    // The commands that reach into any of the parts; all without parts.
+    int submitReaching(RenderBackend& backend, const std::vector<PixelRect>* parts);
     struct Command {
         const Texture* texture = nullptr;
         std::vector<Vertex2D> vertices;

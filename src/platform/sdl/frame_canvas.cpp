@@ -49,7 +49,7 @@ bool FrameCanvas::keepsPicture() const {
 }
 
 bool FrameCanvas::begin() {
-    part_.reset();
+    parts_.clear();
     clipToPart_.reset();
     int width = 0, height = 0;
     drawing_ = false;
@@ -81,25 +81,43 @@ SDL_Texture* FrameCanvas::scratch() {
 void FrameCanvas::beginPart(const PixelRect& part, Color4B clear) {
     if (!drawing_) return;
     finishPart();
-    part_ = part;
+    parts_ = {part};
     partOnScratch_ = !clipsExactly_ && scratch() && SDL_SetRenderTarget(renderer_, scratch_) == 0;
     if (!partOnScratch_) clipToPart_ = part;
-    const SDL_Rect rect = toSdl(part);
+    clearParts(clear);
+}
+
+bool FrameCanvas::beginPartsOnScratch(const std::vector<PixelRect>& parts, Color4B clear) {
+    if (!drawing_ || clipsExactly_) return false;
+    finishPart();
+    if (!scratch() || SDL_SetRenderTarget(renderer_, scratch_) != 0) return false;
+    parts_ = parts;
+    partOnScratch_ = true;
+    clearParts(clear);
+    return true;
+}
+
+void FrameCanvas::clearParts(Color4B clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer_, &rect);
+    for (const PixelRect& part : parts_) {
+        const SDL_Rect rect = toSdl(part);
+        SDL_RenderFillRect(renderer_, &rect);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameCanvas::finishPart() {
-    if (part_ && partOnScratch_) {
+    if (!parts_.empty() && partOnScratch_) {
         SDL_SetRenderTarget(renderer_, canvas_);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        const SDL_Rect rect = toSdl(*part_);
-        SDL_RenderCopy(renderer_, scratch_, &rect, &rect);
+        for (const PixelRect& part : parts_) {
+            const SDL_Rect rect = toSdl(part);
+            SDL_RenderCopy(renderer_, scratch_, &rect, &rect);
+        }
     }
-    part_.reset();
+    parts_.clear();
     partOnScratch_ = false;
     clipToPart_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/engine/render_backend.h"
 
@@ -16,8 +17,8 @@ namespace engine::sdl {
 // A part is drawn straight on the canvas, kept to the part by the clip
 // rectangle, where the renderer clips exactly. SDL's software renderer
 // does not: it shifts magnified pictures that the clip rectangle cuts. There
-// a part is drawn unclipped on a scratch copy and only the part is copied
-// over, so it shows exactly what a whole frame shows.
+// the parts are drawn unclipped on a scratch copy, all in one go, and only
+// the parts are copied over, so they show exactly what a whole frame shows.
 class FrameCanvas {
   public:
     FrameCanvas(SDL_Renderer* renderer, bool clipsExactly);
@@ -37,6 +38,12 @@ class FrameCanvas {
     // Clears `part` to `clear` and directs drawing to it; the part before,
     // if any, is finished first.
     void beginPart(const PixelRect& part, Color4B clear);
+    // Where the renderer does not clip exactly: clears every part on the
+    // scratch copy and directs drawing there, unclipped, so that a command
+    // reaching into several parts is drawn once; each part is copied over
+    // when the frame is shown. False (nothing changed) where the renderer
+    // clips exactly, or without a scratch copy.
+    bool beginPartsOnScratch(const std::vector<PixelRect>& parts, Color4B clear);
     // Where drawing must be kept to the current part by clipping (on the
     // canvas itself); none while drawing on the scratch copy or outside a
     // part.
@@ -49,6 +56,8 @@ class FrameCanvas {
   private:
     bool outputSize(int& width, int& height) const;
     void finishPart();
+    // Fills the current parts with `clear` on the current target.
+    void clearParts(Color4B clear);
     // The scratch copy at the canvas's size; null when it cannot be made.
     SDL_Texture* scratch();
 
@@ -60,7 +69,8 @@ class FrameCanvas {
     int height_ = 0;
     bool drawing_ = false;
     bool kept_ = false;
-    std::optional<PixelRect> part_;
+    // The parts drawn on the scratch copy, or the one drawn on the canvas.
+    std::vector<PixelRect> parts_;
     bool partOnScratch_ = false;
     std::optional<PixelRect> clipToPart_;
 };

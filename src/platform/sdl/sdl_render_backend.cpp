@@ -162,6 +162,12 @@ void SdlRenderBackend::beginPart(const PixelRect& part) {
     applyClip();
 }
 
+bool SdlRenderBackend::beginParts(const std::vector<PixelRect>& parts) {
+    if (!partial_ || !canvas_.beginPartsOnScratch(parts, partClear_)) return false;
+    applyClip();
+    return true;
+}
+
 void SdlRenderBackend::setClip(const PixelRect* rect) {
     askedClip_ = rect ? std::optional<PixelRect>(*rect) : std::nullopt;
     applyClip();

@@ -41,6 +41,7 @@ class SdlRenderBackend final : public RenderBackend {
     void beginFrame(Color4B clear) override;
     bool beginPartialFrame(Color4B clear) override;
     void beginPart(const PixelRect& part) override;
+    bool beginParts(const std::vector<PixelRect>& parts) override;
     void setClip(const PixelRect* rect) override;
     void drawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                        const int* indices, int indexCount, BlendMode blend) override;
