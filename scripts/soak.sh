@@ -68,7 +68,7 @@ reached=$(awk -F, 'END {print $2}' "$samples")
 seconds=$((SECONDS - started))
 echo "matches started: $reached of $matches; game exit status: $code"
 awk -v n="$reached" -v s="$seconds" \
-  'BEGIN {printf "wall time: %d s (%.1f matches an hour)\n", s, s > 0 ? n * 3600 / s : 0}'
+  'BEGIN {printf "wall time: %d s (%.1f matches an hour)\n", s, (s > 0 ? n * 3600 / s : 0)}'
 echo "peak memory after 10 matches: ${peak10} kB"
 echo "peak memory at the end: ${peak_end} kB"
 if [[ $peak10 -gt 0 ]]; then
