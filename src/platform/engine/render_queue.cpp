@@ -294,14 +294,16 @@ std::vector<std::size_t> RenderQueue::drawingOrder() const {
 }
 
 int RenderQueue::submit(RenderBackend& backend, const PixelRect* part) {
-    return part ? submit(backend, std::vector<PixelRect>{*part}) : submitReaching(backend, nullptr);
+    if (!part) return submitReaching(backend, std::nullopt);
+    return submitReaching(backend, std::span<const PixelRect>(part, 1));
 }
 
 int RenderQueue::submit(RenderBackend& backend, const std::vector<PixelRect>& parts) {
-    return submitReaching(backend, &parts);
+    return submitReaching(backend, std::span<const PixelRect>(parts));
 }
 
-int RenderQueue::submitReaching(RenderBackend& backend, const std::vector<PixelRect>* parts) {
+int RenderQueue::submitReaching(RenderBackend& backend,
+                                std::optional<std::span<const PixelRect>> parts) {
     const auto reaches = [parts](const Command& command) {
         if (!parts) return true;
         return std::any_of(parts->begin(), parts->end(), [&command](const PixelRect& part) {

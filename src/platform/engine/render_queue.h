@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -80,7 +82,7 @@ public:
 
 private:
     // The commands that reach into any of the parts; all without parts.
-    int submitReaching(RenderBackend& backend, const std::vector<PixelRect>* parts);
+    int submitReaching(RenderBackend& backend, std::optional<std::span<const PixelRect>> parts);
     struct Command {
         const Texture* texture = nullptr;
         std::vector<Vertex2D> vertices;
