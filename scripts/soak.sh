@@ -4,7 +4,10 @@
 # The game runs with --headless: every scene, action, draw list and render
 # queue works as on screen, only SDL's rasterising of the pixels is left
 # out; and with --fast-demo, at the fastest animation speed the settings
-# offer. Samples the game's peak memory (VmHWM) as the matches finish, and at
+# offer; and with --draw-every 3, building the picture of every third frame:
+# the game's clock, actions and saves still run in frames of 1/60 s, and
+# every scene is still drawn twenty times a second of its clock, while a
+# match takes a third of the time. Samples the game's peak memory (VmHWM) as the matches finish, and at
 # the end prints the peak after 10 matches, the peak at the end, the growth
 # between them, the pace and every sanitizer report.
 #
@@ -15,7 +18,8 @@
 #   MATCHES    default 200
 #   WORK_DIR   default a new temporary folder
 # Environment: SOAK_JOBS (build jobs, default 6), SOAK_DRAW=1 to rasterise
-# every frame after all (--offscreen), at a far slower pace.
+# every frame after all (--offscreen), at a far slower pace; SOAK_DRAW_EVERY
+# (default 3; 1 builds every frame's picture).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-soak}
@@ -43,7 +47,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$work/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$work/ubsan"
 "$game" "$display" --data-dir "$work/data" --frame 320x180 --ads off \
-  --fast-demo --matches "$matches" --frames 16000000 > "$work/game.out" 2>&1 &
+  --fast-demo --matches "$matches" --frames 16000000 --draw-every "${SOAK_DRAW_EVERY:-3}" > "$work/game.out" 2>&1 &
 pid=$!
 started=$SECONDS
 

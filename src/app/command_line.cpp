@@ -99,6 +99,12 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
                 error = "--frames wants a positive number of frames";
                 return std::nullopt;
             }
+        } else if (flag == "--draw-every") {
+            if (!value(v)) return std::nullopt;
+            if (!parsePositive(v, 60, line.drawEvery)) {
+                error = "--draw-every wants a number of frames from 1 to 60";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + std::string(flag);
             return std::nullopt;
@@ -106,6 +112,10 @@ std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
     }
     if (line.headless && !line.screenshotPath.empty()) {
         error = "--screenshot needs drawn frames; --headless draws none";
+        return std::nullopt;
+    }
+    if (line.drawEvery > 1 && line.frames == 0) {
+        error = "--draw-every goes with --frames";
         return std::nullopt;
     }
     if (line.matches > 0 && !line.demo) {
@@ -133,6 +143,8 @@ std::string usage(const std::string& program) {
            "  --headless            without a window, and build every frame without\n"
            "                        drawing its pixels (long unattended runs)\n"
            "  --frames N            run N frames of 1/60 s as fast as possible, then exit\n"
+           "  --draw-every K        with --frames: build the picture of every Kth frame\n"
+           "                        only (1 to 60, default 1; long unattended runs)\n"
            "  --screenshot FILE     save the last frame as a PNG picture on exit\n"
            "  --demo                the computer plays your side too, for watching\n"
            "  --matches N           with --demo: play N matches back to back, then exit\n"

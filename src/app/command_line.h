@@ -21,6 +21,9 @@ struct CommandLine {
     bool headless = false;
     std::string screenshotPath;
     int frames = 0;  // 0: run until the window closes
+    // With frames: the picture is built every this many frames; the game's
+    // clock still runs in frames of 1/60 s.
+    int drawEvery = 1;
     // The computer plays the player's side too.
     bool demo = false;
     int matches = 0;  // with demo: matches to play before exiting; 0: no end

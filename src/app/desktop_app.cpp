@@ -94,6 +94,7 @@ int DesktopApp::runFrames(engine::sdl::SdlDisplay& display,
     engine::sdl::SdlFrameLoop loop(display, renderer);
     engine::sdl::LoopOptions loopOptions;
     loopOptions.frames = options_.frames;
+    loopOptions.drawEvery = options_.drawEvery;
     loopOptions.screenshotPath = options_.screenshotPath;
     loopOptions.onFrameResized = &shell::fit_running_scene_to_frame;
     return loop.run(loopOptions);

@@ -25,9 +25,9 @@ AIAgent::Dice throwDice(std::mt19937& rng) {
 }
 
 // Labels positions by the settings' search or rollout; rollouts draw dice
-// of their own from the seed, the game and the position's place in it (its
-// turn, and which of the turn's candidates it is), so the games are those of
-// a search.
+// of their own from the seed, the game and the turn. A turn's candidates are
+// rolled out with the same dice: what decides the move is how they differ,
+// and common dice keep most of the luck out of the differences.
 class Labeller {
   public:
     Labeller(const TdNetwork& net, const LabelSettings& settings, long game)
@@ -43,9 +43,9 @@ class Labeller {
         }
         std::vector<std::uint32_t> seeds{settings_.seed, static_cast<std::uint32_t>(game_),
                                          static_cast<std::uint32_t>(turn)};
-        if (candidate >= 0) {
-            seeds.push_back(static_cast<std::uint32_t>(candidate));
-        }
+        // Candidates' dice stay apart from those of the position before the
+        // roll, whose labels older runs hold.
+        if (candidate >= 0) seeds.push_back(0xca4du);
         seeds.push_back(0x7011u);
         std::seed_seq seq(seeds.begin(), seeds.end());
         std::mt19937 dice(seq);

@@ -48,6 +48,8 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
     const auto texcoords = attrib.texcoords.size() / 2;
 
     auto mesh = std::make_shared<Mesh>();
+    // The file's position index to its place among the mesh's corners.
+    std::vector<int> cornerOf(positions, -1);
     bool first = true;
     for (const tinyobj::shape_t& shape : reader.GetShapes()) {
         const auto& indices = shape.mesh.indices;
@@ -83,6 +85,14 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
                 }
             }
             if (!usable) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto p = static_cast<std::size_t>(indices[i + k].vertex_index);
+                if (cornerOf[p] < 0) {
+                    cornerOf[p] = static_cast<int>(mesh->corners.size());
+                    mesh->corners.push_back(face[k].position);
+                }
+                face[k].corner = cornerOf[p];
+            }
             for (const MeshVertex& v : face) {
                 if (first) {
                     mesh->boundsMin = mesh->boundsMax = v.position;

@@ -13,12 +13,16 @@ struct MeshVertex {
     Vec3 position;
     Vec3 normal;
     float u = 0, v = 0;  // v = 0 at the top of the picture
+    int corner = 0;      // index of its position in Mesh::corners
 };
 
 // Triangles of a Wavefront OBJ file, three vertices per face, counter-
-// clockwise seen from outside.
+// clockwise seen from outside. Faces share corners: `corners` holds each
+// position once, so that a frame transforms each of them once however many
+// faces meet there.
 struct Mesh {
     std::vector<MeshVertex> vertices;
+    std::vector<Vec3> corners;
     Vec3 boundsMin;
     Vec3 boundsMax;
 };

@@ -49,7 +49,7 @@ void MeshNode::draw(RenderQueue& queue, const Mat4& transform) {
     if (!mesh_) return;
     const Color4B color = getDisplayedColor4B();
     if (color.a == 0) return;
-    queue.addMesh(texture_.get(), *mesh_, color, transform, getGlobalZOrder());
+    queue.addMesh(texture_.get(), *mesh_, color, transform, getGlobalZOrder(), &projection_);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/mesh.h"
+#include "platform/engine/mesh_projection.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render_backend.h"
 
@@ -38,6 +39,7 @@ protected:
 private:
     std::shared_ptr<const Mesh> mesh_;
     TexturePtr texture_;
+    MeshProjection projection_;
 };
 
 }  // namespace engine

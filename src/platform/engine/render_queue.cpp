@@ -19,14 +19,13 @@ std::uint8_t channel(float value) {
 
 // Lambert light plus ambient on a face whose outward normal (world space) is
 // n, applied to its tint.
-void lightFace(Vec3 n, const std::vector<const DirectionalLight*>& lights, Color3B& tint) {
+void lightFace(Vec3 n, const std::vector<MeshProjection::Light>& lights, Color3B& tint) {
     float ambient = 0;
     float r = 0, g = 0, b = 0;
-    for (const DirectionalLight* light : lights) {
-        ambient = std::max(ambient, light->getAmbient());
-        const float diffuse =
-            light->getIntensity() * std::max(0.0f, n.dot(light->getDirection() * -1.0f));
-        const Color3B c = light->getColor();
+    for (const MeshProjection::Light& light : lights) {
+        ambient = std::max(ambient, light.ambient);
+        const float diffuse = light.intensity * std::max(0.0f, n.dot(light.direction * -1.0f));
+        const Color3B c = light.color;
         r += diffuse * c.r / 255.0f;
         g += diffuse * c.g / 255.0f;
         b += diffuse * c.b / 255.0f;
@@ -132,16 +131,54 @@ void RenderQueue::addContentQuad(const Texture* texture, const Size& size, const
 }
 
 void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B color,
-                          const Mat4& transform, float globalZ) {
+                          const Mat4& transform, float globalZ, MeshProjection* reuse) {
     if (mesh.vertices.size() < 3) return;
-    std::vector<const DirectionalLight*> lights;
+    MeshProjection::Inputs inputs{&mesh, transform, viewProjection_, view_, viewport_, color, {}};
     for (const DirectionalLight* light : lights_) {
-        if (light->isVisibleInTree()) lights.push_back(light);
+        if (!light->isVisibleInTree()) continue;
+        inputs.lights.push_back({light->getDirection(), light->getColor(), light->getIntensity(),
+                                 light->getAmbient()});
     }
+    Command command;
+    if (reuse && reuse->madeFrom(inputs)) {
+        command.vertices = reuse->vertices();
+        command.depth = reuse->depth();
+    } else {
+        command.depth = projectMesh(mesh, color, transform, inputs.lights, command.vertices);
+        if (reuse) reuse->keep(std::move(inputs), command.vertices, command.depth);
+    }
+    if (command.vertices.empty()) return;
+    command.texture = texture;
+    command.globalZ = globalZ;
+    command.isMesh = true;
+    command.clip = clipStack_.empty() ? -1 : clipStack_.back();
+    command.indices.resize(command.vertices.size());
+    std::iota(command.indices.begin(), command.indices.end(), 0);
+    keep(std::move(command));
+}
+
+float RenderQueue::projectMesh(const Mesh& mesh, Color4B color, const Mat4& transform,
+                               const std::vector<MeshProjection::Light>& lights,
+                               std::vector<Vertex2D>& vertices) const {
     const Mat4 mvp = viewProjection_ * transform;
     const Mat4 modelView = view_ * transform;
     // A mirroring transform turns the winding around.
     const bool mirrored = transform.determinant3() < 0;
+
+    struct Corner {
+        Vertex2D pixel;
+        bool drawable = false;
+        Vec3 world;
+        float viewZ = 0;
+    };
+    std::vector<Corner> corners(mesh.corners.size());
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        float w = 0;
+        Corner& corner = corners[c];
+        corner.drawable = project(mvp, mesh.corners[c], corner.pixel, w);
+        corner.world = transform.transformPoint(mesh.corners[c]);
+        corner.viewZ = modelView.transformPoint(mesh.corners[c]).z;
+    }
 
     struct Face {
         Vertex2D v[3];
@@ -156,15 +193,16 @@ void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B colo
         float depth = 0;
         for (int k = 0; k < 3; ++k) {
             const MeshVertex& mv = mesh.vertices[i + static_cast<std::size_t>(k)];
-            float w = 0;
-            if (!project(mvp, mv.position, face.v[k], w)) {
+            const auto c = static_cast<std::size_t>(mv.corner);
+            if (c >= corners.size() || !corners[c].drawable) {
                 visible = false;
                 break;
             }
+            face.v[k] = corners[c].pixel;
             face.v[k].u = mv.u;
             face.v[k].v = mv.v;
-            world[k] = transform.transformPoint(mv.position);
-            depth += modelView.transformPoint(mv.position).z;
+            world[k] = corners[c].world;
+            depth += corners[c].viewZ;
         }
         if (!visible) continue;
         // Front faces wind counter-clockwise on screen with y up, so
@@ -180,26 +218,14 @@ void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B colo
         face.depth = depth / 3;
         faces.push_back(face);
     }
-    if (faces.empty()) return;
+    vertices.clear();
+    if (faces.empty()) return 0;
     std::stable_sort(faces.begin(), faces.end(),
                      [](const Face& a, const Face& b) { return a.depth < b.depth; });
-
-    Command command;
-    command.texture = texture;
-    command.globalZ = globalZ;
-    command.isMesh = true;
-    command.clip = clipStack_.empty() ? -1 : clipStack_.back();
+    vertices.reserve(faces.size() * 3);
+    for (const Face& face : faces) vertices.insert(vertices.end(), face.v, face.v + 3);
     const Vec3 centre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
-    command.depth = modelView.transformPoint(centre).z;
-    command.vertices.reserve(faces.size() * 3);
-    command.indices.reserve(faces.size() * 3);
-    for (const Face& face : faces) {
-        for (const Vertex2D& v : face.v) {
-            command.indices.push_back(static_cast<int>(command.vertices.size()));
-            command.vertices.push_back(v);
-        }
-    }
-    keep(std::move(command));
+    return modelView.transformPoint(centre).z;
 }
 
 void RenderQueue::keep(Command command) {

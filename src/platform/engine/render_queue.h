@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/mesh_projection.h"
 #include "platform/engine/render_backend.h"
 
 namespace engine {
@@ -55,9 +56,10 @@ public:
     void addContentQuad(const Texture* texture, const Size& size, const Vec2 uv[4], Color4B color,
                         const Mat4& transform, float globalZ, BlendMode blend = BlendMode::Alpha);
     // A lit, culled, depth-sorted mesh. color carries the node's tint and
-    // opacity.
+    // opacity. With `reuse`, the triangles kept there are handed over again
+    // when made from the same inputs, and new ones are kept there.
     void addMesh(const Texture* texture, const struct Mesh& mesh, Color4B color,
-                 const Mat4& transform, float globalZ);
+                 const Mat4& transform, float globalZ, MeshProjection* reuse = nullptr);
 
     // Restricts what follows to a rectangle of the node's space (intersected
     // with the clip already in force) until the matching popClip.
@@ -96,6 +98,11 @@ private:
         PixelRect bounds;  // output pixels it may touch
     };
     bool project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const;
+    // The mesh's visible faces, lit and back to front, as a triangle list;
+    // returns the view-space z of its centre.
+    float projectMesh(const struct Mesh& mesh, Color4B color, const Mat4& transform,
+                      const std::vector<MeshProjection::Light>& lights,
+                      std::vector<Vertex2D>& vertices) const;
     // Tags a finished command with its node and its pixel bounds and keeps it.
     void keep(Command command);
     // The commands in drawing order.

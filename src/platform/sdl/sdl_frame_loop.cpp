@@ -117,14 +117,20 @@ int SdlFrameLoop::saveScreenshot(const std::string& path) {
 
 int SdlFrameLoop::runCounted(const LoopOptions& options) {
     Director& director = Director::getInstance();
-    for (int frame = 0; frame < options.frames; ++frame) {
+    const int step = std::max(1, options.drawEvery);
+    for (int frame = 0; frame < options.frames; frame += step) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (!dispatch(event)) return 0;
         }
         syncTextInput();
         input_.deliverMotion();
-        director.mainLoop(Director::kFrameStep);
+        const int frames = std::min(step, options.frames - frame);
+        if (frames == 1) {
+            director.mainLoop(Director::kFrameStep);
+        } else {
+            director.advance(static_cast<float>(frames) * Director::kFrameStep);
+        }
     }
     // The last frame is drawn even if nothing changed in it.
     director.drawScene();

@@ -15,6 +15,9 @@ struct LoopOptions {
     // waiting, no real time), the last one is drawn, and the loop ends:
     // headless runs and screenshots are the same on every machine.
     int frames = 0;
+    // With a count: the picture is built after every this many frames (and
+    // after the last); the frames between advance the game unseen.
+    int drawEvery = 1;
     // The last frame is saved there when the loop ends (not when empty).
     std::string screenshotPath;
     // Runs each time the frame takes a new size (the window was resized or

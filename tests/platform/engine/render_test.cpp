@@ -356,6 +356,34 @@ TEST_F(Rendering, MeshFacesAreCulledSortedAndLit) {
     EXPECT_EQ(backend_.calls[0].vertices[0].color.g, 200);
 }
 
+TEST_F(Rendering, AStillMeshKeepsItsTrianglesUntilItOrItsCameraMoves) {
+    Scene* scene = runSceneWithOrthoCamera();
+    MeshNode* mesh = MeshNode::create("squares.obj", "skin.png");
+    mesh->setScale(100);
+    mesh->setPosition(480, 270);
+    mesh->setCameraMask(2);
+    scene->addChild(mesh);
+    const auto drawn = [this] {
+        Director::getInstance().drawScene();
+        EXPECT_EQ(backend_.calls.size(), 1u);
+        return backend_.calls.empty() ? 0.0 : backend_.calls[0].centreX();
+    };
+    const double first = drawn();
+    EXPECT_NEAR(drawn(), first, 1e-6);
+    // The camera's move shifts a mesh that stood still.
+    Camera* camera = nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* c = dynamic_cast<Camera*>(child); c && c->getCameraFlag() == CameraFlag::USER1) {
+            camera = c;
+        }
+    }
+    ASSERT_NE(camera, nullptr);
+    camera->setPositionX(camera->getPositionX() + 50);
+    EXPECT_NEAR(drawn(), first - 50, 0.01);
+    mesh->setPositionX(mesh->getPositionX() + 10);
+    EXPECT_NEAR(drawn(), first - 40, 0.01);
+}
+
 TEST_F(Rendering, MeshesOfOneGlobalOrderGoBackToFront) {
     // Two checkers of the same global order: the lifted one (z 150) is drawn
     // after the one on the table even though it was added first; a sprite of

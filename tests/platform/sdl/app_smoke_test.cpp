@@ -54,23 +54,29 @@ TEST(AppSmokeTest, RunsHeadlessAndWritesAScreenshot) {
 }
 
 TEST(AppSmokeTest, HeadlessBuildsEveryFrameWithoutDrawingIt) {
-    testing_support::TempWritableDir dir;
-    const std::string data = dir.path() + "data/";
-    const AppRun run =
-        runApp("--headless --demo --frame 320x180 --frames 900 --ads off --data-dir " + data);
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string text = engine::FileUtils::readWholeFile(data + "backgammon.log");
-    long long frames = 0, triangles = 0, refused = -1;
-    const auto line = text.find("headless: ");
-    ASSERT_NE(line, std::string::npos) << text;
-    ASSERT_EQ(std::sscanf(text.c_str() + line,
-                          "headless: %lld frames built, %lld triangles handed over, %lld refused",
-                          &frames, &triangles, &refused),
-              3);
-    EXPECT_GT(frames, 10);
-    EXPECT_GT(triangles, 100 * frames) << "the menu and the table come through whole";
-    EXPECT_EQ(refused, 0);
-    EXPECT_NE(text.find("THIS IS FRESH GAME"), std::string::npos) << "the demo reached a match";
+    // Drawing every third frame, the game reaches the same match in the same
+    // frames of its clock and builds at most a third of the pictures.
+    for (const int drawEvery : {1, 3}) {
+        testing_support::TempWritableDir dir;
+        const std::string data = dir.path() + "data/";
+        const AppRun run = runApp("--headless --demo --frame 320x180 --frames 900 --draw-every " +
+                                  std::to_string(drawEvery) + " --ads off --data-dir " + data);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string text = engine::FileUtils::readWholeFile(data + "backgammon.log");
+        long long frames = 0, triangles = 0, refused = -1;
+        const auto line = text.find("headless: ");
+        ASSERT_NE(line, std::string::npos) << text;
+        ASSERT_EQ(std::sscanf(text.c_str() + line,
+                              "headless: %lld frames built, %lld triangles handed over, %lld refused",
+                              &frames, &triangles, &refused),
+                  3);
+        EXPECT_GT(frames, 10) << drawEvery;
+        EXPECT_LE(frames, 900 / drawEvery + 1) << drawEvery;
+        EXPECT_GT(triangles, 100 * frames) << "the menu and the table come through whole";
+        EXPECT_EQ(refused, 0);
+        EXPECT_NE(text.find("THIS IS FRESH GAME"), std::string::npos)
+            << "the demo reached a match, drawing every " << drawEvery;
+    }
 }
 
 TEST(AppSmokeTest, FastDemoPlaysAtTheFastestSpeedTheSettingsOffer) {
@@ -98,7 +104,8 @@ TEST(AppSmokeTest, AnswersHelpAndVersion) {
 
 TEST(AppSmokeTest, BadFlagsPrintUsageAndExitWithTwo) {
     for (const char* bad : {"--bogus", "--frame 12", "--frame 0x10", "--language fr", "--ads maybe",
-                            "--frames -3", "--data-dir", "--headless --screenshot x.png"}) {
+                            "--frames -3", "--data-dir", "--headless --screenshot x.png",
+                            "--frames 9 --draw-every 0", "--draw-every 3"}) {
         const AppRun run = runApp(bad);
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;
