@@ -20,7 +20,6 @@
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
-#include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 #include "services/tpm.h"
@@ -194,10 +193,6 @@ void EndGameScreen::grantUnlocks(int levelReached) {
 bool EndGameScreen::build(std::pair<int, int> score,
                           const std::vector<model::round_result>& results,
                           const std::vector<model::user_gen_info>& players, unsigned long bet) {
-    auto& frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"end_game.plist", "market.plist", "game_items.plist"}) {
-        frames.addSpriteFramesWithFile(sheet);
-    }
     popup_frame::dim_and_capture(this);
     if (auto* glow = popup_frame::add_picture(
             this, won ? "end_bgs/win_light.png" : "end_bgs/lose_light.png", 1.0f)) {

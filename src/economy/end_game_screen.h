@@ -9,6 +9,7 @@
 #include "model/round_result.h"
 #include "model/user_gen_info.h"
 #include "model/user_info.h"
+#include "platform/engine/sheets_in_use.h"
 #include "widgets/info_bar/click_callback.h"
 #include "widgets/tarn_base_layer.h"
 
@@ -70,6 +71,10 @@ protected:
     EndGameScreen() = default;
 
 private:
+    // Given back when the screen goes, so that every match's end does not
+    // count one more use that nothing ever returns.
+    engine::SheetsInUse sheets{"end_game.plist", "market.plist", "game_items.plist"};
+
     // What the level bar and the tiles show after one round.
     struct experience_step {
         model::level_info standing;

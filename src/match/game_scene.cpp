@@ -15,7 +15,6 @@
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/sprite_frame_cache.h"
 #include "platform/services/log.h"
 #include "services/ad_manager.h"
 #include "services/sound_player.h"
@@ -39,10 +38,6 @@ MatchLinks& MatchLinks::installed() {
 }
 
 engine::Scene* GameScene::createScene() {
-    auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile("game_dialog_box.plist");
-    frames.addSpriteFramesWithFile("in_game.plist");
-
     GameScene* layer = GameScene::create();
     if (!layer) return nullptr;
     layer->setName("gameScene");

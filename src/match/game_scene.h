@@ -12,6 +12,7 @@
 #include "model/stat_data.h"
 #include "model/user_gen_info.h"
 #include "model/user_info.h"
+#include "platform/engine/sheets_in_use.h"
 #include "rules/ai_agent.h"
 #include "rules/mover.h"
 #include "table/board_container.h"
@@ -165,6 +166,10 @@ class GameScene : public TarnBaseLayer {
     ~GameScene() override;
 
   private:
+    // The match's own sheets, given back when it goes: a player who leaves
+    // the table does not keep them.
+    engine::SheetsInUse sheets{"game_dialog_box.plist", "in_game.plist"};
+
     // --- creation (game_scene.cpp) ----------------------------------------
     void installBackKey();
     void installAdCallbacks();
