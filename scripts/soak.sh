@@ -19,7 +19,11 @@
 #   WORK_DIR   default a new temporary folder
 # Environment: SOAK_JOBS (build jobs, default 6), SOAK_DRAW=1 to rasterise
 # every frame after all (--offscreen), at a far slower pace; SOAK_DRAW_EVERY
-# (default 3; 1 builds every frame's picture).
+# (default 3; 1 builds every frame's picture); SOAK_QUARANTINE_MB, the
+# AddressSanitizer's quarantine of freed memory (default its own, 256 MB):
+# the quarantine fills over the first matches and its filling shows as
+# growth, so a small one (16) measures the game's own growth from an earlier
+# match on, at a shorter reach for use-after-free.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-soak}
@@ -45,6 +49,7 @@ samples=$work/memory.csv
 echo "seconds,matches_started,vm_hwm_kb,vm_rss_kb" > "$samples"
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=0:log_path=$work/asan"
+[[ -n ${SOAK_QUARANTINE_MB:-} ]] && ASAN_OPTIONS+=":quarantine_size_mb=$SOAK_QUARANTINE_MB"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=0:log_path=$work/ubsan"
 "$game" "$display" --data-dir "$work/data" --frame 320x180 --ads off \
   --fast-demo --matches "$matches" --frames 16000000 --draw-every "${SOAK_DRAW_EVERY:-3}" > "$work/game.out" 2>&1 &
