@@ -54,8 +54,8 @@ TEST(AppSmokeTest, RunsHeadlessAndWritesAScreenshot) {
 }
 
 TEST(AppSmokeTest, HeadlessBuildsEveryFrameWithoutDrawingIt) {
-    // Drawing every third frame, the game reaches the same match in the same
-    // frames of its clock and builds at most a third of the pictures.
+    // Drawing every third frame, the game still reaches a match within the
+    // same frames of its clock, and builds at most a third of the pictures.
     for (const int drawEvery : {1, 3}) {
         testing_support::TempWritableDir dir;
         const std::string data = dir.path() + "data/";
