@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/picture_prefetch.h"
 #include "platform/services/log.h"
 
 namespace engine::sdl {
@@ -43,7 +44,10 @@ HeadlessRenderBackend::HeadlessRenderBackend(int width, int height)
     : width_(width), height_(height) {}
 
 TexturePtr HeadlessRenderBackend::loadTexture(const std::string& fullPath) {
-    SDL_Surface* decoded = IMG_Load(fullPath.c_str());
+    // A picture decoded ahead (the splash's logo) is taken as the drawing
+    // renderer takes it; left waiting, it would be held to the end.
+    SDL_Surface* decoded = PicturePrefetch::take(fullPath);
+    if (!decoded) decoded = IMG_Load(fullPath.c_str());
     if (!decoded) {
         log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
         return nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/sdl/picture_prefetch.h"
 #include "support/picture_file.h"
 #include "support/temp_dir.h"
 
@@ -35,6 +36,11 @@ TEST(HeadlessRenderBackendTest, HoldsPicturesAtTheirSizeAndRefusesWhatADrawingOn
     EXPECT_EQ(loaded->pixelWidth(), 24);
     EXPECT_EQ(loaded->pixelHeight(), 10);
     EXPECT_FALSE(backend.loadTexture(dir.path() + "missing.png"));
+
+    // A picture decoded ahead is taken by its texture, not held aside.
+    engine::sdl::PicturePrefetch::start(png);
+    ASSERT_TRUE(backend.loadTexture(png));
+    EXPECT_EQ(engine::sdl::PicturePrefetch::take(png), nullptr);
 
     const std::vector<std::uint32_t> pixels(6, 0xFFFFFFFF);
     const engine::TexturePtr made = backend.createTexture(3, 2, pixels.data());
