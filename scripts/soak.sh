@@ -7,9 +7,10 @@
 # offer; and with --draw-every 3, building the picture of every third frame:
 # the game's clock, actions and saves still run in frames of 1/60 s, and
 # every scene is still drawn twenty times a second of its clock, while a
-# match takes a third of the time. Samples the game's peak memory (VmHWM) as the matches finish, and at
-# the end prints the peak after 10 matches, the peak at the end, the growth
-# between them, the pace and every sanitizer report.
+# match takes a third of the time. Samples the game's peak memory (VmHWM)
+# as the matches finish, and at the end prints the peak after 10 matches,
+# the peak at the end, the growth between them, the pace and every
+# sanitizer report.
 #
 # Usage: scripts/soak.sh [BUILD_DIR] [MATCHES] [WORK_DIR]
 #   BUILD_DIR  a sanitized build (default build-soak, RelWithDebInfo with

@@ -50,11 +50,11 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
     auto mesh = std::make_shared<Mesh>();
     // The file's position index to its place among the mesh's corners.
     std::vector<int> cornerOf(positions, -1);
-    bool first = true;
     for (const tinyobj::shape_t& shape : reader.GetShapes()) {
         const auto& indices = shape.mesh.indices;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             MeshVertex face[3];
+            Vec3 at[3];
             bool usable = true;
             for (std::size_t k = 0; k < 3 && usable; ++k) {
                 const tinyobj::index_t& index = indices[i + k];
@@ -64,10 +64,10 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
                     break;
                 }
                 MeshVertex& v = face[k];
-                v.position = Vec3(attrib.vertices[3 * p], attrib.vertices[3 * p + 1],
-                                  attrib.vertices[3 * p + 2]);
-                if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) ||
-                    !std::isfinite(v.position.z)) {
+                at[k] = Vec3(attrib.vertices[3 * p], attrib.vertices[3 * p + 1],
+                             attrib.vertices[3 * p + 2]);
+                if (!std::isfinite(at[k].x) || !std::isfinite(at[k].y) ||
+                    !std::isfinite(at[k].z)) {
                     usable = false;
                     break;
                 }
@@ -89,28 +89,24 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
                 const auto p = static_cast<std::size_t>(indices[i + k].vertex_index);
                 if (cornerOf[p] < 0) {
                     cornerOf[p] = static_cast<int>(mesh->corners.size());
-                    mesh->corners.push_back(face[k].position);
+                    mesh->corners.push_back(at[k]);
                 }
                 face[k].corner = cornerOf[p];
-            }
-            for (const MeshVertex& v : face) {
-                if (first) {
-                    mesh->boundsMin = mesh->boundsMax = v.position;
-                    first = false;
-                }
-                mesh->boundsMin = Vec3(std::min(mesh->boundsMin.x, v.position.x),
-                                       std::min(mesh->boundsMin.y, v.position.y),
-                                       std::min(mesh->boundsMin.z, v.position.z));
-                mesh->boundsMax = Vec3(std::max(mesh->boundsMax.x, v.position.x),
-                                       std::max(mesh->boundsMax.y, v.position.y),
-                                       std::max(mesh->boundsMax.z, v.position.z));
-                mesh->vertices.push_back(v);
+                mesh->vertices.push_back(face[k]);
             }
         }
     }
     if (mesh->vertices.empty()) {
         error = "no triangles";
         return nullptr;
+    }
+    // The corners are exactly the positions some face uses.
+    mesh->boundsMin = mesh->boundsMax = mesh->corners.front();
+    for (const Vec3& c : mesh->corners) {
+        mesh->boundsMin = Vec3(std::min(mesh->boundsMin.x, c.x), std::min(mesh->boundsMin.y, c.y),
+                               std::min(mesh->boundsMin.z, c.z));
+        mesh->boundsMax = Vec3(std::max(mesh->boundsMax.x, c.x), std::max(mesh->boundsMax.y, c.y),
+                               std::max(mesh->boundsMax.z, c.z));
     }
     return mesh;
 }

@@ -9,11 +9,12 @@
 
 namespace engine {
 
+// A face's corner: where it lies (its place in Mesh::corners) and what of
+// the picture it shows.
 struct MeshVertex {
-    Vec3 position;
+    int corner = 0;
     Vec3 normal;
     float u = 0, v = 0;  // v = 0 at the top of the picture
-    int corner = 0;      // index of its position in Mesh::corners
 };
 
 // Triangles of a Wavefront OBJ file, three vertices per face, counter-

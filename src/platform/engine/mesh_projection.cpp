@@ -11,14 +11,12 @@ namespace {
 // new triangles.
 bool same(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
-bool same(Color4B a, Color4B b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 }  // namespace
 
 bool MeshProjection::madeFrom(const Inputs& inputs) const {
     return kept_ && inputs_.mesh == inputs.mesh && same(inputs_.transform, inputs.transform) &&
            same(inputs_.viewProjection, inputs.viewProjection) && same(inputs_.view, inputs.view) &&
-           inputs_.viewport == inputs.viewport && same(inputs_.color, inputs.color) &&
+           inputs_.viewport == inputs.viewport && inputs_.color == inputs.color &&
            inputs_.lights == inputs.lights;
 }
 

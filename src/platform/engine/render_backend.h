@@ -9,6 +9,7 @@ namespace engine {
 
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr bool operator==(const Color4B&) const = default;
 };
 
 // An image held by the backend (a GPU texture in a window, a surface in the

@@ -44,10 +44,9 @@ HeadlessRenderBackend::HeadlessRenderBackend(int width, int height)
     : width_(width), height_(height) {}
 
 TexturePtr HeadlessRenderBackend::loadTexture(const std::string& fullPath) {
-    // A picture decoded ahead (the splash's logo) is taken as the drawing
-    // renderer takes it; left waiting, it would be held to the end.
-    SDL_Surface* decoded = PicturePrefetch::take(fullPath);
-    if (!decoded) decoded = IMG_Load(fullPath.c_str());
+    // Taken as the drawing renderer takes it: a picture decoded ahead (the
+    // splash's logo) left waiting would be held to the end.
+    SDL_Surface* decoded = PicturePrefetch::takeOrLoad(fullPath);
     if (!decoded) {
         log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
         return nullptr;

@@ -70,6 +70,11 @@ SDL_Surface* PicturePrefetch::take(const std::string& fullPath) {
     return job->finish();
 }
 
+SDL_Surface* PicturePrefetch::takeOrLoad(const std::string& fullPath) {
+    if (SDL_Surface* ready = take(fullPath)) return ready;
+    return IMG_Load(fullPath.c_str());
+}
+
 void PicturePrefetch::discardAll() {
     std::map<std::string, std::unique_ptr<Job>> left;
     {

@@ -17,6 +17,9 @@ class PicturePrefetch {
     // The decoded picture of a path started before, once it is ready; null
     // when none was started or it could not be read. The caller owns it.
     static SDL_Surface* take(const std::string& fullPath);
+    // What every renderer loads a picture with: the one decoded ahead, else
+    // the file read now; null when it cannot be read. The caller owns it.
+    static SDL_Surface* takeOrLoad(const std::string& fullPath);
     // Frees the pictures no texture took (after waiting for their decoding).
     static void discardAll();
 };

@@ -93,8 +93,7 @@ TexturePtr SdlRenderBackend::wrapSurface(SDL_Surface* surface, const std::string
 }
 
 TexturePtr SdlRenderBackend::loadTexture(const std::string& fullPath) {
-    SDL_Surface* loaded = PicturePrefetch::take(fullPath);
-    if (!loaded) loaded = IMG_Load(fullPath.c_str());
+    SDL_Surface* loaded = PicturePrefetch::takeOrLoad(fullPath);
     if (!loaded) {
         log("image unreadable: %s (%s)", fullPath.c_str(), IMG_GetError());
         return nullptr;
