@@ -1,5 +1,6 @@
 #include "command_flags.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,6 +37,33 @@ double CommandFlags::number(const std::string& name, double fallback, double low
     const double value = std::strtod(text, &end);
     if (end == text || *end != '\0' || !(value >= low && value <= high)) {
         bad_.push_back(name + " " + found->second);
+        return fallback;
+    }
+    return value;
+}
+
+int CommandFlags::count(const std::string& name, int fallback, int low, int high) {
+    return static_cast<int>(whole(name, fallback, low, high));
+}
+
+long CommandFlags::longCount(const std::string& name, long fallback, long low, long high) {
+    return static_cast<long>(whole(name, static_cast<double>(fallback), static_cast<double>(low),
+                                   static_cast<double>(high)));
+}
+
+bool CommandFlags::onOff(const std::string& name, bool fallback) {
+    return whole(name, fallback ? 1 : 0, 0, 1) == 1;
+}
+
+std::uint32_t CommandFlags::seed(const std::string& name, std::uint32_t fallback) {
+    return static_cast<std::uint32_t>(whole(name, fallback, 0, 4294967295.0));
+}
+
+double CommandFlags::whole(const std::string& name, double fallback, double low, double high) {
+    const std::size_t badBefore = bad_.size();
+    const double value = number(name, fallback, low, high);
+    if (bad_.size() == badBefore && value != std::floor(value)) {
+        bad_.push_back(name + " " + values_[name]);
         return fallback;
     }
     return value;

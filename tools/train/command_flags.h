@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,15 @@ class CommandFlags {
     // A number within [low, high]; a missing flag gives `fallback`, a
     // malformed or out-of-range one marks the flags as bad.
     double number(const std::string& name, double fallback, double low, double high);
+    // A whole number within [low, high], checked as `number` is; a fraction
+    // is refused rather than cut.
+    int count(const std::string& name, int fallback, int low, int high);
+    // The same for counts of games, batches or positions, which outgrow int.
+    long longCount(const std::string& name, long fallback, long low, long high);
+    // "0" or "1".
+    bool onOff(const std::string& name, bool fallback);
+    // A dice or weight seed: any 32-bit whole number.
+    std::uint32_t seed(const std::string& name, std::uint32_t fallback);
 
     // "" when every flag was used and well formed, else what was wrong.
     std::string problems() const;
@@ -28,6 +38,8 @@ class CommandFlags {
     bool ready(const char* command, bool required, const char* need) const;
 
   private:
+    double whole(const std::string& name, double fallback, double low, double high);
+
     std::map<std::string, std::string> values_;
     std::map<std::string, bool> used_;
     std::vector<std::string> bad_;

@@ -13,11 +13,11 @@ namespace train {
 
 int runDuelCommand(CommandFlags& flags) {
     const std::string netPath = flags.text("--net");
-    const int plies = static_cast<int>(flags.number("--plies", 1, 0, 2));
-    const int filterWidth = static_cast<int>(flags.number("--filter", 4, 1, 64));
-    const int pairs = static_cast<int>(flags.number("--pairs", 500, 1, 1e7));
-    const auto seed = static_cast<std::uint32_t>(flags.number("--seed", 20261223, 0, 4294967295.0));
-    const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
+    const int plies = flags.count("--plies", 1, 0, 2);
+    const int filterWidth = flags.count("--filter", 4, 1, 64);
+    const int pairs = flags.count("--pairs", 500, 1, 10000000);
+    const auto seed = flags.seed("--seed", 20261223);
+    const int threads = flags.count("--threads", 1, 1, 64);
     if (!flags.ready("duel", !netPath.empty(), "--net FILE is needed")) {
         return 2;
     }

@@ -29,16 +29,15 @@ int runFitCommand(CommandFlags& flags) {
     const std::string outDir = flags.text("--out");
     const std::string initPath = flags.text("--init");
     const std::string setPath = flags.text("--set");
-    const int hidden = static_cast<int>(flags.number("--hidden", 0, 0, 4096));
+    const int hidden = flags.count("--hidden", 0, 0, 4096);
     FitSettings settings;
     const bool epochsGiven = flags.has("--epochs");
-    settings.epochs = static_cast<int>(flags.number("--epochs", settings.epochs, 1, 1000));
+    settings.epochs = flags.count("--epochs", settings.epochs, 1, 1000);
     settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
     settings.alphaFinal =
         static_cast<float>(flags.number("--alpha-final", settings.alphaFinal, 0, 10));
-    settings.mirror = flags.number("--mirror", 1, 0, 1) == 1;
-    settings.seed =
-        static_cast<std::uint32_t>(flags.number("--seed", settings.seed, 0, 4294967295.0));
+    settings.mirror = flags.onOff("--mirror", true);
+    settings.seed = flags.seed("--seed", settings.seed);
     const std::string loss = flags.text("--loss", "squared");
     settings.loss =
         loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy : TdNetwork::Loss::SquaredError;
@@ -46,10 +45,9 @@ int runFitCommand(CommandFlags& flags) {
         static_cast<float>(flags.number("--rank-weight", settings.rankWeight, 0, 1000));
     settings.rankTemperature =
         static_cast<float>(flags.number("--rank-temperature", settings.rankTemperature, 0, 10));
-    const int evalPairs = static_cast<int>(flags.number("--eval-pairs", 500, 0, 1e7));
-    const auto evalSeed =
-        static_cast<std::uint32_t>(flags.number("--eval-seed", 20261223, 0, 4294967295.0));
-    const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
+    const int evalPairs = flags.count("--eval-pairs", 500, 0, 10000000);
+    const auto evalSeed = flags.seed("--eval-seed", 20261223);
+    const int threads = flags.count("--threads", 1, 1, 64);
     if (!flags.ready(
             "fit",
             !dataList.empty() && !outDir.empty() &&

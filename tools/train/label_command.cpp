@@ -42,27 +42,22 @@ int runLabelCommand(CommandFlags& flags) {
     const std::string netPath = flags.text("--net");
     const std::string outDir = flags.text("--out");
     LabelSettings settings;
-    settings.batches = static_cast<long>(flags.number("--batches", settings.batches, 1, 1e9));
-    settings.gamesPerBatch =
-        static_cast<int>(flags.number("--games-per-batch", settings.gamesPerBatch, 1, 1e6));
-    settings.plies = static_cast<int>(flags.number("--plies", settings.plies, 0, 3));
-    settings.filterWidth = static_cast<int>(flags.number("--filter", settings.filterWidth, 1, 64));
-    settings.seed =
-        static_cast<std::uint32_t>(flags.number("--seed", settings.seed, 0, 4294967295.0));
+    settings.batches = flags.longCount("--batches", settings.batches, 1, 1000000000L);
+    settings.gamesPerBatch = flags.count("--games-per-batch", settings.gamesPerBatch, 1, 1000000);
+    settings.plies = flags.count("--plies", settings.plies, 0, 3);
+    settings.filterWidth = flags.count("--filter", settings.filterWidth, 1, 64);
+    settings.seed = flags.seed("--seed", settings.seed);
     settings.raceShare = static_cast<float>(flags.number("--race-share", settings.raceShare, 0, 1));
     settings.exploration =
         static_cast<float>(flags.number("--exploration", settings.exploration, 0, 1));
-    settings.rolloutPlies =
-        static_cast<int>(flags.number("--rollout-plies", settings.rolloutPlies, 0, 200));
-    settings.rolloutTrials =
-        static_cast<int>(flags.number("--rollout-trials", settings.rolloutTrials, 1, 1000));
+    settings.rolloutPlies = flags.count("--rollout-plies", settings.rolloutPlies, 0, 200);
+    settings.rolloutTrials = flags.count("--rollout-trials", settings.rolloutTrials, 1, 1000);
     settings.keepShare =
         static_cast<float>(flags.number("--keep-share", settings.keepShare, 0.001, 1));
-    settings.candidates =
-        static_cast<int>(flags.number("--candidates", settings.candidates, 0, 1000));
+    settings.candidates = flags.count("--candidates", settings.candidates, 0, 1000);
     settings.randomCandidates =
-        static_cast<int>(flags.number("--random-candidates", settings.randomCandidates, 0, 1000));
-    const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
+        flags.count("--random-candidates", settings.randomCandidates, 0, 1000);
+    const int threads = flags.count("--threads", 1, 1, 64);
     if (!flags.ready("label", !netPath.empty() && !outDir.empty(),
                      "--net FILE and --out DIR are needed")) {
         return 2;

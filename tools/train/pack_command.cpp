@@ -13,8 +13,9 @@ namespace train {
 int runPackCommand(CommandFlags& flags) {
     const std::string dataList = flags.text("--data");
     const std::string outPath = flags.text("--out");
-    const bool contactOnly = flags.number("--contact-only", 1, 0, 1) == 1;
-    const auto limit = static_cast<std::size_t>(flags.number("--limit", 1e9, 1, 1e9));
+    const bool contactOnly = flags.onOff("--contact-only", true);
+    const auto limit =
+        static_cast<std::size_t>(flags.longCount("--limit", 1000000000L, 1, 1000000000L));
     if (!flags.ready("pack", !dataList.empty() && !outPath.empty(),
                      "--data DIR and --out FILE are needed")) {
         return 2;

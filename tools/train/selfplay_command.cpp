@@ -29,24 +29,21 @@ constexpr int kGamesPerThread = 4;
 int runSelfplayCommand(CommandFlags& flags) {
     const std::string outDir = flags.text("--out");
     TrainerSettings settings;
-    settings.hidden = static_cast<int>(flags.number("--hidden", settings.hidden, 1, 1024));
+    settings.hidden = flags.count("--hidden", settings.hidden, 1, 1024);
     settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
     settings.alphaFinal =
         static_cast<float>(flags.number("--alpha-final", settings.alphaFinal, 0, 10));
     settings.alphaDecayGames =
-        static_cast<long>(flags.number("--alpha-decay-games", settings.alphaDecayGames, 0, 1e12));
-    settings.seed =
-        static_cast<std::uint32_t>(flags.number("--seed", settings.seed, 0, 4294967295.0));
-    settings.mirror = flags.number("--mirror", 0, 0, 1) == 1;
+        flags.longCount("--alpha-decay-games", settings.alphaDecayGames, 0, 1000000000000L);
+    settings.seed = flags.seed("--seed", settings.seed);
+    settings.mirror = flags.onOff("--mirror", false);
     const bool scheduleGiven = flags.has("--alpha") || flags.has("--alpha-final") ||
                                flags.has("--alpha-decay-games") || flags.has("--mirror");
-    const auto games = static_cast<long>(flags.number("--games", 1000, 0, 1e12));
-    const auto checkpointEvery =
-        static_cast<long>(flags.number("--checkpoint-every", 10000, 1, 1e12));
-    const int evalPairs = static_cast<int>(flags.number("--eval-pairs", 200, 0, 1e7));
-    const auto evalSeed =
-        static_cast<std::uint32_t>(flags.number("--eval-seed", 20261223, 0, 4294967295.0));
-    const int threads = static_cast<int>(flags.number("--threads", 1, 1, 64));
+    const auto games = flags.longCount("--games", 1000, 0, 1000000000000L);
+    const auto checkpointEvery = flags.longCount("--checkpoint-every", 10000, 1, 1000000000000L);
+    const int evalPairs = flags.count("--eval-pairs", 200, 0, 10000000);
+    const auto evalSeed = flags.seed("--eval-seed", 20261223);
+    const int threads = flags.count("--threads", 1, 1, 64);
     if (!flags.ready("selfplay", !outDir.empty(), "--out DIR is needed")) {
         return 2;
     }
