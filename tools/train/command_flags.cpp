@@ -62,8 +62,9 @@ std::uint32_t CommandFlags::seed(const std::string& name, std::uint32_t fallback
 double CommandFlags::whole(const std::string& name, double fallback, double low, double high) {
     const std::size_t badBefore = bad_.size();
     const double value = number(name, fallback, low, high);
-    if (bad_.size() == badBefore && value != std::floor(value)) {
-        bad_.push_back(name + " " + values_[name]);
+    const auto given = values_.find(name);
+    if (given != values_.end() && bad_.size() == badBefore && value != std::floor(value)) {
+        bad_.push_back(name + " " + given->second);
         return fallback;
     }
     return value;
