@@ -130,8 +130,10 @@ std::optional<std::vector<pending_save>> parse_pending_saves(const std::string& 
     rapidjson::Document root;
     root.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (root.HasParseError() || !root.IsObject()) return std::nullopt;
-    const auto list = root.FindMember("saves");
-    if (list == root.MemberEnd() || !list->value.IsArray()) return std::nullopt;
+    // Const iterators: clang reads C++20's reversed == on mutable ones as ambiguous.
+    const rapidjson::Document& stored = root;
+    const auto list = stored.FindMember("saves");
+    if (list == stored.MemberEnd() || !list->value.IsArray()) return std::nullopt;
     std::vector<pending_save> saves;
     for (const rapidjson::Value& entry : list->value.GetArray()) {
         if (!entry.IsObject()) return std::nullopt;

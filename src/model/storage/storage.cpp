@@ -25,8 +25,7 @@ void rwfile::writeFile(const std::string& path, const std::string& data) {
 }
 
 std::string rwfile::readFile(const std::string& path) {
-    std::optional<std::string> queued = engine::queuedDocument(path);
-    return queued ? std::move(*queued) : engine::FileUtils::readWholeFile(path);
+    return engine::readDocumentInOrder(path);
 }
 
 std::string rwfile::encryptDecrypt(const std::string& data) {

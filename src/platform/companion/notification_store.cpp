@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 
 namespace companion {
@@ -37,7 +37,7 @@ std::string NotificationStore::filePath() {
 
 std::vector<NotificationStore::Notification> NotificationStore::load() {
     std::vector<Notification> notifications;
-    const std::string content = engine::FileUtils::readWholeFile(filePath());
+    const std::string content = engine::readDocumentInOrder(filePath());
     rapidjson::Document document;
     document.Parse(content.data(), content.size());
     if (document.HasParseError() || !document.IsObject()) return notifications;
@@ -74,7 +74,7 @@ void NotificationStore::save(const std::vector<Notification>& notifications) {
     }
     writer.EndArray();
     writer.EndObject();
-    engine::saveDocument(filePath(), {buffer.GetString(), buffer.GetSize()});
+    engine::saveDocumentInOrder(filePath(), {buffer.GetString(), buffer.GetSize()});
 }
 
 void NotificationStore::show(int id, const std::string& text, std::int64_t due) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/services/document_saving.h"
+#include "platform/services/file_utils.h"
 
 namespace engine {
 
@@ -150,6 +151,11 @@ void queueDocumentWrites(std::vector<QueuedDocument> documents, std::function<vo
 
 std::optional<std::string> queuedDocument(const std::string& fullPath) {
     return SavingQueue::instance().latest(fullPath);
+}
+
+std::string readDocumentInOrder(const std::string& fullPath) {
+    std::optional<std::string> queued = queuedDocument(fullPath);
+    return queued ? std::move(*queued) : FileUtils::readWholeFile(fullPath);
 }
 
 void flushDocumentSaves() {

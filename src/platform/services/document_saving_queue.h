@@ -36,6 +36,10 @@ void queueDocumentWrites(std::vector<QueuedDocument> documents, std::function<vo
 // The content the last queued write still to be done gives `fullPath`.
 std::optional<std::string> queuedDocument(const std::string& fullPath);
 
+// The document at `fullPath` as the queued writes leave it: their last
+// content for it, else the file (empty when there is none).
+std::string readDocumentInOrder(const std::string& fullPath);
+
 // Returns once every write queued before the call is done.
 void flushDocumentSaves();
 

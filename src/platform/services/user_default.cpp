@@ -4,7 +4,7 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
-#include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ void UserDefault::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
-    const std::string text = FileUtils::readWholeFile(filePath());
+    const std::string text = readDocumentInOrder(filePath());
     if (text.empty()) return;
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
@@ -63,7 +63,7 @@ void UserDefault::save() const {
         }
     }
     writer.EndObject();
-    saveDocument(filePath(), {buffer.GetString(), buffer.GetSize()});
+    saveDocumentInOrder(filePath(), {buffer.GetString(), buffer.GetSize()});
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) {

@@ -7,8 +7,10 @@
 namespace engine {
 
 // The persistent key-value store. Values live in "UserDefault.json" in the
-// writable directory; every set writes the whole store by atomic
-// replacement, so a crash never loses more than the change in flight.
+// writable directory; every set hands the whole store to the document
+// writer (an atomic replace there, in order with the other documents'
+// saves), so the frame never waits for the disk and a crash loses at most
+// the changes still queued. Reads see the queued store.
 // A damaged store file reads as empty.
 class UserDefault {
 public:

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +18,9 @@ class NotificationStoreTest : public ::testing::Test {
   protected:
     testing_support::TempWritableDir dir;
 
+    // Over the saves still queued, as a damage done to the file after them.
     static void writeDocument(const std::string& content) {
+        engine::flushDocumentSaves();
         ASSERT_TRUE(engine::FileUtils::writeFileAtomically(NotificationStore::filePath(), content));
     }
 };
@@ -36,6 +39,7 @@ TEST_F(NotificationStoreTest, ShowReplacesByIdAndCancelRemovesById) {
 
 TEST_F(NotificationStoreTest, TheDocumentIsPlainJsonWithNothingLeftBeside) {
     NotificationStore::show(2, "Don't \"forget\" — ünïcode", 1766476800);
+    engine::flushDocumentSaves();
     rapidjson::Document document;
     document.Parse(engine::FileUtils::readWholeFile(NotificationStore::filePath()).c_str());
     ASSERT_TRUE(document.IsObject());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "platform/services/user_default.h"
@@ -44,6 +45,7 @@ TEST_F(DocumentSaving, AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailin
     ASSERT_TRUE(engine::saveDocument(doc, "old"));
     engine::UserDefault::getInstance().setIntegerForKey("coins", 1);
     const std::string store = dir.path() + "UserDefault.json";
+    engine::flushDocumentSaves();
     const std::string storedBefore = FileUtils::readWholeFile(store);
     const std::string big(64 * 1024, 'x');
     const rlim_t room = 1024;
@@ -54,6 +56,7 @@ TEST_F(DocumentSaving, AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailin
         for (int i = 0; i < 5; ++i) {
             engine::UserDefault::getInstance().setStringForKey("name", big);
         }
+        engine::flushDocumentSaves();
         outcomes += '|' + FileUtils::readWholeFile(doc) + '|';
         testing_support::liftFileSizeLimit();
         outcomes += engine::saveDocument(doc, "new") ? 't' : 'f';

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "support/temp_dir.h"
 
@@ -25,6 +28,30 @@ TEST(UserDefault, ValuesPersistAcrossReload) {
     store.deleteValueForKey("gift");
     store.reload();
     EXPECT_FALSE(store.getBoolForKey("gift"));
+}
+
+// The store is written on the document writer: while it is held up, the
+// file still has the old store, and a reload reads the queued one.
+TEST(UserDefault, AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore) {
+    testing_support::TempWritableDir dir;
+    auto& store = UserDefault::getInstance();
+    store.setIntegerForKey("count", 1);
+    engine::flushDocumentSaves();
+    const std::string path = dir.path() + "UserDefault.json";
+    const std::string written = FileUtils::readWholeFile(path);
+
+    std::promise<void> release;
+    engine::queueDocumentWrites({}, [held = release.get_future().share()] { held.wait(); });
+    store.setIntegerForKey("count", 2);
+    store.reload();
+    EXPECT_EQ(store.getIntegerForKey("count"), 2);
+    EXPECT_EQ(FileUtils::readWholeFile(path), written);
+    release.set_value();
+
+    engine::flushDocumentSaves();
+    EXPECT_NE(FileUtils::readWholeFile(path), written);
+    store.reload();
+    EXPECT_EQ(store.getIntegerForKey("count"), 2);
 }
 
 TEST(UserDefault, DamagedStoreReadsAsEmptyAndMistypedValuesAsDefault) {
