@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "duel.h"
+#include "label_run.h"
 #include "level_picker.h"
 #include "money_game.h"
 #include "network_average.h"
 #include "pubeval.h"
 #include "selfplay_trainer.h"
 #include "sparse_features.h"
+#include "supervised_trainer.h"
 #include "support/temp_dir.h"
 #include "td_network.h"
 
@@ -192,6 +198,154 @@ TEST(TrainerAverage, AveragesEveryWeightOfNetworksOfOneLayout) {
     EXPECT_NE(train::averageFannFiles({a, small}, mean), "");
     EXPECT_NE(train::averageFannFiles({a, dir.path() + "missing.net"}, mean), "");
     EXPECT_NE(train::averageFannFiles({}, mean), "");
+}
+
+// Labels of a few games: with candidates, runs of a turn's positions for
+// the turn loss.
+std::vector<train::LabelledPosition> fitData(int candidates) {
+    train::LabelSettings labelling;
+    labelling.seed = 4;
+    labelling.gamesPerBatch = 3;
+    labelling.candidates = candidates;
+    labelling.randomCandidates = candidates > 0 ? 1 : 0;
+    return train::labelBatch(train::TdNetwork(8, 9), labelling, 0);
+}
+
+std::string weightBytes(const train::TdNetwork& net) {
+    std::ostringstream out;
+    EXPECT_TRUE(net.save(out));
+    return out.str();
+}
+
+train::FitSettings batchedFit(bool turns) {
+    train::FitSettings settings;
+    settings.epochs = 3;
+    settings.alpha = 0.05f;
+    settings.alphaFinal = 0.02f;
+    settings.seed = 7;
+    settings.batch = 6;
+    if (turns) {
+        settings.loss = train::TdNetwork::Loss::CrossEntropy;
+        settings.rankWeight = 4.0f;
+        settings.rankTemperature = 0.05f;
+    }
+    return settings;
+}
+
+TEST(SupervisedMinibatches, WeightsDoNotDependOnTheThreadsAndTheFitLearns) {
+    const train::TdNetwork start(8, 6);
+    for (const bool turns : {false, true}) {
+        SCOPED_TRACE(turns ? "turn loss" : "positions");
+        const std::vector<train::LabelledPosition> data = fitData(turns ? 3 : 0);
+        const train::FitSettings settings = batchedFit(turns);
+        std::string oneThread;
+        for (const int threads : {1, 3, 4}) {
+            train::SupervisedTrainer trainer(start, settings);
+            trainer.setThreads(threads);
+            for (int e = 0; e < settings.epochs; ++e) trainer.runEpoch(data);
+            const std::string weights = weightBytes(trainer.network());
+            if (threads == 1) {
+                oneThread = weights;
+                // The batched fit learns, and is not the sequential one.
+                const double before = train::errorOn(start, data).outcomeMse;
+                EXPECT_LT(train::errorOn(trainer.network(), data).outcomeMse, 0.7 * before);
+                train::FitSettings sequential = settings;
+                sequential.batch = 1;
+                train::SupervisedTrainer plain(start, sequential);
+                for (int e = 0; e < settings.epochs; ++e) plain.runEpoch(data);
+                EXPECT_NE(weightBytes(plain.network()), weights);
+            } else {
+                EXPECT_EQ(weights, oneThread) << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST(SupervisedMinibatches, AMinibatchAddsTheStepsOfItsPositionsAtItsStartingWeights) {
+    const std::vector<train::LabelledPosition> data = fitData(0);
+    const train::TdNetwork start(8, 6);
+    train::FitSettings settings;
+    settings.epochs = 1;
+    settings.alpha = 0.05f;
+    settings.batch = static_cast<int>(data.size());
+    train::SupervisedTrainer trainer(start, settings);
+    trainer.setThreads(4);
+    const double mse = trainer.runEpoch(data);
+
+    // The minibatch is the whole set: every step, of each position and of
+    // its mirror, and every error counted is the start's.
+    train::TdNetwork summed = start;
+    summed.zeroWeights();
+    double squares = 0.0;
+    for (const train::LabelledPosition& p : data) {
+        const train::SparseFeatures x = train::encodeKey(p.key);
+        for (const auto& [input, label] :
+             {std::pair{x, p.outcomes},
+              std::pair{train::mirrored(x), train::mirroredOutcomes(p.outcomes)}}) {
+            const train::Outcomes y = start.evaluate(input);
+            for (std::size_t k = 0; k < y.size(); ++k) {
+                const double d = y[k] - label[k];
+                squares += d * d;
+            }
+            start.learnInto(input, label, settings.alpha, summed);
+        }
+    }
+    EXPECT_NEAR(mse, squares / static_cast<double>(data.size() * 2 * train::kOutcomeCount), 1e-9);
+    train::TdNetwork expected = start;
+    expected.addWeights(summed);
+    float moved = 0.0f;
+    for (const train::LabelledPosition& p : data) {
+        const train::SparseFeatures x = train::encodeKey(p.key);
+        const train::Outcomes want = expected.evaluate(x);
+        const train::Outcomes got = trainer.network().evaluate(x);
+        for (std::size_t k = 0; k < want.size(); ++k) {
+            ASSERT_NEAR(got[k], want[k], 1e-5f);
+            moved = std::max(moved, std::abs(want[k] - start.evaluate(x)[k]));
+        }
+    }
+    EXPECT_GT(moved, 1e-3f);
+}
+
+TEST(SupervisedMinibatches, CheckpointKeepsTheBatchAndResumesLikeAStraightRun) {
+    testing_support::TempWritableDir dir;
+    const std::vector<train::LabelledPosition> data = fitData(3);
+    const train::TdNetwork start(8, 6);
+    const train::FitSettings settings = batchedFit(true);
+    train::SupervisedTrainer straight(start, settings);
+    straight.setThreads(2);
+    for (int e = 0; e < settings.epochs; ++e) straight.runEpoch(data);
+
+    const std::string path = dir.path() + "fit.bin";
+    train::SupervisedTrainer first(start, settings);
+    first.runEpoch(data);
+    ASSERT_TRUE(first.saveCheckpoint(path));
+    train::SupervisedTrainer resumed(train::TdNetwork(3, 1), train::FitSettings{});
+    ASSERT_TRUE(resumed.loadCheckpoint(path));
+    EXPECT_EQ(resumed.settings().batch, settings.batch);
+    resumed.setThreads(3);
+    while (resumed.epochsDone() < resumed.settings().epochs) resumed.runEpoch(data);
+    EXPECT_EQ(weightBytes(resumed.network()), weightBytes(straight.network()));
+
+    // A sequential fit's header is the one older checkpoints have, and it
+    // loads as batch 1; a damaged batch is refused.
+    train::FitSettings sequential;
+    sequential.epochs = 4;
+    train::SupervisedTrainer plain(start, sequential);
+    ASSERT_TRUE(plain.saveCheckpoint(path));
+    const std::string whole = engine::FileUtils::readWholeFile(path);
+    const std::size_t lineEnd = whole.find('\n');
+    EXPECT_EQ(whole.substr(0, lineEnd), "BGFIT2 4 0.01 0.001 1 1 0 0");
+    ASSERT_TRUE(resumed.loadCheckpoint(path));
+    EXPECT_EQ(resumed.settings().batch, 1);
+    for (const char* named :
+         {" batch 32", " batch 1", " batch 4097", " batch x", " batch", " size 8"}) {
+        const std::string header = whole.substr(0, lineEnd) + named;
+        ASSERT_TRUE(engine::FileUtils::writeFileAtomically(path, header + whole.substr(lineEnd)));
+        train::SupervisedTrainer reader(start, sequential);
+        const bool good = std::string(named) == " batch 32";
+        EXPECT_EQ(reader.loadCheckpoint(path), good) << named;
+        EXPECT_EQ(reader.settings().batch, good ? 32 : 1) << named;
+    }
 }
 
 TEST(TrainerCheckpoint, DamagedCheckpointIsRefused) {

@@ -6,6 +6,11 @@
 // of the trainer's layout), widened to --hidden units when that is larger;
 // a resumed run keeps its settings, but for --epochs, which extends it (the
 // learning rate then falls over the new count).
+//
+// --batch N learns N turns (with the turn loss, else positions) of the
+// shuffled order at once, their steps computed with the same weights on
+// --threads threads; the weights do not depend on the thread count. Batch 1,
+// the default, is the sequential fit, one step after the other.
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +50,7 @@ int runFitCommand(CommandFlags& flags) {
         static_cast<float>(flags.number("--rank-weight", settings.rankWeight, 0, 1000));
     settings.rankTemperature =
         static_cast<float>(flags.number("--rank-temperature", settings.rankTemperature, 0, 10));
+    settings.batch = flags.count("--batch", settings.batch, 1, SupervisedTrainer::kMaxBatch);
     const int evalPairs = flags.count("--eval-pairs", 500, 0, 10000000);
     const auto evalSeed = flags.seed("--eval-seed", 20261223);
     const int threads = flags.count("--threads", 1, 1, 64);
@@ -68,7 +74,8 @@ int runFitCommand(CommandFlags& flags) {
             std::fprintf(stderr, "bgtrain fit: cannot read %s\n", checkpointPath.c_str());
             return 1;
         }
-        log.line("resumed after epoch " + std::to_string(trainer.epochsDone()));
+        log.line("resumed after epoch " + std::to_string(trainer.epochsDone()) + " batch " +
+                 std::to_string(trainer.settings().batch) + " threads " + std::to_string(threads));
         if (epochsGiven) {
             trainer.setEpochs(settings.epochs);
             log.line("now " + std::to_string(settings.epochs) + " epochs in all");
@@ -82,8 +89,10 @@ int runFitCommand(CommandFlags& flags) {
         start = start.widened(hidden, settings.seed);
         trainer = SupervisedTrainer(start, settings);
         log.line("start from " + initPath + " hidden " + std::to_string(start.hiddenCount()) +
-                 " epochs " + std::to_string(settings.epochs));
+                 " epochs " + std::to_string(settings.epochs) + " batch " +
+                 std::to_string(settings.batch) + " threads " + std::to_string(threads));
     }
+    trainer.setThreads(threads);
 
     std::vector<LabelledPosition> data;
     std::string problem;

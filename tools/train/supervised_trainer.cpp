@@ -1,12 +1,16 @@
 #include "supervised_trainer.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <barrier>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace train {
 
@@ -42,6 +46,69 @@ std::vector<float> softmax(const std::vector<float>& equities, float temperature
     return out;
 }
 
+// The targets of one turn's positions: their labels, moved by the turn
+// loss's gradient at the network's `outputs` (not at all without a turn
+// loss); adds the squared outcome errors to `squares`.
+void turnTargets(const FitSettings& settings, const std::vector<Outcomes>& labels,
+                 const std::vector<Outcomes>& outputs, std::vector<Outcomes>& targets,
+                 double& squares) {
+    const std::size_t count = labels.size();
+    std::vector<float> equities(count);
+    std::vector<float> labelEquities(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        equities[i] = moneyEquity(outputs[i]);
+        labelEquities[i] = moneyEquity(labels[i]);
+    }
+    const float temperature = settings.rankTemperature;
+    const std::vector<float> own =
+        temperature > 0.0f ? softmax(equities, temperature) : centred(equities);
+    const std::vector<float> labelled =
+        temperature > 0.0f ? softmax(labelEquities, temperature) : centred(labelEquities);
+    // The cross-entropy of the choice chances has the gradient (own -
+    // labelled) / temperature; times temperature squared, its steps keep
+    // their size whatever the temperature.
+    const float scale = settings.rankWeight * (temperature > 0.0f ? temperature : 1.0f);
+    targets.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Outcomes& target = targets[i];
+        target = labels[i];
+        // The cross-entropy step is target - output: moving the target by
+        // the turn loss's gradient adds that gradient's step.
+        const float turnGradient = scale * (own[i] - labelled[i]);
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            const double d = outputs[i][k] - labels[i][k];
+            squares += d * d;
+            target[k] -= turnGradient * kEquityWeights[k];
+        }
+    }
+}
+
+// The rows of the network's weights shared out in `parts` ranges of about
+// equal work, each row weighed by the steps that change it: the input rows
+// of the positions' inputs are far from evenly used.
+void shareRows(const std::vector<PendingStep>& steps, std::size_t count, std::vector<int>& bounds) {
+    std::array<std::size_t, TdNetwork::kWeightRows> work{};
+    for (std::size_t s = 0; s < count; ++s) {
+        for (const SparseFeatures::Entry& entry : steps[s].inputs) ++work[entry.index];
+    }
+    // The hidden biases' and the outputs' rows take every step.
+    for (std::size_t r = TdNetwork::kWeightRows - 1 - kOutcomeCount; r < work.size(); ++r) {
+        work[r] = count;
+    }
+    const std::size_t total = std::accumulate(work.begin(), work.end(), std::size_t{0});
+    const std::size_t parts = bounds.size() - 1;
+    std::size_t done = 0;
+    int row = 0;
+    bounds[0] = 0;
+    for (std::size_t p = 1; p < parts; ++p) {
+        while (row < TdNetwork::kWeightRows && done * parts < total * p) {
+            done += work[static_cast<std::size_t>(row++)];
+        }
+        bounds[p] = row;
+    }
+    bounds[parts] = TdNetwork::kWeightRows;
+}
+
 }  // namespace
 
 SupervisedTrainer::SupervisedTrainer(const TdNetwork& start, const FitSettings& settings)
@@ -71,10 +138,14 @@ double SupervisedTrainer::runEpoch(const std::vector<LabelledPosition>& data) {
     std::vector<std::uint32_t> order(starts.size() - 1);
     std::iota(order.begin(), order.end(), 0u);
     std::shuffle(order.begin(), order.end(), rng);
-    for (const std::uint32_t t : order) {
-        learnTurn(data, starts[t], starts[t + 1], false, alpha, squares);
-        if (settings_.mirror) {
-            learnTurn(data, starts[t], starts[t + 1], true, alpha, squares);
+    if (settings_.batch > 1) {
+        squares = learnMinibatches(data, starts, order, alpha);
+    } else {
+        for (const std::uint32_t t : order) {
+            learnTurn(data, starts[t], starts[t + 1], false, alpha, squares);
+            if (settings_.mirror) {
+                learnTurn(data, starts[t], starts[t + 1], true, alpha, squares);
+            }
         }
     }
     ++epochsDone_;
@@ -88,37 +159,123 @@ void SupervisedTrainer::learnTurn(const std::vector<LabelledPosition>& data, std
     std::vector<SparseFeatures> inputs(count);
     std::vector<Outcomes> labels(count);
     std::vector<Outcomes> outputs(count);
-    std::vector<float> equities(count);
-    std::vector<float> labelEquities(count);
     for (std::size_t i = 0; i < count; ++i) {
         const LabelledPosition& p = data[begin + i];
         inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
         labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
         outputs[i] = network_.evaluate(inputs[i]);
-        equities[i] = moneyEquity(outputs[i]);
-        labelEquities[i] = moneyEquity(labels[i]);
     }
-    const float temperature = settings_.rankTemperature;
-    const std::vector<float> own =
-        temperature > 0.0f ? softmax(equities, temperature) : centred(equities);
-    const std::vector<float> labelled =
-        temperature > 0.0f ? softmax(labelEquities, temperature) : centred(labelEquities);
-    // The cross-entropy of the choice chances has the gradient (own -
-    // labelled) / temperature; times temperature squared, its steps keep
-    // their size whatever the temperature.
-    const float scale = settings_.rankWeight * (temperature > 0.0f ? temperature : 1.0f);
+    std::vector<Outcomes> targets;
+    turnTargets(settings_, labels, outputs, targets, squares);
+    // Each step sees the weights of the one before.
     for (std::size_t i = 0; i < count; ++i) {
-        Outcomes target = labels[i];
-        // The cross-entropy step is target - output: moving the target by
-        // the turn loss's gradient adds that gradient's step.
-        const float turnGradient = scale * (own[i] - labelled[i]);
-        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-            const double d = outputs[i][k] - labels[i][k];
-            squares += d * d;
-            target[k] -= turnGradient * kEquityWeights[k];
-        }
-        network_.learn(inputs[i], target, alpha, settings_.loss);
+        network_.learn(inputs[i], targets[i], alpha, settings_.loss);
     }
+}
+
+void SupervisedTrainer::prepareTurn(const std::vector<LabelledPosition>& data, std::size_t begin,
+                                    std::size_t end, float alpha, std::vector<PendingStep>& steps,
+                                    std::size_t first, double& squares) const {
+    // The scratch of one thread, kept from turn to turn.
+    thread_local std::vector<SparseFeatures> inputs;
+    thread_local std::vector<Outcomes> labels;
+    thread_local std::vector<Outcomes> outputs;
+    thread_local std::vector<Outcomes> targets;
+    const std::size_t count = end - begin;
+    inputs.resize(count);
+    labels.resize(count);
+    outputs.resize(count);
+    for (int side = 0; side < (settings_.mirror ? 2 : 1); ++side) {
+        const bool mirror = side == 1;
+        PendingStep* sideSteps = steps.data() + first + static_cast<std::size_t>(side) * count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const LabelledPosition& p = data[begin + i];
+            inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
+            labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
+            outputs[i] = network_.evaluate(inputs[i], sideSteps[i].hidden);
+        }
+        turnTargets(settings_, labels, outputs, targets, squares);
+        for (std::size_t i = 0; i < count; ++i) {
+            network_.prepareStep(inputs[i], outputs[i], targets[i], alpha, settings_.loss,
+                                 sideSteps[i]);
+        }
+    }
+}
+
+double SupervisedTrainer::learnMinibatches(const std::vector<LabelledPosition>& data,
+                                           const std::vector<std::size_t>& starts,
+                                           const std::vector<std::uint32_t>& order, float alpha) {
+    const auto batch = static_cast<std::size_t>(settings_.batch);
+    const std::size_t minibatches = (order.size() + batch - 1) / batch;
+    const std::size_t sides = settings_.mirror ? 2 : 1;
+    const int threads = threads_;
+
+    // The minibatch's steps, turn after turn: the first of each turn, and the
+    // end. Sized once for the largest minibatch.
+    std::vector<std::size_t> firstStep(batch + 1, 0);
+    std::size_t mostSteps = 0;
+    for (std::size_t b = 0; b < minibatches; ++b) {
+        std::size_t positions = 0;
+        for (std::size_t u = b * batch; u < std::min(order.size(), (b + 1) * batch); ++u) {
+            positions += starts[order[u] + 1] - starts[order[u]];
+        }
+        mostSteps = std::max(mostSteps, positions * sides);
+    }
+    std::vector<PendingStep> steps(mostSteps);
+    // Each turn's squared errors, summed in the minibatch's order after it,
+    // so the sum does not depend on which thread took which turn.
+    std::vector<double> turnSquares(batch, 0.0);
+    double squares = 0.0;
+    std::vector<int> rowBounds(static_cast<std::size_t>(threads) + 1, 0);
+
+    // Shared state, changed only between the phases by the barriers'
+    // completions (which run while every thread waits).
+    std::size_t current = 0;
+    std::size_t turns = 0;
+    std::atomic<std::size_t> nextTurn{0};
+    const auto setUp = [&]() {
+        const std::size_t from = current * batch;
+        turns = std::min(order.size(), from + batch) - from;
+        for (std::size_t u = 0; u < turns; ++u) {
+            const std::uint32_t t = order[from + u];
+            firstStep[u + 1] = firstStep[u] + (starts[t + 1] - starts[t]) * sides;
+        }
+        nextTurn.store(0, std::memory_order_relaxed);
+    };
+    const auto stepsComputed = [&]() noexcept {
+        for (std::size_t u = 0; u < turns; ++u) squares += turnSquares[u];
+        shareRows(steps, firstStep[turns], rowBounds);
+    };
+    const auto stepsAdded = [&]() noexcept {
+        if (++current < minibatches) setUp();
+    };
+    std::barrier computed(threads, stepsComputed);
+    std::barrier added(threads, stepsAdded);
+    const auto work = [&](int part) {
+        for (std::size_t b = 0; b < minibatches; ++b) {
+            // The network is only read while the steps are computed; each
+            // turn's steps and squares belong to the thread that took it.
+            for (std::size_t u = nextTurn.fetch_add(1, std::memory_order_relaxed); u < turns;
+                 u = nextTurn.fetch_add(1, std::memory_order_relaxed)) {
+                const std::uint32_t t = order[b * batch + u];
+                turnSquares[u] = 0.0;
+                prepareTurn(data, starts[t], starts[t + 1], alpha, steps, firstStep[u],
+                            turnSquares[u]);
+            }
+            computed.arrive_and_wait();
+            const auto p = static_cast<std::size_t>(part);
+            network_.addSteps(steps, firstStep[turns], rowBounds[p], rowBounds[p + 1]);
+            added.arrive_and_wait();
+        }
+    };
+    if (minibatches > 0) {
+        setUp();
+        std::vector<std::thread> pool;
+        for (int part = 1; part < threads; ++part) pool.emplace_back(work, part);
+        work(0);
+        for (std::thread& thread : pool) thread.join();
+    }
+    return squares;
 }
 
 bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
@@ -136,6 +293,11 @@ bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
     }
     if (choices) {
         header << ' ' << settings_.rankTemperature;
+    }
+    // Named, and only when there is one, so a sequential fit's header reads
+    // as it always did.
+    if (settings_.batch > 1) {
+        header << " batch " << settings_.batch;
     }
     return writeCheckpoint(path, header.str(), network_);
 }
@@ -156,7 +318,17 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
         (tag == kChoiceCheckpointTag && !(in >> settings.rankTemperature))) {
         return false;
     }
-    in.get();  // the newline before the weights
+    // The rest of the header line: named settings added since, absent from
+    // older checkpoints, whose fits were sequential.
+    std::string rest;
+    std::getline(in, rest);
+    std::istringstream named(rest);
+    for (std::string name; named >> name;) {
+        if (name != "batch" || !(named >> settings.batch) || settings.batch < 2 ||
+            settings.batch > kMaxBatch) {
+            return false;
+        }
+    }
     TdNetwork network;
     if (!network.load(in)) {
         return false;

@@ -32,6 +32,12 @@ struct FitSettings {
     // network's candidates: it weighs the few best candidates, among which
     // the choice is made, far above the rest.
     float rankTemperature = 0.0f;
+    // Units (turns with the turn loss, else positions) learnt together: the
+    // shuffled order is cut into minibatches of this many, whose steps are
+    // all computed with the weights at the minibatch's start and then added
+    // to them, so they can be computed on several threads. 1 is the plain
+    // sequential fit, one step after the other.
+    int batch = 1;
 };
 
 // Supervised training of the network on labelled positions: one gradient
@@ -39,12 +45,19 @@ struct FitSettings {
 // epoch from the seed and the epoch's number.
 class SupervisedTrainer {
   public:
+    static constexpr int kMaxBatch = 4096;
+
     SupervisedTrainer(const TdNetwork& start, const FitSettings& settings);
 
     // One pass over `data`; returns the mean squared error of the outcomes
-    // seen during the pass (before each step). With a turn loss the turns
-    // are shuffled, each learnt whole.
+    // seen during the pass (before each step; with minibatches, at each
+    // minibatch's start). With a turn loss the turns are shuffled, each
+    // learnt whole.
     double runEpoch(const std::vector<LabelledPosition>& data);
+    // The threads that share the work of a minibatch (not of the sequential
+    // fit, batch 1). The weights do not depend on their number, so it is
+    // not a setting of the fit and not kept in the checkpoint.
+    void setThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
 
     int epochsDone() const { return epochsDone_; }
     float currentAlpha() const;
@@ -63,10 +76,23 @@ class SupervisedTrainer {
     // side when `mirror`; adds the squared outcome errors to `squares`.
     void learnTurn(const std::vector<LabelledPosition>& data, std::size_t begin, std::size_t end,
                    bool mirror, float alpha, double& squares);
+    // The turns (or positions) order[..] cut into minibatches of
+    // settings_.batch, each learnt at once on threads_ threads; returns the
+    // squared outcome errors.
+    double learnMinibatches(const std::vector<LabelledPosition>& data,
+                            const std::vector<std::size_t>& starts,
+                            const std::vector<std::uint32_t>& order, float alpha);
+    // The steps of data[begin, end), and then of its mirrored positions when
+    // mirroring, with the current weights, into steps[first, ...); adds the
+    // squared outcome errors to `squares`.
+    void prepareTurn(const std::vector<LabelledPosition>& data, std::size_t begin, std::size_t end,
+                     float alpha, std::vector<PendingStep>& steps, std::size_t first,
+                     double& squares) const;
 
     FitSettings settings_;
     TdNetwork network_;
     int epochsDone_ = 0;
+    int threads_ = 1;
 };
 
 // The network's errors on labelled positions: mean absolute and root mean

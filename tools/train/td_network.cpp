@@ -15,6 +15,7 @@ namespace train {
 namespace {
 
 constexpr int kInputs = 294;
+static_assert(TdNetwork::kWeightRows == kInputs + 1 + kOutcomeCount);
 constexpr char kCheckpointMagic[8] = {'B', 'G', 'T', 'D', 'N', 'E', 'T', '1'};
 
 float logistic(float x) {
@@ -140,6 +141,61 @@ void TdNetwork::learnInto(const SparseFeatures& x, const Outcomes& target, float
         float* row = into.inputWeights_.data() + entry.index * h;
         const float v = entry.value;
         for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenDelta[j];
+    }
+}
+
+void TdNetwork::prepareStep(const SparseFeatures& x, const Outcomes& outputs,
+                            const Outcomes& target, float alpha, Loss loss,
+                            PendingStep& step) const {
+    // The arithmetic of learnInto, step for step, with the weight changes
+    // kept rather than made.
+    const auto h = static_cast<std::size_t>(hidden_);
+    const auto count = static_cast<std::size_t>(x.count);
+    step.inputs.assign(x.entries.begin(), x.entries.begin() + static_cast<std::ptrdiff_t>(count));
+    step.hiddenStep.assign(h, 0.0f);
+    float* __restrict hiddenStep = step.hiddenStep.data();
+    const float* __restrict hiddenAct = step.hidden.data();
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        const float y = outputs[k];
+        const float d =
+            loss == Loss::SquaredError ? (target[k] - y) * y * (1.0f - y) : target[k] - y;
+        const float* __restrict row = outputWeights_.data() + k * h;
+        for (std::size_t j = 0; j < h; ++j) hiddenStep[j] += d * row[j];
+        step.outputStep[k] = alpha * d;
+    }
+    for (std::size_t j = 0; j < h; ++j) {
+        hiddenStep[j] *= alpha * hiddenAct[j] * (1.0f - hiddenAct[j]);
+    }
+}
+
+void TdNetwork::addSteps(const std::vector<PendingStep>& steps, std::size_t count, int firstRow,
+                         int endRow) {
+    const auto h = static_cast<std::size_t>(hidden_);
+    const auto mine = [&](int row) { return row >= firstRow && row < endRow; };
+    const bool hiddenBiases = mine(kInputs);
+    bool outputRows[kOutcomeCount];
+    for (int k = 0; k < kOutcomeCount; ++k) outputRows[k] = mine(kInputs + 1 + k);
+    for (std::size_t s = 0; s < count; ++s) {
+        const PendingStep& step = steps[s];
+        const float* __restrict hiddenStep = step.hiddenStep.data();
+        if (hiddenBiases) {
+            float* __restrict bias = hiddenBias_.data();
+            for (std::size_t j = 0; j < h; ++j) bias[j] += hiddenStep[j];
+        }
+        const float* __restrict hiddenAct = step.hidden.data();
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            if (!outputRows[k]) continue;
+            float* __restrict row = outputWeights_.data() + k * h;
+            const float a = step.outputStep[k];
+            for (std::size_t j = 0; j < h; ++j) row[j] += a * hiddenAct[j];
+            outputBias_[k] += a;
+        }
+        for (const SparseFeatures::Entry& entry : step.inputs) {
+            if (!mine(entry.index)) continue;
+            float* __restrict row = inputWeights_.data() + entry.index * h;
+            const float v = entry.value;
+            for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenStep[j];
+        }
     }
 }
 

@@ -25,6 +25,20 @@ float moneyEquity(const Outcomes& p);
 // The same equity mapped to 0..1, the value the shipped network outputs.
 float normalisedEquity(const Outcomes& p);
 
+// One gradient step computed with a network's weights but not yet taken, so
+// that the steps of many positions can be computed at once against the same
+// weights and then added together (TdNetwork::prepareStep, addSteps).
+struct PendingStep {
+    // The inputs the step was computed for: the first-layer rows it changes.
+    std::vector<SparseFeatures::Entry> inputs;
+    // The hidden activations, and the step of the hidden biases (the step
+    // of an input row is its input value times this).
+    std::vector<float> hidden;
+    std::vector<float> hiddenStep;
+    // The steps of the output biases (times `hidden`: of the output rows).
+    Outcomes outputStep{};
+};
+
 // The trainer's own float network: 294 inputs -> hidden (logistic) -> five
 // logistic outputs. Inputs are sparse, so the first layer is stored input
 // major and only the active rows are touched in both directions.
@@ -53,6 +67,24 @@ class TdNetwork {
                    Loss loss = Loss::SquaredError) const;
     void zeroWeights();
     void addWeights(const TdNetwork& delta);
+
+    // The step `learn` would take on `x` towards `target`, kept in `step`
+    // instead: `outputs` and step.hidden must come from evaluate(x,
+    // step.hidden) with these weights, which spares the second evaluation
+    // `learn` makes.
+    void prepareStep(const SparseFeatures& x, const Outcomes& outputs, const Outcomes& target,
+                     float alpha, Loss loss, PendingStep& step) const;
+    // The weights in rows of hiddenCount() (the output biases go with their
+    // rows): the 294 input rows of the first layer, the hidden biases, then
+    // the five outputs' rows. Every step changes the last six; an input row
+    // only when the step's position sets that input.
+    static constexpr int kWeightRows = 294 + 1 + kOutcomeCount;
+    // Adds steps[0, count), in that order, to the rows [firstRow, endRow).
+    // Calls for disjoint ranges, one per thread, change disjoint weights, and
+    // each weight takes its steps in the same order however the rows are
+    // shared out, so the sum does not depend on it.
+    void addSteps(const std::vector<PendingStep>& steps, std::size_t count, int firstRow,
+                  int endRow);
 
     // The binary checkpoint format of the trainer (weights only).
     bool save(std::ostream& out) const;
