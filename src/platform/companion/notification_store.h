@@ -11,9 +11,9 @@ namespace companion {
 //   {"notifications": [{"id": 1, "text": "...", "due": 1766476800}, ...]}
 // with the due time in seconds since the epoch. Every change hands the whole
 // document to the document writer, which replaces it atomically in order
-// with the other saves; reads see the queued document. A damaged or missing document reads as no
-// notifications; entries with missing or mistyped members, and repeats of an
-// id, are dropped.
+// with the other saves; reads see the queued document. A damaged or missing
+// document reads as no notifications; entries with missing or mistyped
+// members, and repeats of an id, are dropped.
 class NotificationStore {
   public:
     static constexpr const char* kFileName = "notifications.json";
