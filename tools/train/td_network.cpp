@@ -112,43 +112,20 @@ void TdNetwork::learn(const SparseFeatures& x, const Outcomes& target, float alp
 
 void TdNetwork::learnInto(const SparseFeatures& x, const Outcomes& target, float alpha,
                           TdNetwork& into, Loss loss) const {
-    std::vector<float> hiddenAct;
-    const Outcomes y = evaluate(x, hiddenAct);
-    const auto h = static_cast<std::size_t>(hidden_);
-    std::array<float, kOutcomeCount> delta{};
-    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-        delta[k] = loss == Loss::SquaredError ? (target[k] - y[k]) * y[k] * (1.0f - y[k])
-                                              : target[k] - y[k];
-    }
-    // Each weight is read before it is changed, so `into` may be this network.
-    std::vector<float> hiddenDelta(h, 0.0f);
-    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-        const float* row = outputWeights_.data() + k * h;
-        float* updatedRow = into.outputWeights_.data() + k * h;
-        const float d = delta[k];
-        for (std::size_t j = 0; j < h; ++j) {
-            hiddenDelta[j] += d * row[j];
-            updatedRow[j] += alpha * d * hiddenAct[j];
-        }
-        into.outputBias_[k] += alpha * d;
-    }
-    for (std::size_t j = 0; j < h; ++j) {
-        hiddenDelta[j] *= alpha * hiddenAct[j] * (1.0f - hiddenAct[j]);
-        into.hiddenBias_[j] += hiddenDelta[j];
-    }
-    for (int e = 0; e < x.count; ++e) {
-        const auto& entry = x.entries[static_cast<std::size_t>(e)];
-        float* row = into.inputWeights_.data() + entry.index * h;
-        const float v = entry.value;
-        for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenDelta[j];
-    }
+    // Kept from step to step, so the step's buffers are not allocated anew.
+    thread_local PendingStep step;
+    const Outcomes y = evaluate(x, step.hidden);
+    prepareStep(x, y, target, alpha, loss, step);
+    // The step is computed whole before it is added, so `into` may be this
+    // network.
+    into.addStep(step, 0, kWeightRows);
 }
 
 void TdNetwork::prepareStep(const SparseFeatures& x, const Outcomes& outputs,
                             const Outcomes& target, float alpha, Loss loss,
                             PendingStep& step) const {
-    // The arithmetic of learnInto, step for step, with the weight changes
-    // kept rather than made.
+    // Every change is computed from the weights as they are, before any is
+    // made.
     const auto h = static_cast<std::size_t>(hidden_);
     const auto count = static_cast<std::size_t>(x.count);
     step.inputs.assign(x.entries.begin(), x.entries.begin() + static_cast<std::ptrdiff_t>(count));
@@ -170,32 +147,30 @@ void TdNetwork::prepareStep(const SparseFeatures& x, const Outcomes& outputs,
 
 void TdNetwork::addSteps(const std::vector<PendingStep>& steps, std::size_t count, int firstRow,
                          int endRow) {
+    for (std::size_t s = 0; s < count; ++s) addStep(steps[s], firstRow, endRow);
+}
+
+void TdNetwork::addStep(const PendingStep& step, int firstRow, int endRow) {
     const auto h = static_cast<std::size_t>(hidden_);
     const auto mine = [&](int row) { return row >= firstRow && row < endRow; };
-    const bool hiddenBiases = mine(kInputs);
-    bool outputRows[kOutcomeCount];
-    for (int k = 0; k < kOutcomeCount; ++k) outputRows[k] = mine(kInputs + 1 + k);
-    for (std::size_t s = 0; s < count; ++s) {
-        const PendingStep& step = steps[s];
-        const float* __restrict hiddenStep = step.hiddenStep.data();
-        if (hiddenBiases) {
-            float* __restrict bias = hiddenBias_.data();
-            for (std::size_t j = 0; j < h; ++j) bias[j] += hiddenStep[j];
-        }
-        const float* __restrict hiddenAct = step.hidden.data();
-        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-            if (!outputRows[k]) continue;
-            float* __restrict row = outputWeights_.data() + k * h;
-            const float a = step.outputStep[k];
-            for (std::size_t j = 0; j < h; ++j) row[j] += a * hiddenAct[j];
-            outputBias_[k] += a;
-        }
-        for (const SparseFeatures::Entry& entry : step.inputs) {
-            if (!mine(entry.index)) continue;
-            float* __restrict row = inputWeights_.data() + entry.index * h;
-            const float v = entry.value;
-            for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenStep[j];
-        }
+    const float* __restrict hiddenStep = step.hiddenStep.data();
+    if (mine(kInputs)) {
+        float* __restrict bias = hiddenBias_.data();
+        for (std::size_t j = 0; j < h; ++j) bias[j] += hiddenStep[j];
+    }
+    const float* __restrict hiddenAct = step.hidden.data();
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        if (!mine(kInputs + 1 + static_cast<int>(k))) continue;
+        float* __restrict row = outputWeights_.data() + k * h;
+        const float a = step.outputStep[k];
+        for (std::size_t j = 0; j < h; ++j) row[j] += a * hiddenAct[j];
+        outputBias_[k] += a;
+    }
+    for (const SparseFeatures::Entry& entry : step.inputs) {
+        if (!mine(entry.index)) continue;
+        float* __restrict row = inputWeights_.data() + entry.index * h;
+        const float v = entry.value;
+        for (std::size_t j = 0; j < h; ++j) row[j] += v * hiddenStep[j];
     }
 }
 

@@ -68,10 +68,10 @@ class TdNetwork {
     void zeroWeights();
     void addWeights(const TdNetwork& delta);
 
-    // The step `learn` would take on `x` towards `target`, kept in `step`
-    // instead: `outputs` and step.hidden must come from evaluate(x,
-    // step.hidden) with these weights, which spares the second evaluation
-    // `learn` makes.
+    // The step `learn` takes on `x` towards `target`, kept in `step`
+    // rather than made: `outputs` and step.hidden must come from
+    // evaluate(x, step.hidden) with these weights, so a caller that has
+    // evaluated `x` already does not evaluate it again.
     void prepareStep(const SparseFeatures& x, const Outcomes& outputs, const Outcomes& target,
                      float alpha, Loss loss, PendingStep& step) const;
     // The weights in rows of hiddenCount() (the output biases go with their
@@ -105,6 +105,8 @@ class TdNetwork {
 
   private:
     static TdNetwork zeroed(int hidden);
+    // Adds one step to the rows [firstRow, endRow) (see addSteps).
+    void addStep(const PendingStep& step, int firstRow, int endRow);
 
     int hidden_ = 0;
     std::vector<float> inputWeights_;   // [input][hidden]
