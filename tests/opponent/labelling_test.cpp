@@ -187,6 +187,7 @@ TEST(LabelRun, ResumedRunEndsWithTheFilesOfAStraightRun) {
         ASSERT_TRUE(train::runLabelling(net, settings, resumed, 3, 60.0,
                                         [&](const train::LabelProgress& p) { last = p; }));
         EXPECT_EQ(last.batchesDone, 3);
+        EXPECT_EQ(last.batchesFound, 1);
         for (long b = 0; b < settings.batches; ++b) {
             const std::string a = engine::FileUtils::readWholeFile(train::batchPath(straight, b));
             EXPECT_GT(a.size(), 8u + 49u * 20u);

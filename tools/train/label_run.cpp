@@ -189,6 +189,7 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
     const auto started = std::chrono::steady_clock::now();
     std::atomic<long> next{0};
     std::atomic<long> done{0};
+    std::atomic<long> found{0};
     std::atomic<long> positions{0};
     std::atomic<bool> failed{false};
     std::atomic<int> running{threads};
@@ -204,6 +205,8 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
                         failed = true;
                     }
                     positions += static_cast<long>(labelled.size());
+                } else {
+                    ++found;
                 }
                 ++done;
             }
@@ -219,6 +222,7 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
         if (std::chrono::duration<double>(now - lastReport).count() >= progressSeconds) {
             lastReport = now;
             report.batchesDone = done;
+            report.batchesFound = found;
             report.positions = positions;
             report.seconds = std::chrono::duration<double>(now - started).count();
             if (progress) progress(report);
@@ -226,6 +230,7 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
     }
     for (auto& worker : workers) worker.join();
     report.batchesDone = done;
+    report.batchesFound = found;
     report.positions = positions;
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

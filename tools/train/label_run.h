@@ -55,6 +55,9 @@ std::vector<LabelledPosition> labelBatch(const TdNetwork& net, const LabelSettin
 
 struct LabelProgress {
     long batchesDone = 0;
+    // Of those, the batches whose files were already there (a resumed run):
+    // they took no time, so the time left is reckoned from the others.
+    long batchesFound = 0;
     long batchesTotal = 0;
     long positions = 0;
     double seconds = 0.0;
