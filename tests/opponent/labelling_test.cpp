@@ -208,6 +208,33 @@ TEST(LabelRun, ResumedRunEndsWithTheFilesOfAStraightRun) {
     }
 }
 
+TEST(LabelRun, ReadingAPartOfARunSaysWhichFilesItHeld) {
+    testing_support::TempWritableDir dir;
+    const train::TdNetwork net(8, 4);
+    const train::LabelSettings settings = smallRun(5, 0, 0);
+    // A finished run of four batches, and a run still labelling batch 2.
+    const std::string whole = dir.path() + "whole";
+    const std::string part = dir.path() + "part";
+    std::size_t expected = 0;
+    for (const auto& [folder, batches] :
+         {std::pair{whole, std::vector<long>{0, 1, 2, 3}}, std::pair{part, std::vector<long>{0, 1, 3, 4}}}) {
+        std::filesystem::create_directories(folder);
+        for (const long b : batches) {
+            const auto labelled = train::labelBatch(net, settings, b);
+            ASSERT_TRUE(train::writePositions(train::batchPath(folder, b), labelled));
+            expected += labelled.size();
+        }
+    }
+    std::vector<train::LabelledPosition> read;
+    std::vector<std::string> files;
+    std::string problem;
+    ASSERT_TRUE(train::readLabelRuns(whole + "," + part, read, problem, &files));
+    EXPECT_EQ(read.size(), expected);
+    EXPECT_EQ(files, (std::vector<std::string>{
+                         whole + ": 4 batch files up to batch-000003.bin",
+                         part + ": 4 batch files up to batch-000004.bin, without 2"}));
+}
+
 TEST(LabelRun, CandidatesLabelThePositionsAfterEachTurnsMovesByTheirSearch) {
     const train::TdNetwork net(8, 4);
     const std::vector<train::LabelledPosition> labelled =

@@ -96,7 +96,8 @@ int runFitCommand(CommandFlags& flags) {
 
     std::vector<LabelledPosition> data;
     std::string problem;
-    if (!readLabelRuns(dataList, data, problem)) {
+    std::vector<std::string> filesRead;
+    if (!readLabelRuns(dataList, data, problem, &filesRead)) {
         std::fprintf(stderr, "bgtrain fit: %s\n", problem.c_str());
         return 1;
     }
@@ -106,6 +107,7 @@ int runFitCommand(CommandFlags& flags) {
         return 1;
     }
     log.line(std::to_string(data.size()) + " labelled positions from " + dataList);
+    for (const std::string& line : filesRead) log.line(line);
 
     const auto started = std::chrono::steady_clock::now();
     const int firstEpoch = trainer.epochsDone();

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -239,8 +241,43 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
 }
 
 // Every batch file of the labelling run folders, each folder in file-name order.
+namespace {
+
+// "FOLDER: N batch files up to batch-NNNNNN.bin", with the numbers missing
+// below the last when there are gaps (a run labels a few batches at once,
+// so a part read while it labels has a gap for each batch in flight).
+std::string describeBatchFiles(const std::string& folder, const std::vector<std::string>& files) {
+    std::vector<long> missing;
+    long expected = 0;
+    long last = -1;
+    for (const std::string& file : files) {
+        const std::string name = std::filesystem::path(file).filename().string();
+        char* end = nullptr;
+        const long index = std::strtol(name.c_str() + 6, &end, 10);
+        if (end == name.c_str() + 6 || std::strcmp(end, ".bin") != 0 || index < expected) {
+            continue;
+        }
+        for (; expected < index && missing.size() <= 16; ++expected) missing.push_back(expected);
+        expected = index + 1;
+        last = index;
+    }
+    std::ostringstream line;
+    line << folder << ": " << files.size() << " batch files";
+    if (last >= 0) {
+        line << " up to " << std::filesystem::path(batchPath(folder, last)).filename().string();
+    }
+    if (!missing.empty()) {
+        line << ", without";
+        for (std::size_t i = 0; i < missing.size() && i < 16; ++i) line << ' ' << missing[i];
+        if (missing.size() > 16) line << " and more";
+    }
+    return line.str();
+}
+
+}  // namespace
+
 bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
-                   std::string& problem) {
+                   std::string& problem, std::vector<std::string>* read) {
     std::stringstream folders(list);
     std::string folder;
     while (std::getline(folders, folder, ',')) {
@@ -263,6 +300,7 @@ bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
                 return false;
             }
         }
+        if (read) read->push_back(describeBatchFiles(folder, files));
     }
     return true;
 }

@@ -76,8 +76,10 @@ std::string batchPath(const std::string& dir, long index);
 
 // Appends the positions of every batch file in the comma-separated run
 // folders, each folder in file-name order; false with `problem` set when a
-// folder has none or a file is damaged.
+// folder has none or a file is damaged. `read`, when given, gets one line a
+// folder of the files it held (a run still labelling holds a part): with
+// the log of a fit, that part can be read again exactly.
 bool readLabelRuns(const std::string& folders, std::vector<LabelledPosition>& out,
-                   std::string& problem);
+                   std::string& problem, std::vector<std::string>* read = nullptr);
 
 }  // namespace train
