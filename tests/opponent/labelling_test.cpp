@@ -216,8 +216,8 @@ TEST(LabelRun, ReadingAPartOfARunSaysWhichFilesItHeld) {
     const std::string whole = dir.path() + "whole";
     const std::string part = dir.path() + "part";
     std::size_t expected = 0;
-    for (const auto& [folder, batches] :
-         {std::pair{whole, std::vector<long>{0, 1, 2, 3}}, std::pair{part, std::vector<long>{0, 1, 3, 4}}}) {
+    for (const auto& [folder, batches] : {std::pair{whole, std::vector<long>{0, 1, 2, 3}},
+                                          std::pair{part, std::vector<long>{0, 1, 3, 4}}}) {
         std::filesystem::create_directories(folder);
         for (const long b : batches) {
             const auto labelled = train::labelBatch(net, settings, b);

@@ -88,8 +88,7 @@ int runLabelCommand(CommandFlags& flags) {
         runLabelling(net, settings, outDir, threads, 30.0, [&](const LabelProgress& p) {
             const double rate = p.seconds > 0 ? static_cast<double>(p.positions) / p.seconds : 0;
             const long labelled = p.batchesDone - p.batchesFound;
-            const double perBatch =
-                labelled > 0 ? p.seconds / static_cast<double>(labelled) : 0;
+            const double perBatch = labelled > 0 ? p.seconds / static_cast<double>(labelled) : 0;
             char text[256];
             std::snprintf(text, sizeof text,
                           "batches %ld/%ld positions %ld (%.0f/s) elapsed %.0fs left about %.0fs",

@@ -240,24 +240,28 @@ bool runLabelling(const TdNetwork& net, const LabelSettings& settings, const std
     return !failed;
 }
 
-// Every batch file of the labelling run folders, each folder in file-name order.
 namespace {
 
 // "FOLDER: N batch files up to batch-NNNNNN.bin", with the numbers missing
 // below the last when there are gaps (a run labels a few batches at once,
 // so a part read while it labels has a gap for each batch in flight).
 std::string describeBatchFiles(const std::string& folder, const std::vector<std::string>& files) {
+    // Enough to name the batches in flight of any thread count used here.
+    constexpr std::size_t kNamedGaps = 16;
     std::vector<long> missing;
     long expected = 0;
     long last = -1;
     for (const std::string& file : files) {
         const std::string name = std::filesystem::path(file).filename().string();
+        const char* digits = name.c_str() + std::strlen("batch-");
         char* end = nullptr;
-        const long index = std::strtol(name.c_str() + 6, &end, 10);
-        if (end == name.c_str() + 6 || std::strcmp(end, ".bin") != 0 || index < expected) {
+        const long index = std::strtol(digits, &end, 10);
+        if (end == digits || std::strcmp(end, ".bin") != 0 || index < expected) {
             continue;
         }
-        for (; expected < index && missing.size() <= 16; ++expected) missing.push_back(expected);
+        for (; expected < index && missing.size() <= kNamedGaps; ++expected) {
+            missing.push_back(expected);
+        }
         expected = index + 1;
         last = index;
     }
@@ -268,14 +272,17 @@ std::string describeBatchFiles(const std::string& folder, const std::vector<std:
     }
     if (!missing.empty()) {
         line << ", without";
-        for (std::size_t i = 0; i < missing.size() && i < 16; ++i) line << ' ' << missing[i];
-        if (missing.size() > 16) line << " and more";
+        for (std::size_t i = 0; i < missing.size() && i < kNamedGaps; ++i) {
+            line << ' ' << missing[i];
+        }
+        if (missing.size() > kNamedGaps) line << " and more";
     }
     return line.str();
 }
 
 }  // namespace
 
+// Every batch file of the labelling run folders, each folder in file-name order.
 bool readLabelRuns(const std::string& list, std::vector<LabelledPosition>& out,
                    std::string& problem, std::vector<std::string>* read) {
     std::stringstream folders(list);
