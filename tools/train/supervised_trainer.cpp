@@ -83,6 +83,18 @@ void turnTargets(const FitSettings& settings, const std::vector<Outcomes>& label
     }
 }
 
+// The inputs and labels of data[begin, end), seen from the other side when
+// `mirror`, into the first end - begin entries of `inputs` and `labels`.
+void turnPositions(const std::vector<LabelledPosition>& data, std::size_t begin, std::size_t end,
+                   bool mirror, std::vector<SparseFeatures>& inputs,
+                   std::vector<Outcomes>& labels) {
+    for (std::size_t i = 0; i < end - begin; ++i) {
+        const LabelledPosition& p = data[begin + i];
+        inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
+        labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
+    }
+}
+
 // The rows of the network's weights shared out in `parts` ranges of about
 // equal work, each row weighed by the steps that change it: the input rows
 // of the positions' inputs are far from evenly used.
@@ -159,12 +171,8 @@ void SupervisedTrainer::learnTurn(const std::vector<LabelledPosition>& data, std
     std::vector<SparseFeatures> inputs(count);
     std::vector<Outcomes> labels(count);
     std::vector<Outcomes> outputs(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const LabelledPosition& p = data[begin + i];
-        inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
-        labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
-        outputs[i] = network_.evaluate(inputs[i]);
-    }
+    turnPositions(data, begin, end, mirror, inputs, labels);
+    for (std::size_t i = 0; i < count; ++i) outputs[i] = network_.evaluate(inputs[i]);
     std::vector<Outcomes> targets;
     turnTargets(settings_, labels, outputs, targets, squares);
     // Each step sees the weights of the one before.
@@ -188,10 +196,8 @@ void SupervisedTrainer::prepareTurn(const std::vector<LabelledPosition>& data, s
     for (int side = 0; side < (settings_.mirror ? 2 : 1); ++side) {
         const bool mirror = side == 1;
         PendingStep* sideSteps = steps.data() + first + static_cast<std::size_t>(side) * count;
+        turnPositions(data, begin, end, mirror, inputs, labels);
         for (std::size_t i = 0; i < count; ++i) {
-            const LabelledPosition& p = data[begin + i];
-            inputs[i] = mirror ? mirrored(encodeKey(p.key)) : encodeKey(p.key);
-            labels[i] = mirror ? mirroredOutcomes(p.outcomes) : p.outcomes;
             outputs[i] = network_.evaluate(inputs[i], sideSteps[i].hidden);
         }
         turnTargets(settings_, labels, outputs, targets, squares);
