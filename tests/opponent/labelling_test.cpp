@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -291,6 +292,90 @@ TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
               engine::FileUtils::readWholeFile(dir.path() + "b.net"));
 }
 
+// The distinct positions after each turn's moves (up to twelve) in games of
+// random moves, one list a turn in the order played; turns without a move
+// are left out.
+std::vector<std::vector<train::LabelledPosition>> randomTurns(int games, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> die(1, 6);
+    std::vector<std::vector<train::LabelledPosition>> turns;
+    for (int g = 0; g < games; ++g) {
+        train::MoneyGame game;
+        int side = g % 2;
+        for (int k = 0; k < 3000 && !game.over(); ++k, side = 1 - side) {
+            const AIAgent::Dice roll{die(rng), die(rng)};
+            const AIAgent::MoveList moves = game.legalMoves(side, roll);
+            std::vector<train::LabelledPosition> turn;
+            for (std::size_t m = 0; m < moves.size() && turn.size() < 12; ++m) {
+                const HitRecord hits = game.rules().takeAction(moves[m], side);
+                const NetworkInputKey key = networkInputKeyOf(game.rules(), 1 - side);
+                const bool over = game.over();
+                game.rules().undoAction(moves[m], side, hits);
+                const bool seen = std::any_of(turn.begin(), turn.end(),
+                                              [&](const auto& p) { return p.key == key; });
+                if (!over && !seen) turn.push_back({key, {}});
+            }
+            if (!turn.empty()) turns.push_back(turn);
+            if (!moves.empty()) {
+                game.play(
+                    moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)],
+                    side);
+            }
+        }
+    }
+    return turns;
+}
+
+// The turns laid end to end, and where each starts.
+std::pair<std::vector<train::LabelledPosition>, std::vector<std::size_t>> laidOut(
+    const std::vector<std::vector<train::LabelledPosition>>& turns) {
+    std::pair<std::vector<train::LabelledPosition>, std::vector<std::size_t>> out;
+    for (const auto& turn : turns) {
+        out.second.push_back(out.first.size());
+        out.first.insert(out.first.end(), turn.begin(), turn.end());
+    }
+    out.second.push_back(out.first.size());
+    return out;
+}
+
+TEST(SupervisedFit, TurnsOfOneSideAreToldApartWhereTheOthersTurnsAreLeftOut) {
+    const auto turns = randomTurns(6, 17);
+    ASSERT_GT(turns.size(), 300u);
+    std::vector<std::vector<train::LabelledPosition>> userTurns;
+    int hitting = 0;
+    int bearingOff = 0;
+    for (const auto& turn : turns) {
+        // After the user's move the rival is on roll.
+        if (turn.front().key.cells[28] == 1) userTurns.push_back(turn);
+        const auto differs = [&](std::size_t cell) {
+            return std::any_of(turn.begin(), turn.end(), [&](const auto& p) {
+                return p.key.cells[cell] != turn.front().key.cells[cell];
+            });
+        };
+        hitting += differs(24) || differs(25) ? 1 : 0;
+        bearingOff += differs(26) || differs(27) ? 1 : 0;
+    }
+    // The games hold turns whose moves hit or bear off differently.
+    EXPECT_GT(hitting, 20);
+    EXPECT_GT(bearingOff, 10);
+
+    // Every cut falls between two turns, and all but a few (positions that
+    // a move of either could have led to) are found.
+    const auto expectTurnsFound = [](const std::vector<train::LabelledPosition>& positions,
+                                     const std::vector<std::size_t>& starts) {
+        const std::vector<std::size_t> found = train::turnStarts(positions, true);
+        for (const std::size_t cut : found) {
+            EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), cut)) << cut;
+        }
+        EXPECT_GT(found.size() * 100, starts.size() * 99);
+    };
+    const auto [all, allStarts] = laidOut(turns);
+    expectTurnsFound(all, allStarts);
+    const auto [user, userStarts] = laidOut(userTurns);
+    expectTurnsFound(user, userStarts);
+    EXPECT_EQ(train::turnStarts(user), (std::vector<std::size_t>{0, user.size()}));
+}
+
 TEST(SupervisedFit, TurnLossLearnsTheDifferencesBetweenATurnsCandidates) {
     std::vector<train::LabelledPosition> sides(6);
     for (std::size_t i = 0; i < sides.size(); ++i) {
@@ -342,6 +427,32 @@ TEST(SupervisedFit, TurnLossLearnsTheDifferencesBetweenATurnsCandidates) {
         EXPECT_EQ(engine::FileUtils::readWholeFile(dir.path() + "a.net"),
                   engine::FileUtils::readWholeFile(dir.path() + "b.net"));
     }
+
+    // Turns told apart: the run holds turns of one side in a row (its race
+    // positions are partly left out), so the fit differs, and a resumed fit
+    // keeps the setting.
+    ASSERT_GT(train::turnStarts(data, true).size(), train::turnStarts(data).size());
+    train::FitSettings joined = plain;
+    joined.rankWeight = 4.0f;
+    train::FitSettings split = joined;
+    split.splitTurns = true;
+    train::SupervisedTrainer together(start, joined);
+    train::SupervisedTrainer apart(start, split);
+    together.runEpoch(data);
+    apart.runEpoch(data);
+    ASSERT_TRUE(apart.saveCheckpoint(dir.path() + "fit.bin"));
+    train::SupervisedTrainer resumed(start, plain);
+    ASSERT_TRUE(resumed.loadCheckpoint(dir.path() + "fit.bin"));
+    EXPECT_TRUE(resumed.settings().splitTurns);
+    apart.runEpoch(data);
+    resumed.runEpoch(data);
+    together.runEpoch(data);
+    ASSERT_TRUE(apart.network().exportFann(dir.path() + "a.net"));
+    ASSERT_TRUE(resumed.network().exportFann(dir.path() + "b.net"));
+    ASSERT_TRUE(together.network().exportFann(dir.path() + "c.net"));
+    const std::string apartFile = engine::FileUtils::readWholeFile(dir.path() + "a.net");
+    EXPECT_EQ(apartFile, engine::FileUtils::readWholeFile(dir.path() + "b.net"));
+    EXPECT_NE(apartFile, engine::FileUtils::readWholeFile(dir.path() + "c.net"));
 }
 
 TEST(SupervisedFit, CrossEntropyStepsDoNotFadeForRareOutcomes) {

@@ -11,6 +11,9 @@
 // shuffled order at once, their steps computed with the same weights on
 // --threads threads; the weights do not depend on the thread count. Batch 1,
 // the default, is the sequential fit, one step after the other.
+//
+// --split-turns 1 (with --rank-weight) cuts the turn loss's runs also where
+// two neighbouring positions cannot be candidates of one turn.
 
 #include <algorithm>
 #include <chrono>
@@ -51,6 +54,7 @@ int runFitCommand(CommandFlags& flags) {
     settings.rankTemperature =
         static_cast<float>(flags.number("--rank-temperature", settings.rankTemperature, 0, 10));
     settings.batch = flags.count("--batch", settings.batch, 1, SupervisedTrainer::kMaxBatch);
+    settings.splitTurns = flags.onOff("--split-turns", false);
     const int evalPairs = flags.count("--eval-pairs", 500, 0, 10000000);
     const auto evalSeed = flags.seed("--eval-seed", 20261223);
     const int threads = flags.count("--threads", 1, 1, 64);
@@ -90,7 +94,8 @@ int runFitCommand(CommandFlags& flags) {
         trainer = SupervisedTrainer(start, settings);
         log.line("start from " + initPath + " hidden " + std::to_string(start.hiddenCount()) +
                  " epochs " + std::to_string(settings.epochs) + " batch " +
-                 std::to_string(settings.batch) + " threads " + std::to_string(threads));
+                 std::to_string(settings.batch) + " threads " + std::to_string(threads) +
+                 (settings.splitTurns ? " split-turns" : ""));
     }
     trainer.setThreads(threads);
 
@@ -131,7 +136,7 @@ int runFitCommand(CommandFlags& flags) {
                       epoch, trainer.settings().epochs, static_cast<double>(alpha),
                       static_cast<double>(data.size()) / epochSeconds, mse, elapsed, left);
         std::string line = text;
-        const TurnError turns = turnError(trainer.network(), data);
+        const TurnError turns = turnError(trainer.network(), data, trainer.settings().splitTurns);
         char turnText[96];
         std::snprintf(turnText, sizeof turnText, " turn error %.4f best agreed %.3f", turns.rms,
                       turns.bestAgreed);

@@ -39,6 +39,7 @@ void usage() {
                  "                   [--mirror 0|1] [--loss squared|cross-entropy] [--seed S]\n"
                  "                   [--eval-pairs N] [--rank-weight W] [--rank-temperature T]\n"
                  "                   [--eval-seed S] [--threads T] [--batch N] [--set FILE]\n"
+                 "                   [--split-turns 0|1]\n"
                  "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
                  "                    [--contact-only 0|1]\n"
                  "       bgtrain error --net FILE --set FILE\n"

@@ -30,6 +30,30 @@ bool possible(const NetworkInputKey& key) {
     return countsValid && user == 15 && rival == 15 && (key.cells[28] == 0 || key.cells[28] == 1);
 }
 
+// The side's pips (the bar counting 25) and whether all of its checkers
+// are home or off. The user (negative cells) runs 23 -> 0, the rival 0 -> 23.
+struct MoverRace {
+    int pips = 0;
+    bool home = true;
+};
+
+MoverRace moverRace(const NetworkInputKey& key, int side) {
+    MoverRace race;
+    const int onBar = key.cells[static_cast<std::size_t>(24 + side)];
+    race.pips = 25 * onBar;
+    race.home = onBar == 0;
+    for (int point = 0; point < 24; ++point) {
+        const int cell = key.cells[static_cast<std::size_t>(point)];
+        const int count = side == 1 ? cell : -cell;
+        if (count > 0) {
+            const int distance = side == 0 ? point + 1 : 24 - point;
+            race.pips += count * distance;
+            race.home = race.home && distance <= 6;
+        }
+    }
+    return race;
+}
+
 }  // namespace
 
 SparseFeatures encodeKey(const NetworkInputKey& key) {
@@ -94,6 +118,51 @@ bool keyHasContact(const NetworkInputKey& key) {
         }
     }
     return userRear >= rivalRear;
+}
+
+bool mayShareTurn(const NetworkInputKey& a, const NetworkInputKey& b) {
+    const int onRoll = a.cells[28];
+    if (b.cells[28] != onRoll || (onRoll != 0 && onRoll != 1)) {
+        return false;
+    }
+    const int mover = 1 - onRoll;
+    int blotsA = 0;
+    int blotsB = 0;
+    int blotsOnlyA = 0;
+    int blotsOnlyB = 0;
+    for (std::size_t point = 0; point < 24; ++point) {
+        const int countA = std::max(0, onRoll == 1 ? a.cells[point] : -a.cells[point]);
+        const int countB = std::max(0, onRoll == 1 ? b.cells[point] : -b.cells[point]);
+        if ((countA >= 2 || countB >= 2) && countA != countB) {
+            return false;
+        }
+        blotsA += countA == 1 ? 1 : 0;
+        blotsB += countB == 1 ? 1 : 0;
+        blotsOnlyA += countA == 1 && countB == 0 ? 1 : 0;
+        blotsOnlyB += countB == 1 && countA == 0 ? 1 : 0;
+    }
+    const auto side = static_cast<std::size_t>(onRoll);
+    const int barA = a.cells[24 + side];
+    const int barB = b.cells[24 + side];
+    // A blot standing in one position only was hit in the other, so it is
+    // on that one's bar.
+    if (a.cells[26 + side] != b.cells[26 + side] || barA + blotsA != barB + blotsB ||
+        blotsOnlyB > barA || blotsOnlyA > barB) {
+        return false;
+    }
+    const auto moverSide = static_cast<std::size_t>(mover);
+    if (a.cells[24 + moverSide] != b.cells[24 + moverSide]) {
+        return false;
+    }
+    // Every legal move plays the same dice, so the same pips, but for a
+    // checker borne off with a die larger than its distance. A move that
+    // leaves a checker outside home bore none off, so it moved the most.
+    const MoverRace raceA = moverRace(a, mover);
+    const MoverRace raceB = moverRace(b, mover);
+    if (raceA.home != raceB.home) {
+        return raceA.home ? raceA.pips >= raceB.pips : raceB.pips >= raceA.pips;
+    }
+    return raceA.home || raceA.pips == raceB.pips;
 }
 
 bool writePositions(const std::string& path, const std::vector<LabelledPosition>& positions) {

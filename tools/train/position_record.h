@@ -26,6 +26,15 @@ SparseFeatures encodeKey(const NetworkInputKey& key);
 void loadKey(AIAgent& agent, const NetworkInputKey& key);
 // True while some checker of one side still has to pass one of the other.
 bool keyHasContact(const NetworkInputKey& key);
+// False when two positions with the same side on roll cannot both follow
+// one move of the other side from one position with one roll: that move
+// leaves the side on roll's points of two or more checkers, its borne-off
+// count and its bar plus blots as they were (a hit sends a blot to the
+// bar), the mover's bar count too, and its pip count but for what bearing
+// off with a larger die leaves unused.
+// A labelled run keeps only some turns, so two turns of one side can follow
+// each other in it; this tells them apart.
+bool mayShareTurn(const NetworkInputKey& a, const NetworkInputKey& b);
 
 // Files of labelled positions: an eight-byte tag, then 49 bytes a position
 // (the 29 key cells, the five outcomes as little-endian floats). Writing

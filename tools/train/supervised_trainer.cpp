@@ -142,7 +142,7 @@ double SupervisedTrainer::runEpoch(const std::vector<LabelledPosition>& data) {
     double squares = 0.0;
     std::vector<std::size_t> starts;
     if (settings_.rankWeight > 0.0f) {
-        starts = turnStarts(data);
+        starts = turnStarts(data, settings_.splitTurns);
     } else {
         starts.resize(data.size() + 1);
         std::iota(starts.begin(), starts.end(), std::size_t{0});
@@ -305,6 +305,9 @@ bool SupervisedTrainer::saveCheckpoint(const std::string& path) const {
     if (settings_.batch > 1) {
         header << " batch " << settings_.batch;
     }
+    if (turns && settings_.splitTurns) {
+        header << " split-turns 1";
+    }
     return writeCheckpoint(path, header.str(), network_);
 }
 
@@ -330,10 +333,15 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
     std::getline(in, rest);
     std::istringstream named(rest);
     for (std::string name; named >> name;) {
-        if (name != "batch" || !(named >> settings.batch) || settings.batch < 2 ||
-            settings.batch > kMaxBatch) {
+        int split = 0;
+        const bool known =
+            name == "batch"
+                ? (named >> settings.batch) && settings.batch >= 2 && settings.batch <= kMaxBatch
+                : name == "split-turns" && (named >> split) && split == 1;
+        if (!known) {
             return false;
         }
+        settings.splitTurns = settings.splitTurns || split == 1;
     }
     TdNetwork network;
     if (!network.load(in)) {
@@ -372,10 +380,11 @@ LabelError errorOn(const TdNetwork& net, const std::vector<LabelledPosition>& da
     return error;
 }
 
-std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data) {
+std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data, bool splitTurns) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        if (i == 0 || data[i].key.cells[28] != data[i - 1].key.cells[28]) {
+        if (i == 0 || data[i].key.cells[28] != data[i - 1].key.cells[28] ||
+            (splitTurns && !mayShareTurn(data[i - 1].key, data[i].key))) {
             starts.push_back(i);
         }
     }
@@ -383,8 +392,9 @@ std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data) {
     return starts;
 }
 
-TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data) {
-    const std::vector<std::size_t> starts = turnStarts(data);
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data,
+                    bool splitTurns) {
+    const std::vector<std::size_t> starts = turnStarts(data, splitTurns);
     TurnError error;
     double squares = 0.0;
     long counted = 0;

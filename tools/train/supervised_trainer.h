@@ -32,6 +32,11 @@ struct FitSettings {
     // network's candidates: it weighs the few best candidates, among which
     // the choice is made, far above the rest.
     float rankTemperature = 0.0f;
+    // With the turn loss: a run of one side's positions is also cut where
+    // two neighbours cannot be candidates of one turn (mayShareTurn), so
+    // turns of one side with the other's turn between them left out are
+    // learnt each on its own instead of as one.
+    bool splitTurns = false;
     // Units (turns with the turn loss, else positions) learnt together: the
     // shuffled order is cut into minibatches of this many, whose steps are
     // all computed with the weights at the minibatch's start and then added
@@ -106,8 +111,10 @@ struct LabelError {
 };
 LabelError errorOn(const TdNetwork& net, const std::vector<LabelledPosition>& data);
 // The starts of the runs of consecutive positions with the same side on
-// roll, and data.size() at the end.
-std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data);
+// roll, cut also where neighbours cannot share a turn when `splitTurns`,
+// and data.size() at the end.
+std::vector<std::size_t> turnStarts(const std::vector<LabelledPosition>& data,
+                                    bool splitTurns = false);
 // Over the runs of two or more positions: the root mean square of the
 // network's equity less its run's mean against the same of the labels, and
 // the share of runs whose best candidate for the side that moved is the
@@ -117,7 +124,8 @@ struct TurnError {
     double rms = 0.0;
     double bestAgreed = 0.0;
 };
-TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data);
+TurnError turnError(const TdNetwork& net, const std::vector<LabelledPosition>& data,
+                    bool splitTurns = false);
 // "equity error 0.0412 (rms 0.0631) outcome mse 0.00182".
 std::string describe(const LabelError& error);
 
