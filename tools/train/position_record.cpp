@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "rules/ai_agent.h"
+#include "table/board_geometry.h"
+#include "table/owner_id.h"
 
 namespace train {
 
@@ -30,25 +32,25 @@ bool possible(const NetworkInputKey& key) {
     return countsValid && user == 15 && rival == 15 && (key.cells[28] == 0 || key.cells[28] == 1);
 }
 
-// The side's pips (the bar counting 25) and whether all of its checkers
-// are home or off. The user (negative cells) runs 23 -> 0, the rival 0 -> 23.
+// The side's pips (the bar counting one beyond the farthest point) and
+// whether all of its checkers are home or off.
 struct MoverRace {
     int pips = 0;
     bool home = true;
 };
 
 MoverRace moverRace(const NetworkInputKey& key, int side) {
+    namespace geometry = table::geometry;
     MoverRace race;
     const int onBar = key.cells[static_cast<std::size_t>(24 + side)];
-    race.pips = 25 * onBar;
+    race.pips = (geometry::POINT_COUNT + 1) * onBar;
     race.home = onBar == 0;
-    for (int point = 0; point < 24; ++point) {
+    for (int point = 0; point < geometry::POINT_COUNT; ++point) {
         const int cell = key.cells[static_cast<std::size_t>(point)];
-        const int count = side == 1 ? cell : -cell;
+        const int count = side == OWNER_RIVAL ? cell : -cell;
         if (count > 0) {
-            const int distance = side == 0 ? point + 1 : 24 - point;
-            race.pips += count * distance;
-            race.home = race.home && distance <= 6;
+            race.pips += count * geometry::bear_off_distance(side, point);
+            race.home = race.home && geometry::in_home(side, point);
         }
     }
     return race;

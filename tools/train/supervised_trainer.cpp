@@ -334,14 +334,15 @@ bool SupervisedTrainer::loadCheckpoint(const std::string& path) {
     std::istringstream named(rest);
     for (std::string name; named >> name;) {
         int split = 0;
-        const bool known =
-            name == "batch"
-                ? (named >> settings.batch) && settings.batch >= 2 && settings.batch <= kMaxBatch
-                : name == "split-turns" && (named >> split) && split == 1;
-        if (!known) {
+        if (name == "batch") {
+            if (!(named >> settings.batch) || settings.batch < 2 || settings.batch > kMaxBatch) {
+                return false;
+            }
+        } else if (name == "split-turns" && (named >> split) && split == 1) {
+            settings.splitTurns = true;
+        } else {
             return false;
         }
-        settings.splitTurns = settings.splitTurns || split == 1;
     }
     TdNetwork network;
     if (!network.load(in)) {
