@@ -1,5 +1,7 @@
 // bgtrain error: a network's error on a set of labelled positions, e.g. the
-// benchmark set of contact positions kept beside this file.
+// benchmark sets kept in benchmark/. With --turns 1 the set is read as runs of
+// candidate moves, one turn each, and the network is also judged as level 2
+// uses it: by how it ranks each turn's candidates.
 
 #include <cstdio>
 #include <string>
@@ -14,6 +16,7 @@ namespace train {
 int runErrorCommand(CommandFlags& flags) {
     const std::string netPath = flags.text("--net");
     const std::string setPath = flags.text("--set");
+    const bool turns = flags.onOff("--turns", false);
     if (!flags.ready("error", !netPath.empty() && !setPath.empty(),
                      "--net FILE and --set FILE are needed")) {
         return 2;
@@ -29,6 +32,10 @@ int runErrorCommand(CommandFlags& flags) {
     }
     const LabelError e = errorOn(net, set);
     std::printf("%ld positions: %s\n", e.positions, describe(e).c_str());
+    if (turns) {
+        const TurnError t = turnError(net, set, true);
+        std::printf("%ld turns: turn error %.4f best agreed %.3f\n", t.turns, t.rms, t.bestAgreed);
+    }
     return 0;
 }
 

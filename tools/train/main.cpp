@@ -7,7 +7,7 @@
 //                                    supervised training on labelled positions
 //   bgtrain pack --data DIR[,DIR...] --out FILE
 //                                    labelled positions gathered into one file
-//   bgtrain error --net FILE --set FILE
+//   bgtrain error --net FILE --set FILE [--turns 0|1]
 //                                    a network's error on labelled positions
 //   bgtrain duel --net FILE [--plies P] [--filter K]
 //                                    the opponent with a search, against the benchmark
@@ -42,7 +42,7 @@ void usage() {
                  "                   [--split-turns 0|1]\n"
                  "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
                  "                    [--contact-only 0|1]\n"
-                 "       bgtrain error --net FILE --set FILE\n"
+                 "       bgtrain error --net FILE --set FILE [--turns 0|1]\n"
                  "       bgtrain duel --net FILE [--plies P] [--filter K] [--pairs N]\n"
                  "                    [--seed S] [--threads T]\n"
                  "       bgtrain average OUT.net IN.net...\n");
