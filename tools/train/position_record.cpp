@@ -32,6 +32,13 @@ bool possible(const NetworkInputKey& key) {
     return countsValid && user == 15 && rival == 15 && (key.cells[28] == 0 || key.cells[28] == 1);
 }
 
+// The side's checkers on a point: the cells count the rival's as positive
+// and the user's as negative.
+int checkersOn(const NetworkInputKey& key, int side, int point) {
+    const int cell = key.cells[static_cast<std::size_t>(point)];
+    return std::max(0, side == OWNER_RIVAL ? cell : -cell);
+}
+
 // The side's pips (the bar counting one beyond the farthest point) and
 // whether all of its checkers are home or off.
 struct MoverRace {
@@ -46,8 +53,7 @@ MoverRace moverRace(const NetworkInputKey& key, int side) {
     race.pips = (geometry::POINT_COUNT + 1) * onBar;
     race.home = onBar == 0;
     for (int point = 0; point < geometry::POINT_COUNT; ++point) {
-        const int cell = key.cells[static_cast<std::size_t>(point)];
-        const int count = side == OWNER_RIVAL ? cell : -cell;
+        const int count = checkersOn(key, side, point);
         if (count > 0) {
             race.pips += count * geometry::bear_off_distance(side, point);
             race.home = race.home && geometry::in_home(side, point);
@@ -63,9 +69,8 @@ SparseFeatures encodeKey(const NetworkInputKey& key) {
     for (int side = 0; side < 2; ++side) {
         const int base = side * kSideBlock;
         for (int point = 0; point < 24; ++point) {
-            const int cell = key.cells[static_cast<std::size_t>(point)];
-            const int n = side == 1 ? cell : -cell;
-            if (n <= 0) {
+            const int n = checkersOn(key, side, point);
+            if (n == 0) {
                 continue;
             }
             const int first = base + point * kUnitsPerPoint;
@@ -124,7 +129,7 @@ bool keyHasContact(const NetworkInputKey& key) {
 
 bool mayShareTurn(const NetworkInputKey& a, const NetworkInputKey& b) {
     const int onRoll = a.cells[28];
-    if (b.cells[28] != onRoll || (onRoll != 0 && onRoll != 1)) {
+    if (b.cells[28] != onRoll || !is_side(onRoll)) {
         return false;
     }
     const int mover = 1 - onRoll;
@@ -132,9 +137,9 @@ bool mayShareTurn(const NetworkInputKey& a, const NetworkInputKey& b) {
     int blotsB = 0;
     int blotsOnlyA = 0;
     int blotsOnlyB = 0;
-    for (std::size_t point = 0; point < 24; ++point) {
-        const int countA = std::max(0, onRoll == 1 ? a.cells[point] : -a.cells[point]);
-        const int countB = std::max(0, onRoll == 1 ? b.cells[point] : -b.cells[point]);
+    for (int point = 0; point < 24; ++point) {
+        const int countA = checkersOn(a, onRoll, point);
+        const int countB = checkersOn(b, onRoll, point);
         if ((countA >= 2 || countB >= 2) && countA != countB) {
             return false;
         }
