@@ -309,6 +309,47 @@ int board_container::undo(int /*side*/) {
     return step.die;
 }
 
+bool board_container::restore_moves(const std::vector<user_move>& steps) {
+    moves.clear();
+    // Taken back from the last step, on a copy: each step's checker is the
+    // top one of where the step ended once every later step is taken back.
+    std::array<stack, STACK_COUNT> before = stacks;
+    std::vector<user_move> rebuilt = steps;
+    // One side moves in a turn; only the other side's checkers are hit.
+    int mover = -1;
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        const user_move& step = steps[i];
+        if (step.from >= STACK_COUNT || step.to >= STACK_COUNT || before[step.to].empty()) {
+            return false;
+        }
+        checker_handle* checker = before[step.to].back();
+        const int owner = checker->get_owner();
+        if (mover == -1) {
+            mover = step.is_hit_record() ? 1 - owner : owner;
+        }
+        if ((owner == mover) == step.is_hit_record()) {
+            return false;
+        }
+        if (step.is_hit_record()) {
+            // A hit is logged just before the step that landed on the blot,
+            // which is taken back first and leaves the point empty.
+            const bool follows_its_step = i + 1 < steps.size() && !steps[i + 1].is_hit_record() &&
+                                          steps[i + 1].to == step.from;
+            if (!follows_its_step || step.from >= POINT_COUNT || step.to != hit_track_of(owner) ||
+                !before[step.from].empty()) {
+                return false;
+            }
+        } else if (!is_die(step.die)) {
+            return false;
+        }
+        before[step.to].pop_back();
+        before[step.from].push_back(checker);
+        rebuilt[i].checker = checker;
+    }
+    moves = std::move(rebuilt);
+    return true;
+}
+
 void board_container::clear_moves() {
     moves.clear();
 }
