@@ -391,7 +391,8 @@ void EndGameScreen::showNewlyAvailables() {
     }
     const bool few = unlocked.size() <= 2;
     auto* heading = engine::Label::createWithTTF(
-        Localization::localize("NEW_ITEMS", std::to_string(unlocked.size())),
+        Localization::localize(unlocked.size() == 1 ? "NEW_ITEM" : "NEW_ITEMS",
+                               std::to_string(unlocked.size())),
         ui_utils::getFontFile(), 35, engine::Size(), engine::TextHAlignment::CENTER);
     if (!heading) return;
     heading->setMaxLineWidth((few ? 0.33f : 0.43f) * area.width);
