@@ -30,6 +30,12 @@ constexpr float kObjectDepth = 2;
 constexpr float kObjectLift = 10;
 constexpr float kLockLift = 12;
 
+// The node and everything below it at that global depth.
+void set_depth_below(engine::Node* node, float depth) {
+    node->setGlobalZOrder(depth);
+    for (engine::Node* child : node->getChildren()) set_depth_below(child, depth);
+}
+
 engine::Color3B tint(const engine::Color4B& colour) { return {colour.r, colour.g, colour.b}; }
 
 // The item's model: a board picture, a checker pair or a die; nothing for a
@@ -174,12 +180,18 @@ void MarketBar::addPriceTag() {
 
 void MarketBar::addLock() {
     addTag("fiyat_arka.png");
-    auto* lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
+    lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
     if (!lock) return;
     ui_utils::scale_to_width(lock, 0.14f * getContentSize().width);
     ui_utils::place(lock, ui_utils::ANCHOR_CENTER, 0.83f, 0.87f, getContentSize());
     lock->setPositionZ(kLockLift);
     addChild(lock, 1);
+}
+
+void MarketBar::setDrawDepth(float depth) {
+    setGlobalZOrder(depth);
+    if (object) set_depth_below(object, depth + kObjectDepth);
+    if (lock) set_depth_below(lock, depth + kObjectDepth + 1);
 }
 
 void MarketBar::animate() {

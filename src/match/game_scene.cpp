@@ -96,7 +96,7 @@ bool GameScene::init() {
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
     addOptionsPanel();
-    changeState(activeState);
+    resumeMatch();
     return true;
 }
 
@@ -128,7 +128,12 @@ void GameScene::onExit() {
 
 void GameScene::installAdCallbacks() {
     AdManager& ads = AdManager::getInstance();
-    ads.onLoad = [this] { rewardedAdReady = true; };
+    ads.onLoad = [this] {
+        rewardedAdReady = true;
+        // A video that arrives while the player looks at his roll offers the
+        // reroll at once.
+        if (activeState == USER_MOVING) layOutMoveButtons();
+    };
     ads.onReward = [this] { reroll(); };
 }
 

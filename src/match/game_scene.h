@@ -97,7 +97,8 @@ class GameScene : public TarnBaseLayer {
     void backPressed();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
-    void rollDice(OWNER_ID side, std::function<void(int, int)> onRolled);
+    // Tumbles the side's pair to the two faces, decided before they land.
+    void rollDice(OWNER_ID side, int first, int second, std::function<void(int, int)> onRolled);
     void moveMade();
     bool isMoveAvailable(Checker3D* checker, unsigned target) const;
     // 100: every target of every legal move.
@@ -117,6 +118,8 @@ class GameScene : public TarnBaseLayer {
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
     void saveDiceAndStates();
+    // The position and the counters, landing together.
+    void saveMatch();
     void saveResults();
     void setValues();
     void placeCheckers();
@@ -137,6 +140,7 @@ class GameScene : public TarnBaseLayer {
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return playableDice; }
     const std::vector<int>& getDice() const { return dice; }
+    const std::vector<BackgammonMove::Step>& getRivalMove() const { return rivalMove; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
     const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
@@ -187,7 +191,11 @@ class GameScene : public TarnBaseLayer {
     // The round cannot go on: the next one starts on the starting position,
     // keeping the match score.
     void restartRound();
+    // The opening dice in `dice` tumble, and the roll is resolved 2 s later.
+    void playOpeningRoll();
     void resolveOpeningRoll(int userDie, int rivalDie);
+    // Goes on from the state a restored match was saved in, as it stood.
+    void resumeMatch();
     void placeFirstDice(float userX, float rivalX);
     void layOutMoveButtons();
 
@@ -202,7 +210,13 @@ class GameScene : public TarnBaseLayer {
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
     void onUserRolled(int d1, int d2);
-    void onRivalRolled(int d1, int d2);
+    // The computer rolls and chooses its move at once; both are saved
+    // before its dice tumble, so a restart replays the same turn.
+    void rollForRival();
+    std::vector<BackgammonMove::Step> chooseRivalMove();
+    // Whether rivalMove is one of the computer's legal moves for its dice.
+    bool isRivalMoveLegal();
+    void showRivalRoll();
     void onCheckerTapped(Checker3D* checker);
     void onCheckerDragStarted(Checker3D* checker);
     void onCheckerDropped(Checker3D* checker);
@@ -294,6 +308,11 @@ class GameScene : public TarnBaseLayer {
     std::vector<int> dice;
     std::vector<int> playableDice;
     std::vector<BackgammonMove> legalMoves;
+    // The computer's move for its roll, chosen when it rolls.
+    std::vector<BackgammonMove::Step> rivalMove;
+    // The player's steps of a restored turn, given to the table once the
+    // checkers stand.
+    std::vector<table::user_move> restoredSteps;
     std::vector<Dice3D*> diceNodes;
 
     engine::Sprite* boardSprite = nullptr;

@@ -313,7 +313,13 @@ void GameScene::placeButtons() {
         }
     });
     rerollButton = makeTableButton("button_watchandroll.png", "REROLL", 0.37f, true, 0.22f);
-    onRelease(rerollButton, [] { tpm::showRewardedAd(); });
+    onRelease(rerollButton, [this] {
+        // The video is used up by showing it; the next one is offered once
+        // it has loaded.
+        rewardedAdReady = false;
+        layOutMoveButtons();
+        tpm::showRewardedAd();
+    });
     doubleButton = makeTableButton("button_roll.png", "DOUBLE", 0.5f, true, 0.68f);
     doubleButton->setTag(TAG_DOUBLE);
     doubleButton->addTouchEventListener(

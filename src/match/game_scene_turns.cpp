@@ -3,6 +3,7 @@
 // bars show, and the reroll a rewarded advertisement buys.
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "match/game_scene.h"
@@ -50,17 +51,18 @@ void forEachReachableTarget(const BackgammonMove& move, int place, Visit visit) 
 
 }  // namespace
 
-void GameScene::rollDice(OWNER_ID side, std::function<void(int, int)> onRolled) {
-    dice.clear();
-    const std::size_t first = side == OWNER_USER ? 0 : 2;
-    Dice3D* pair[2] = {diceNodes[first], diceNodes[first + 1]};
-    const auto landed = [this, onRolled](int face) {
-        dice.push_back(face);
-        if (onRolled && dice.size() == 2) onRolled(dice[0], dice[1]);
+void GameScene::rollDice(OWNER_ID side, int first, int second,
+                         std::function<void(int, int)> onRolled) {
+    const std::size_t pairStart = side == OWNER_USER ? 0 : 2;
+    const std::pair<Dice3D*, int> pair[2] = {{diceNodes[pairStart], first},
+                                             {diceNodes[pairStart + 1], second}};
+    auto landings = std::make_shared<int>(0);
+    const auto landed = [onRolled, landings, first, second](int) {
+        if (++*landings == 2 && onRolled) onRolled(first, second);
     };
-    for (Dice3D* die : pair) {
+    for (const auto& [die, face] : pair) {
         die->setVisible(true);
-        die->animateToFace(engine::random(1, 6), landed);
+        die->animateToFace(face, landed);
     }
 }
 
@@ -73,11 +75,25 @@ void GameScene::onUserRolled(int d1, int d2) {
     changeState(USER_MOVING);
 }
 
-void GameScene::onRivalRolled(int d1, int d2) {
-    playableDice = playableOf(d1, d2, false);
+void GameScene::rollForRival() {
+    adjustButtonsAndDiceForState(RIVAL_TURN);
+    const int first = engine::random(1, 6);
+    const int second = engine::random(1, 6);
+    dice = {first, second};
+    playableDice = playableOf(first, second, false);
     agentDiceAndDoubles1 += sum(playableDice);
-    if (d1 == d2) ++agentDiceAndDoubles2;
-    aiMoveMade();
+    if (first == second) ++agentDiceAndDoubles2;
+    rivalMove = chooseRivalMove();
+    saveMatch();
+    showRivalRoll();
+}
+
+void GameScene::showRivalRoll() {
+    if (dice.size() != 2) return;
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    // The roll is known already; the landing only starts the playback.
+    const std::vector<int> rolled = dice;
+    rollDice(OWNER_RIVAL, rolled[0], rolled[1], [this](int, int) { aiMoveMade(); });
 }
 
 void GameScene::moveMade() {
@@ -114,6 +130,8 @@ void GameScene::moveMade() {
     adjustButtonsAndDiceForState(activeState);
     updatePoints();
     updateDice(OWNER_USER);
+    // Every step is kept as it is played: a restart shows the board as it was.
+    if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) saveMatch();
 }
 
 bool GameScene::isMoveAvailable(Checker3D* checker, unsigned target) const {
@@ -271,7 +289,7 @@ void GameScene::updateDice(OWNER_ID side) {
     diceNodes[1]->tintTo(second, 0.3f);
 }
 
-void GameScene::aiMoveMade() {
+std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
     const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
     BackgammonMove chosen;
     if (!moves.empty()) {
@@ -293,9 +311,20 @@ void GameScene::aiMoveMade() {
                 break;
         }
     }
+    return chosen.steps;
+}
+
+bool GameScene::isRivalMoveLegal() {
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    if (moves.empty()) return rivalMove.empty();
+    return std::any_of(moves.begin(), moves.end(),
+                       [this](const BackgammonMove& move) { return move.steps == rivalMove; });
+}
+
+void GameScene::aiMoveMade() {
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
-    for (const BackgammonMove::Step& step : chosen.steps) {
+    for (const BackgammonMove::Step& step : rivalMove) {
         playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
         playback.push_back(engine::DelayTime::create(spacing));
     }
