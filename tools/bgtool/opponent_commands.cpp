@@ -8,6 +8,7 @@
 // that has one (a build folder inside the source tree).
 // "--net none" plays without a network, on the built-in evaluation.
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <unordered_set>
 
 #include "command_arguments.h"
+#include "command_line/value_checks.h"
 #include "command_registry.h"
 #include "duel.h"
 #include "level_picker.h"
@@ -94,71 +96,49 @@ struct OpponentOptions {
     std::string opponent = "pubeval";
     int games = 2000;
     std::uint32_t seed = 1;
-    Arguments positional;
 };
 
-std::optional<OpponentOptions> parseOptions(const Arguments& args, std::ostream& err) {
-    OpponentOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag.rfind("--", 0) != 0) {
-            options.positional.push_back(flag);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            err << "error: " << flag << " needs a value\n";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        std::optional<int> number;
-        if (flag == "--net") {
-            options.net = value;
-        } else if (flag == "--opponent") {
-            options.opponent = value;
-        } else if (flag == "--level" && (number = parseCount(value)) && *number <= 2) {
-            options.level = *number;
-        } else if (flag == "--games" && (number = parseCount(value)) && *number >= 2) {
-            options.games = *number;
-        } else if (const auto seed = flag == "--seed" ? parseSeed(value) : std::nullopt) {
-            options.seed = *seed;
-        } else {
-            err << "error: bad option " << flag << ' ' << value << '\n';
-            return std::nullopt;
-        }
-    }
-    return options;
+void addNetOption(CLI::App& command, OpponentOptions& options) {
+    command
+        .add_option("--net", options.net,
+                    "The network to play with, or none (default the shipped one)")
+        ->type_name("FILE|none");
 }
 
-int bestMove(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions(args, err);
-    if (!options) {
-        return kExitUsage;
-    }
-    if (options->positional.size() != 3) {
-        err << "error: best takes POSID D1 D2\n";
-        return kExitUsage;
-    }
-    const auto position = readPosition(options->positional[0], err);
-    const auto dice =
-        position ? readDice(options->positional[1], options->positional[2], err) : std::nullopt;
+int bestMove(const RollArguments& roll, const OpponentOptions& options, std::ostream& out,
+             std::ostream& err) {
+    const auto position = readPosition(roll.position, err);
+    const auto dice = position ? readDice(roll.firstDie, roll.secondDie, err) : std::nullopt;
     if (!dice) {
         return kExitUsage;
     }
     NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(network, agent, options->net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
-    const AIAgent::Dice roll{dice->first, dice->second};
-    const auto moves = agent.rollDiceOver(roll, position->board, position->bar, position->removed);
+    const AIAgent::Dice rolled{dice->first, dice->second};
+    const auto moves =
+        agent.rollDiceOver(rolled, position->board, position->bar, position->removed);
     const BackgammonMove move =
-        train::chooseForRivalLevel(agent, options->level, moves, position->board, position->bar,
-                                   position->removed, roll, OWNER_RIVAL);
+        train::chooseForRivalLevel(agent, options.level, moves, position->board, position->bar,
+                                   position->removed, rolled, OWNER_RIVAL);
     agent.loadPosition(position->board, position->bar, position->removed);
     agent.takeAction(move, OWNER_RIVAL);
     out << encodePositionId(TablePosition::of(agent)) << ' ' << formatMove(move, OWNER_RIVAL)
         << '\n';
     return kExitOk;
+}
+
+CommandRun defineBest(CLI::App& command) {
+    auto roll = std::make_shared<RollArguments>();
+    auto options = std::make_shared<OpponentOptions>();
+    addRollArguments(command, *roll);
+    addLevelOption(command, options->level);
+    addNetOption(command, *options);
+    return [roll, options](std::ostream& out, std::ostream& err) {
+        return bestMove(*roll, *options, out, err);
+    };
 }
 
 void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostream& out) {
@@ -177,37 +157,45 @@ void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostrea
     out << '\n';
 }
 
-int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions(args, err);
-    if (!options) {
-        return kExitUsage;
-    }
-    if (!options->positional.empty()) {
-        err << "error: duel takes only options\n";
-        return kExitUsage;
-    }
+int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
     NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(network, agent, options->net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
-    train::LevelPicker tested(agent, options->level);
+    train::LevelPicker tested(agent, options.level);
     std::unique_ptr<train::MovePicker> opponent;
     NetworkEvaluator opponentNetwork;
     AIAgent opponentAgent;
-    if (options->opponent == "pubeval") {
+    if (options.opponent == "pubeval") {
         opponent = std::make_unique<train::PubevalPicker>();
     } else {
-        if (!loadNetwork(opponentNetwork, opponentAgent, options->opponent, err)) {
+        if (!loadNetwork(opponentNetwork, opponentAgent, options.opponent, err)) {
             return kExitFailure;
         }
         opponent = std::make_unique<train::LevelPicker>(opponentAgent, 2);
     }
-    engine::Random::seed(options->seed);
-    const int pairs = (options->games + 1) / 2;
-    printDuel(train::runDuel(tested, *opponent, pairs, options->seed),
-              *options, out);
+    engine::Random::seed(options.seed);
+    const int pairs = (options.games + 1) / 2;
+    printDuel(train::runDuel(tested, *opponent, pairs, options.seed), options, out);
     return kExitOk;
+}
+
+CommandRun defineDuel(CLI::App& command) {
+    auto options = std::make_shared<OpponentOptions>();
+    addLevelOption(command, options->level);
+    addNetOption(command, *options);
+    command
+        .add_option("--opponent", options->opponent,
+                    "The benchmark evaluator (default), or a network at level 2")
+        ->type_name("pubeval|FILE.net");
+    command
+        .add_option("--games", options->games,
+                    "Games to play, at least 2, in pairs with the same dice (default 2000)")
+        ->type_name("N")
+        ->transform(command_line::decimalAtLeast(2));
+    addSeedOption(command, options->seed)->description("Seed of the dice (default 1)");
+    return [options](std::ostream& out, std::ostream& err) { return duel(*options, out, err); };
 }
 
 // --- bench --------------------------------------------------------------------
@@ -317,12 +305,9 @@ void benchOpponent(std::ostream& out) {
         << worstMoves.size() << " candidates, " << distinct.size() << " distinct positions\n";
 }
 
-const RegisterCommand kBest{
-    {"best", "best POSID D1 D2 [--level 0|1|2] [--net FILE|none]", bestMove}};
-const RegisterCommand kDuel{{"duel",
-                             "duel [--level 0|1|2] [--net FILE|none] [--opponent pubeval|FILE.net] "
-                             "[--games N] [--seed S]",
-                             duel}};
+const RegisterCommand kBest{{"best", "The move the computer plays with the roll", defineBest}};
+const RegisterCommand kDuel{
+    {"duel", "The computer against the benchmark evaluator or another network", defineDuel}};
 const RegisterBenchSection kOpponentBench{{"opponent", benchOpponent}};
 
 }  // namespace
