@@ -46,7 +46,7 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
     const auto english = texts::english();
     std::set<std::string> keys;
     for (const auto& entry : english) EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(keys.size(), 109u);
+    EXPECT_EQ(keys.size(), 121u);
     for (const auto& table : kTables) {
         ASSERT_EQ(table.entries.size(), english.size()) << table.language;
         for (std::size_t i = 0; i < english.size(); ++i) {
@@ -59,8 +59,8 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
 // A translation that dropped or doubled its placeholder would lose the
 // number it is meant to show, or repeat it.
 TEST_F(LocalizationTest, TranslationsKeepTheSinglePlaceholderOfTheirKey) {
-    const std::set<std::string> withArgument = {"NTH_DAY", "NEXT_REWARD", "NEW_ITEMS", "ASK_BUY",
-                                                "MORE_XP"};
+    const std::set<std::string> withArgument = {"NTH_DAY", "NEXT_REWARD", "NEW_ITEMS",
+                                                "ASK_BUY", "MORE_XP",     "MATCH_LENGTH"};
     for (const auto& table : kTables) {
         for (const auto& entry : table.entries) {
             const std::string text = entry.text;
@@ -72,8 +72,9 @@ TEST_F(LocalizationTest, TranslationsKeepTheSinglePlaceholderOfTheirKey) {
 }
 
 // The Arabic table carries the English text for the glossary terms, the two
-// badge-table headings, the definitions and everything from MARKET on; the
-// Turkish table only for ON, OFF and MARKET.
+// badge-table headings, the definitions and everything from MARKET up to the
+// match's feedback texts, which are translated; the Turkish table only for
+// ON, OFF and MARKET.
 TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
     const auto english = texts::english();
     const auto turkish = texts::turkish();
@@ -84,7 +85,8 @@ TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
     bool fromMarket = false;
     for (std::size_t i = 0; i < english.size(); ++i) {
         const std::string key = english[i].key;
-        fromMarket = fromMarket || key == "MARKET";
+        // The match's feedback texts, from MSG_TIE on, are translated.
+        fromMarket = (fromMarket || key == "MARKET") && key != "MSG_TIE";
         const bool arabicKeepsEnglish =
             fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_");
         SCOPED_TRACE(key);

@@ -39,12 +39,10 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"ASK_QUIT", "هل أنت متأكد أنك تريد مغادرة اللعبة؟ ستُحتسب خسارتك باكغامون!"},
     {"FORFEIT", "استسلام"},
     {"CANCEL", "إلغاء"},
-    {"ASK_DOUBLE",
-     "يريد خصمك مضاعفة الرهان. اقبل لمواصلة اللعب. إذا رفضت فستُحتسب خاسرًا!"},
+    {"ASK_DOUBLE", "يريد خصمك مضاعفة الرهان. اقبل لمواصلة اللعب. إذا رفضت فستُحتسب خاسرًا!"},
     {"REJECT", "رفض"},
     {"ACCEPT", "قبول"},
-    {"WAIT_FOR_DOUBLE",
-     "لقد طلبت المضاعفة. في انتظار رد خصمك. إذا رفض فستفوز تلقائيًا!"},
+    {"WAIT_FOR_DOUBLE", "لقد طلبت المضاعفة. في انتظار رد خصمك. إذا رفض فستفوز تلقائيًا!"},
     {"ROLL", "ارمِ النرد"},
     {"REROLL", "أعد الرمي"},
     {"TIPS", "نصائح وطريقة اللعب"},
@@ -142,6 +140,20 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"MT_Dice", "Dice"},
     {"MT_Checkers", "Checkers"},
     {"MT_Boards", "Boards"},
+    // The match: a tied opening roll, a roll that cannot be played, why a
+    // round ended, the match length.
+    {"MSG_TIE", "النردان متساويان: ارمِ مجددًا"},
+    {"MSG_NO_MOVE", "لا توجد نقلة ممكنة"},
+    {"MSG_RIVAL_NO_MOVE", "لا يستطيع الحاسوب اللعب"},
+    {"END_REFUSED_BY_USER", "رفضت المضاعفة: فاز الحاسوب بالجولة"},
+    {"END_REFUSED_BY_RIVAL", "رفض الحاسوب المضاعفة: فزت بالجولة"},
+    {"END_WON_SINGLE", "فزت بالجولة"},
+    {"END_LOST_SINGLE", "فاز الحاسوب بالجولة"},
+    {"END_WON_GAMMON", "غامون! فزت بنقاط مضاعفة"},
+    {"END_LOST_GAMMON", "غامون: فاز الحاسوب بنقاط مضاعفة"},
+    {"END_WON_BACKGAMMON", "باكغامون! فزت بثلاثة أضعاف النقاط"},
+    {"END_LOST_BACKGAMMON", "باكغامون: فاز الحاسوب بثلاثة أضعاف النقاط"},
+    {"MATCH_LENGTH", "مباراة حتى %s"},
 });
 
 }  // namespace
