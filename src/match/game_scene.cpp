@@ -6,7 +6,7 @@
 
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
-#include "model/saved_game_data.h"
+#include "match/saved/open_match.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
@@ -71,7 +71,7 @@ bool GameScene::init() {
     // A fresh match is counted, opened and charged together or not at all:
     // killed halfway, it would be played without its stake or counted twice.
     const storage::document_batch matchStart;
-    const bool fresh = !model::saved_game_data().active;
+    const bool fresh = !saved_match::is_match_open();
     if (fresh) {
         engine::log("THIS IS FRESH GAME");
         stats.game_start();

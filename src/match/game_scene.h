@@ -259,6 +259,14 @@ class GameScene : public TarnBaseLayer {
     // Takes every checker off the table, leaving the nodes where they stand.
     void emptyTable();
 
+    // --- messages over the table (game_scene_messages.cpp) ------------------
+    // The text of the key over the middle of the board for a moment.
+    void showMessage(const std::string& key);
+    // Why the round ended, above the round table.
+    void showRoundEndCaption();
+    void hideRoundEndCaption();
+    void addMatchLength();
+
     // --- layout (game_scene_layout.cpp) -----------------------------------
     engine::Vec2 boardFraction(float fx, float fy) const;
     engine::Button* makeTableButton(const std::string& picture, const std::string& titleKey,

@@ -104,6 +104,7 @@ void GameScene::enterRivalTurn() {
         if (isPositionFrozen()) {
             restartRound();
         } else {
+            showMessage("MSG_RIVAL_NO_MOVE");
             changeState(USER_TURN);
         }
         return;
@@ -134,6 +135,7 @@ void GameScene::enterUserTurn() {
     } else if (isPositionFrozen()) {
         restartRound();
     } else {
+        showMessage("MSG_NO_MOVE");
         changeState(RIVAL_TURN);
     }
 }
@@ -181,7 +183,10 @@ void GameScene::playOpeningRoll() {
     const int userDie = dice[0];
     const int rivalDie = dice[1];
     diceNodes[0]->animateToFace(userDie, nullptr);
-    diceNodes[2]->animateToFace(rivalDie, nullptr);
+    diceNodes[2]->animateToFace(rivalDie, [this, userDie, rivalDie](int) {
+        // Said while the tied dice still stand, before they go.
+        if (userDie == rivalDie) showMessage("MSG_TIE");
+    });
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
                                        engine::CallFunc::create([this, userDie, rivalDie] {

@@ -125,6 +125,7 @@ bool GameScene::buildTable() {
         drawPointLayout(stack, static_cast<int>(place));
     };
     addScoreAndBetBars();
+    addMatchLength();
     return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
            rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
 }

@@ -133,8 +133,10 @@ void GameScene::moveMade() {
     adjustButtonsAndDiceForState(activeState);
     updatePoints();
     updateDice(OWNER_USER);
+    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    if (legalMoves.empty() && noDiePlayedYet()) showMessage("MSG_NO_MOVE");
     // Every step is kept as it is played: a restart shows the board as it was.
-    if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) saveMatch();
+    saveMatch();
 }
 
 bool GameScene::isMoveAvailable(Checker3D* checker, unsigned target) const {
@@ -368,6 +370,7 @@ bool GameScene::isRivalMoveLegal() {
 }
 
 void GameScene::aiMoveMade() {
+    if (rivalMove.empty()) showMessage("MSG_RIVAL_NO_MOVE");
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
     for (const BackgammonMove::Step& step : rivalMove) {

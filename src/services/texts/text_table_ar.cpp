@@ -156,6 +156,20 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"CR_SOUNDS", "أصوات مُركّبة للعبة"},
     {"CR_SAMPLES", "بلا عينات مسجّلة"},
     {"CR_PLAYERS", "كل اللاعبين"},
+    // The match: a tied opening roll, a roll that cannot be played, why a
+    // round ended, the match length.
+    {"MSG_TIE", "النردان متساويان: ارمِ مجددًا"},
+    {"MSG_NO_MOVE", "لا توجد نقلة ممكنة"},
+    {"MSG_RIVAL_NO_MOVE", "لا يستطيع الحاسوب اللعب"},
+    {"END_REFUSED_BY_USER", "رفضت المضاعفة: فاز الحاسوب بالجولة"},
+    {"END_REFUSED_BY_RIVAL", "رفض الحاسوب المضاعفة: فزت بالجولة"},
+    {"END_WON_SINGLE", "فزت بالجولة"},
+    {"END_LOST_SINGLE", "فاز الحاسوب بالجولة"},
+    {"END_WON_GAMMON", "غامون! فزت بنقاط مضاعفة"},
+    {"END_LOST_GAMMON", "غامون: فاز الحاسوب بنقاط مضاعفة"},
+    {"END_WON_BACKGAMMON", "باكغامون! فزت بثلاثة أضعاف النقاط"},
+    {"END_LOST_BACKGAMMON", "باكغامون: فاز الحاسوب بثلاثة أضعاف النقاط"},
+    {"MATCH_LENGTH", "مباراة حتى %s"},
 });
 
 }  // namespace

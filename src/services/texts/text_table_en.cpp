@@ -160,6 +160,20 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"CR_SOUNDS", "Sounds synthesised for the game"},
     {"CR_SAMPLES", "No recorded samples"},
     {"CR_PLAYERS", "Every player"},
+    // The match: a tied opening roll, a roll that cannot be played, why a
+    // round ended, the match length.
+    {"MSG_TIE", "Equal dice: roll again"},
+    {"MSG_NO_MOVE", "No legal move"},
+    {"MSG_RIVAL_NO_MOVE", "The computer cannot move"},
+    {"END_REFUSED_BY_USER", "You refused the double: the computer wins the round"},
+    {"END_REFUSED_BY_RIVAL", "The computer refused the double: you win the round"},
+    {"END_WON_SINGLE", "You win the round"},
+    {"END_LOST_SINGLE", "The computer wins the round"},
+    {"END_WON_GAMMON", "Gammon! You win double points"},
+    {"END_LOST_GAMMON", "Gammon: the computer wins double points"},
+    {"END_WON_BACKGAMMON", "Backgammon! You win triple points"},
+    {"END_LOST_BACKGAMMON", "Backgammon: the computer wins triple points"},
+    {"MATCH_LENGTH", "Match to %s"},
 });
 
 }  // namespace

@@ -162,6 +162,20 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"CR_SOUNDS", "Oyun için sentezlenmiş sesler"},
     {"CR_SAMPLES", "Kayıtlı örnek ses yok"},
     {"CR_PLAYERS", "Bütün oyuncular"},
+    // The match: a tied opening roll, a roll that cannot be played, why a
+    // round ended, the match length.
+    {"MSG_TIE", "Zarlar eşit: yeniden atın"},
+    {"MSG_NO_MOVE", "Oynanacak hamle yok"},
+    {"MSG_RIVAL_NO_MOVE", "Bilgisayar oynayamıyor"},
+    {"END_REFUSED_BY_USER", "Katlamayı reddettin: eli bilgisayar kazandı"},
+    {"END_REFUSED_BY_RIVAL", "Bilgisayar katlamayı reddetti: eli sen kazandın"},
+    {"END_WON_SINGLE", "Eli sen kazandın"},
+    {"END_LOST_SINGLE", "Eli bilgisayar kazandı"},
+    {"END_WON_GAMMON", "Mars! İki kat puan kazandın"},
+    {"END_LOST_GAMMON", "Mars: bilgisayar iki kat puan kazandı"},
+    {"END_WON_BACKGAMMON", "Çifte mars! Üç kat puan kazandın"},
+    {"END_LOST_BACKGAMMON", "Çifte mars: bilgisayar üç kat puan kazandı"},
+    {"MATCH_LENGTH", "%s sayılık maç"},
 });
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/storage/json_document.h"
+#include "match/saved/open_match.h"
 #include "model/model_fixture.h"
+#include "model/storage/json_document.h"
 
 namespace {
 
@@ -535,6 +536,45 @@ TEST_F(SavedMatchDocuments, RoomFactorFallsBackToOneForAnUnknownRoom) {
     EXPECT_EQ(saved_match::room_factor(rooms(), 2), 1.0f);
     EXPECT_EQ(saved_match::room_factor(rooms(), -1), 1.0f);
     EXPECT_EQ(saved_match::room_factor({}, 0), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The flag decides while it can be read; a damaged flag leaves it to the
+// match documents, which must hold a match in progress, soundly.
+TEST_F(SavedMatchDocuments, AMatchIsOpenByItsFlagOrByAMatchInProgress) {
+    const char* flag = "saved_game_data.json";
+    EXPECT_FALSE(saved_match::is_match_open()) << "a new install";
+    struct open_case {
+        const char* what;
+        const char* flagText;
+        bool matchInProgress;
+        bool open;
+    };
+    const open_case cases[] = {
+        {"flag true", "{\"active\": true}", false, true},
+        {"flag false", "{\"active\": false}", true, false},
+        {"flag cut short, match in progress", "{\"active\": tr", true, true},
+        {"flag of the wrong type, match in progress", "{\"active\": 1}", true, true},
+        {"flag cut short, match never begun", "{\"active\": tr", false, false},
+        {"flag empty object, match in progress", "{}", true, true},
+        {"flag emptied, match in progress", "", true, false},
+    };
+    for (const open_case& c : cases) {
+        if (c.matchInProgress) {
+            save_sound_match();
+        } else {
+            saved_match::save_new_match(kRival);
+        }
+        write_stored(flag, c.flagText, true);
+        EXPECT_EQ(saved_match::is_match_open(), c.open) << c.what;
+    }
+    save_sound_match();
+    write_stored(saved_match::kBoardLayoutDocument, "[[1,", true);
+    write_stored(flag, "{\"act", true);
+    EXPECT_FALSE(saved_match::is_match_open()) << "a damaged flag and a damaged match";
 }
 
 }  // namespace
