@@ -46,7 +46,7 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
     const auto english = texts::english();
     std::set<std::string> keys;
     for (const auto& entry : english) EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(keys.size(), 109u);
+    EXPECT_EQ(keys.size(), 111u);
     for (const auto& table : kTables) {
         ASSERT_EQ(table.entries.size(), english.size()) << table.language;
         for (std::size_t i = 0; i < english.size(); ++i) {
@@ -85,8 +85,10 @@ TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
     for (std::size_t i = 0; i < english.size(); ++i) {
         const std::string key = english[i].key;
         fromMarket = fromMarket || key == "MARKET";
+        // The menu's leave question came later, translated in full.
+        const bool addedLater = key == "ASK_LEAVE" || key == "LEAVE";
         const bool arabicKeepsEnglish =
-            fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_");
+            !addedLater && (fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_"));
         SCOPED_TRACE(key);
         EXPECT_EQ(std::string(arabic[i].text) == english[i].text, arabicKeepsEnglish);
         EXPECT_EQ(std::string(turkish[i].text) == english[i].text,

@@ -144,6 +144,9 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"MT_Dice", "Dice"},
     {"MT_Checkers", "Checkers"},
     {"MT_Boards", "Boards"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "Leave the game?"},
+    {"LEAVE", "LEAVE"},
 });
 
 }  // namespace

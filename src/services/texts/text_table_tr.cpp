@@ -145,6 +145,9 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"MT_Dice", "Zarlar"},
     {"MT_Checkers", "Pullar"},
     {"MT_Boards", "Tahtalar"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "Oyundan çıkmak istiyor musun?"},
+    {"LEAVE", "ÇIK"},
 });
 
 }  // namespace
