@@ -14,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "services/ad_manager.h"
 #include "services/localization.h"
@@ -21,6 +22,7 @@
 #include "shell/bet_selection_screen.h"
 #include "shell/click_sound.h"
 #include "shell/credits_screen.h"
+#include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/room_choice.h"
@@ -464,5 +466,21 @@ void MenuScene::onBackKey() {
         closeChild(BET_SCREEN_NAME);
     } else if (getChildByName(CREDIT_SCREEN_NAME)) {
         closeChild(CREDIT_SCREEN_NAME);
+    } else if (auto* question = dynamic_cast<LeaveGamePopup*>(getChildByName(LEAVE_NAME))) {
+        question->answer(false);
+    } else if (!busy) {
+        askToLeave();
     }
+}
+
+// On the menu itself the back key asks whether to leave the game, as an
+// app's first screen closes it on a phone and Escape closes a desktop game.
+void MenuScene::askToLeave() {
+    auto* question = LeaveGamePopup::create();
+    if (!question) return;
+    question->setName(LEAVE_NAME);
+    question->onAnswer = [](bool leave) {
+        if (leave) engine::Device::requestQuit();
+    };
+    addLayer(question, POPUP_Z_ORDER);
 }

@@ -54,8 +54,16 @@ TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     expectOneClick("settings", [&] { tap(findButton(MenuScene::SETTINGS_TAG)); });
     engine::Node* settings = find("settingsScene");
     ASSERT_NE(settings, nullptr);
+    // A fresh player owns one die, one checker set and one board, and many
+    // avatars: only the avatars' arrows step, and click.
     for (auto* bar : all<info_bar::SelectionBarBase>(settings)) {
-        expectOneClick("selection arrow", [&] { tap(bar->getRightArrow()); });
+        if (bar->getRightArrow()->isEnabled()) {
+            expectOneClick("selection arrow", [&] { tap(bar->getRightArrow()); });
+            continue;
+        }
+        const int before = sound.clicks;
+        tap(bar->getRightArrow());
+        EXPECT_EQ(sound.clicks, before) << "the idle arrow of a single item";
     }
     for (auto* radio : all<info_bar::RadioButton>(settings)) {
         expectOneClick("radio", [&] { tap(radio->getItems()[0]); });

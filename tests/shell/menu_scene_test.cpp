@@ -12,10 +12,12 @@
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/clipping_rectangle_node.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "services/ad_manager.h"
 #include "services/localization.h"
 #include "shell/bet_selection_screen.h"
+#include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_fixture.h"
@@ -258,7 +260,7 @@ TEST_F(MenuSceneTest, RoomsRunRightToLeftInArabic) {
     Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
 }
 
-TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
+TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressThenAsksToLeave) {
     MenuScene* menu = openMenu();
     // The credits cover the menu; any tap closes them and reaches nothing
     // below.
@@ -278,8 +280,22 @@ TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
     EXPECT_NE(find("creditScreen"), nullptr);
     pressBack();
     EXPECT_EQ(find("creditScreen"), nullptr);
+
+    // On the menu itself the back key asks whether to leave; pressed again
+    // (or "CANCEL") the player stays.
     pressBack();
     EXPECT_EQ(find("menuScene"), menu);
+    ASSERT_NE(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_TRUE(onScreen(find(MenuScene::LEAVE_NAME)));
+    pressBack();
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    pressBack();
+    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::STAY_TAG));
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_FALSE(engine::Device::isQuitRequested());
+    pressBack();
+    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::LEAVE_TAG));
+    EXPECT_TRUE(engine::Device::isQuitRequested());
 }
 
 TEST_F(MenuSceneTest, StatisticsLayerOpensOnceAndClosesFirstOnTheBackKey) {

@@ -170,6 +170,9 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"END_WON_BACKGAMMON", "باكغامون! فزت بثلاثة أضعاف النقاط"},
     {"END_LOST_BACKGAMMON", "باكغامون: فاز الحاسوب بثلاثة أضعاف النقاط"},
     {"MATCH_LENGTH", "مباراة حتى %s"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "هل تريد مغادرة اللعبة؟"},
+    {"LEAVE", "خروج"},
 });
 
 }  // namespace

@@ -174,6 +174,9 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"END_WON_BACKGAMMON", "Backgammon! You win triple points"},
     {"END_LOST_BACKGAMMON", "Backgammon: the computer wins triple points"},
     {"MATCH_LENGTH", "Match to %s"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "Leave the game?"},
+    {"LEAVE", "LEAVE"},
 });
 
 }  // namespace

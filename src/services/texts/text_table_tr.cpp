@@ -176,6 +176,9 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"END_WON_BACKGAMMON", "Çifte mars! Üç kat puan kazandın"},
     {"END_LOST_BACKGAMMON", "Çifte mars: bilgisayar üç kat puan kazandı"},
     {"MATCH_LENGTH", "%s sayılık maç"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "Oyundan çıkmak istiyor musun?"},
+    {"LEAVE", "ÇIK"},
 });
 
 }  // namespace
