@@ -65,6 +65,7 @@ GameScene::GameScene() {
 bool GameScene::init() {
     if (!TarnBaseLayer::init()) return false;
     installBackKey();
+    installTableTouches();
     SoundPlayer::startGameMusic();
 
     // A fresh match is counted, opened and charged together or not at all:

@@ -220,6 +220,15 @@ class GameScene : public TarnBaseLayer {
     void onCheckerTapped(Checker3D* checker);
     void onCheckerDragStarted(Checker3D* checker);
     void onCheckerDropped(Checker3D* checker);
+    // The step the chain of strategies picks for the checker, among the
+    // first steps of the legal moves.
+    void playScriptedStep(Checker3D* checker);
+    // A tap that no checker took: on a point, it picks the point's top
+    // checker.
+    void onTableTapped(const engine::Vec2& at);
+    void installTableTouches();
+    // The checker glides back and shakes: the touch plays nothing.
+    void refuse(Checker3D* checker);
     // Plays one step of the user's; the sounds follow what happened.
     void playUserStep(Checker3D* checker, unsigned target);
     void putBack(Checker3D* checker);
@@ -255,6 +264,12 @@ class GameScene : public TarnBaseLayer {
     engine::Button* makeTableButton(const std::string& picture, const std::string& titleKey,
                                     float titleX, bool scaleByHeight, float x);
     engine::Vec3 cubePosition(bool centred) const;
+    // A place's column, from its edge of the board to the middle, where
+    // its checkers stand and a touch aims at it.
+    engine::Rect placeArea(unsigned place) const;
+    // Where a dropped checker lands on the place: its column or its
+    // target highlight.
+    bool isInDropArea(unsigned place, const engine::Vec2& at) const;
     void addScoreAndBetBars();
     void addOptionsPanel();
 

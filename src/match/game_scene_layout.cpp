@@ -41,6 +41,10 @@ constexpr float DIE_SHARE_OF_BOARD = 0.07f;
 // Above every checker (1), die (2) and checker highlight (10).
 constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
 constexpr float GLIDE_EASE_RATE = 1.5f;
+// How far a place's column reaches from its edge of the board, as a share of
+// the board's height: past a full stack, short of the middle band between
+// the two rows.
+constexpr float PLACE_REACH = 0.42f;
 
 // The column of a place, in point widths from the board's left edge.
 float columnOf(unsigned place, bool homeOnTheLeft) {
@@ -199,6 +203,22 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
     if (table_places::is_tray(where) && !stack.empty()) {
         if (Checker3D* topChecker = asChecker(stack.back())) topChecker->animateToCollected();
     }
+}
+
+engine::Rect GameScene::placeArea(unsigned place) const {
+    const float width = boardRect.size.width;
+    const float height = boardRect.size.height;
+    const float columnWidth =
+        POINT_WIDTH * width * (place < table::board_container::POINT_COUNT ? 1.0f : 1.2f);
+    const float x = boardRect.origin.x + pointAnchors[place].x - columnWidth / 2;
+    const float reach = PLACE_REACH * height;
+    const float bottom = boardRect.origin.y + BOTTOM_ROW * height;
+    return {x, table_places::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
+}
+
+bool GameScene::isInDropArea(unsigned place, const engine::Vec2& at) const {
+    return placeArea(place).containsPoint(at) ||
+           pointHighlights[place]->getBoundingBox().containsPoint(at);
 }
 
 void GameScene::placePoints() {

@@ -12,7 +12,10 @@
 #include "match/table_places.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/event_listener.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "services/sound_player.h"
@@ -190,31 +193,74 @@ void GameScene::onCheckerDropped(Checker3D* checker) {
     const engine::Vec2 at = checker->getPosition();
     for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
         if (table.is_point_available(checker->get_owner(), static_cast<int>(place)) &&
-            pointHighlights[place]->getBoundingBox().containsPoint(at) &&
-            isMoveAvailable(checker, place)) {
+            isInDropArea(place, at) && isMoveAvailable(checker, place)) {
             playUserStep(checker, place);
             return;
         }
     }
-    putBack(checker);
+    refuse(checker);
 }
 
 void GameScene::onCheckerTapped(Checker3D* checker) {
+    // A short, quick drag is still aimed at where it ends.
+    if (checker->getTravel() > POINT_HEIGHT_UNIT * boardRect.size.width) {
+        onCheckerDropped(checker);
+    } else {
+        playScriptedStep(checker);
+    }
+}
+
+void GameScene::playScriptedStep(Checker3D* checker) {
     const int place = static_cast<int>(table.get_place(checker));
-    const BackgammonMove::Step step = mover.move(place, dice, legalMoves);
-    // The scripted step is scanned from every step of every move: it is
-    // played only when it is a legal first step of this very checker.
-    const bool legalFirstStep =
-        step[0] == place &&
-        std::any_of(legalMoves.begin(), legalMoves.end(), [&step](const BackgammonMove& move) {
-            return !move.steps.empty() && move.steps.front()[0] == step[0] &&
-                   move.steps.front()[1] == step[1];
-        });
-    if (legalFirstStep) {
+    // The scripted step is chosen among the first steps of the legal moves,
+    // so it is always one this checker can play now.
+    std::vector<BackgammonMove> firstSteps;
+    for (const BackgammonMove& move : legalMoves) {
+        if (move.steps.empty()) continue;
+        BackgammonMove first;
+        first.appendMove(move.steps.front());
+        firstSteps.push_back(first);
+    }
+    const BackgammonMove::Step step = mover.move(place, dice, firstSteps);
+    if (step[0] == place && isMoveAvailable(checker, static_cast<unsigned>(step[1]))) {
         playUserStep(checker, static_cast<unsigned>(step[1]));
     } else {
-        putBack(checker);
+        refuse(checker);
     }
+}
+
+void GameScene::onTableTapped(const engine::Vec2& at) {
+    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    for (unsigned place = 0; place <= table::board_container::USER_HIT_TRACK; ++place) {
+        if (!placeArea(place).containsPoint(at)) continue;
+        const auto& stack = table.stacks[place];
+        Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back());
+        if (top && top->isTouchable()) {
+            playScriptedStep(top);
+        } else if (top && top->get_owner() == OWNER_USER) {
+            top->nudge();
+        }
+        return;
+    }
+}
+
+void GameScene::installTableTouches() {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    // Below every checker, button and popup: only what they leave comes here.
+    touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        return activeState == USER_MOVING || activeState == USER_OPENING_MOVE;
+    };
+    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
+        const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
+        if (start.distance(end) <= POINT_HEIGHT_UNIT * boardRect.size.width) onTableTapped(end);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touches, this);
+}
+
+void GameScene::refuse(Checker3D* checker) {
+    putBack(checker);
+    checker->nudge();
 }
 
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
@@ -223,7 +269,7 @@ void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     const std::size_t diceLeft = playableDice.size();
     playableDice = table.move(checker, target, playableDice);
     if (playableDice.size() == diceLeft) {
-        putBack(checker);
+        refuse(checker);
         return;
     }
     if (entering) {

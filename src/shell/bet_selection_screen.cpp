@@ -81,8 +81,12 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     ui_utils::scale_to_height(body, 0.7f * contentRect.size.height);
     addChild(body);
 
+    // Over the body's frame, not across it: the frame's art leaves no band
+    // for a title inside.
     auto* title = ui_utils::create_label(Localization::localize("IB_BET"), 30);
-    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 0.95f, body->getContentSize());
+    title->setName(TITLE_NAME);
+    title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(2, -2));
+    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 1.01f, body->getContentSize());
     body->addChild(title);
     drawAmount(body);
     drawSlider(body);

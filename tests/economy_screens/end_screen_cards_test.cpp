@@ -8,6 +8,7 @@
 
 #include "economy/end_game_screen.h"
 #include "economy/market_bar.h"
+#include "economy/screen_parts/screen_frame.h"
 #include "model/convert.h"
 #include "model/market_objects.h"
 #include "model/user_info.h"
@@ -50,15 +51,6 @@ class EndScreenCardsTest : public ::testing::TestWithParam<std::tuple<Frame, Unl
         return xp;
     }
 
-    // The node's box in the design area (the popup camera draws the design
-    // area one to one).
-    static engine::Rect worldBox(const engine::Node* node) {
-        const engine::Rect local = node->getBoundingBox();
-        const engine::Node* parent = node->getParent();
-        const engine::Vec2 low = parent->convertToWorldSpace(local.origin);
-        const engine::Vec2 high = parent->convertToWorldSpace({local.getMaxX(), local.getMaxY()});
-        return {low, engine::Size(high.x - low.x, high.y - low.y)};
-    }
     static bool overlaps(const engine::Rect& a, const engine::Rect& b) {
         return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() &&
                a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
@@ -97,9 +89,9 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
 
     const auto& director = engine::Director::getInstance();
     const engine::Rect visible(director.getVisibleOrigin(), director.getVisibleSize());
-    const engine::Rect panel = worldBox(screen->getChildByName("bg"));
-    const engine::Rect menu = worldBox(screen->getMenuButton());
-    const engine::Rect play = worldBox(screen->getPlayButton());
+    const engine::Rect panel = screen_frame::box_on_screen(screen->getChildByName("bg"));
+    const engine::Rect menu = screen_frame::box_on_screen(screen->getMenuButton());
+    const engine::Rect play = screen_frame::box_on_screen(screen->getPlayButton());
     ASSERT_GE(screen->getUnlockedItems().size(), unlock.cards);
 
     std::vector<MarketBar*> cards;
@@ -109,18 +101,19 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
     ASSERT_EQ(cards.size(), unlock.cards);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         SCOPED_TRACE("card " + std::to_string(i));
-        const engine::Rect box = worldBox(cards[i]);
+        const engine::Rect box = screen_frame::box_on_screen(cards[i]);
         EXPECT_TRUE(inside(box, visible)) << box.origin.x << "," << box.origin.y;
         EXPECT_FALSE(overlaps(box, panel));
         EXPECT_FALSE(overlaps(box, menu));
         EXPECT_FALSE(overlaps(box, play));
-        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlaps(box, worldBox(cards[j])));
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlaps(box, screen_frame::box_on_screen(cards[j])));
         // Big enough to make out the item and read its tag.
         EXPECT_GE(box.size.width, 0.06f * visible.size.width);
 
         const engine::Node* object = cards[i]->getChildByName("object");
         ASSERT_NE(object, nullptr);
-        EXPECT_TRUE(inside(worldBox(object), box));
+        EXPECT_TRUE(inside(screen_frame::box_on_screen(object), box));
         for (const engine::Node* part : cards[i]->getChildren()) {
             if (part == object) continue;
             EXPECT_GT(object->getGlobalZOrder(), part->getGlobalZOrder()) << part->getName();
@@ -134,11 +127,13 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
         Localization::localize(unlocked == 1 ? "NEW_ITEM" : "NEW_ITEMS", std::to_string(unlocked));
     for (engine::Node* child : screen->getChildByName("bg")->getChildren()) {
         auto* label = dynamic_cast<engine::Label*>(child);
-        if (label && label->getString() == headingText) heading = label;
+        if (label && label->getString() == headingText) {
+            heading = label;
+        }
     }
     ASSERT_NE(heading, nullptr);
-    EXPECT_TRUE(inside(worldBox(heading), visible));
-    EXPECT_FALSE(overlaps(worldBox(heading), panel));
+    EXPECT_TRUE(inside(screen_frame::box_on_screen(heading), visible));
+    EXPECT_FALSE(overlaps(screen_frame::box_on_screen(heading), panel));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -318,7 +318,8 @@ std::vector<StartCase> extremeCases() {
          "{\"active\": \"true\"}",
          true,
          Shown::Menu},
-        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true, Shown::Menu},
+        // Saved over the open match's flag: the flag before it is read back.
+        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true, Shown::Match},
         {"sg_board_layout forty checkers of one side",
          "sg_board_layout.json",
          {},

@@ -10,6 +10,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/slider.h"
+#include "services/localization.h"
 #include "shell/bet_selection_screen.h"
 #include "shell/shell_fixture.h"
 #include "widgets/screen_camera.h"
@@ -156,6 +157,25 @@ TEST_F(BetSelectionTest, CloseLeavesTheStoredSettingsAlone) {
     open(room(0, 50, 500), 1000);
     EXPECT_EQ(screen->getFinishPoint(), 7);
     EXPECT_EQ(controls<info_bar::RadioButton>()[0]->getSelected(), 3);
+}
+
+// The title stands over the body's frame, whole on the screen, in every
+// language.
+TEST_F(BetSelectionTest, TheTitleStandsClearOfTheFrame) {
+    for (const int language : {Localization::LANGUAGE_ENGLISH, Localization::LANGUAGE_TURKISH,
+                               Localization::LANGUAGE_ARABIC}) {
+        SCOPED_TRACE(language);
+        Localization::getInstance().fillValuesForLanguage(language);
+        open(room(0, 50, 500), 1000);
+        const engine::Node* title = find(screen, BetSelectionScreen::TITLE_NAME);
+        ASSERT_NE(title, nullptr);
+        const engine::Rect body = worldBox(title->getParent());
+        const engine::Rect box = worldBox(title);
+        EXPECT_GE(box.getMinY(), body.getMaxY());
+        EXPECT_LE(box.getMaxX() - box.getMinX(), body.size.width);
+        EXPECT_TRUE(onScreen(title));
+    }
+    Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
 }
 
 }  // namespace

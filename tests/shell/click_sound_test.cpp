@@ -27,12 +27,12 @@ class ClickSoundTest : public shell_test::ShellTest {
 
 TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     show(MenuScene::createScene());
-    std::vector<engine::Button*> arrows;
-    for (engine::Node* child : find("menuButtons")->getChildren()) {
-        if (auto* arrow = dynamic_cast<engine::Button*>(child)) arrows.push_back(arrow);
+    // Each arrow rebuilds the carousel: there and back to the first room.
+    for (const char* arrow : {MenuScene::NEXT_ARROW_NAME, MenuScene::PREVIOUS_ARROW_NAME}) {
+        const engine::Node* shown = find(find("menuButtons"), arrow);
+        ASSERT_NE(shown, nullptr);
+        expectOneClick(arrow, [&] { tap(shown); });
     }
-    ASSERT_EQ(arrows.size(), 2u);
-    expectOneClick("carousel arrow", [&] { tap(arrows[0]); });
     expectOneClick("title", [&] { tap(findButton(MenuScene::TITLE_TAG)); });
     // The tap that closes the credits lands on no button: no click.
     const int beforeClosing = sound.clicks;

@@ -244,7 +244,7 @@ void MarketScene::loadScroll() {
         card->onSelect = [this](model::market_object chosen) { requestPurchase(chosen); };
         cards.push_back(card);
     }
-    card_row::fill(page, cards, kCardHeight);
+    card_row::fill(page, cards, kCardHeight, false);
     addChild(page, kPageDepth);
 }
 
