@@ -42,8 +42,8 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"FORFEIT", "PES ET"},
     {"CANCEL", "VAZGEÇ"},
     {"ASK_DOUBLE",
-     "Rakibiniz katlamak istiyor. Oyuna devam etmek için kabul edin. Reddederseniz "
-     "kaybetmiş sayılacaksınız!"},
+     "Rakibiniz katlamak istiyor. Devam etmek için kabul edin. Reddederseniz eli "
+     "kaybedersiniz!"},
     {"REJECT", "REDDET"},
     {"ACCEPT", "KABUL ET"},
     {"WAIT_FOR_DOUBLE",
