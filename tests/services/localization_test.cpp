@@ -46,7 +46,7 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
     const auto english = texts::english();
     std::set<std::string> keys;
     for (const auto& entry : english) EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(keys.size(), 109u);
+    EXPECT_EQ(keys.size(), 112u);
     for (const auto& table : kTables) {
         ASSERT_EQ(table.entries.size(), english.size()) << table.language;
         for (std::size_t i = 0; i < english.size(); ++i) {
@@ -73,7 +73,8 @@ TEST_F(LocalizationTest, TranslationsKeepTheSinglePlaceholderOfTheirKey) {
 
 // The Arabic table carries the English text for the glossary terms, the two
 // badge-table headings, the definitions and everything from MARKET on; the
-// Turkish table only for ON, OFF and MARKET.
+// Turkish table only for ON, OFF and MARKET. The notices about the saved
+// progress are translated in both.
 TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
     const auto english = texts::english();
     const auto turkish = texts::turkish();
@@ -86,7 +87,8 @@ TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
         const std::string key = english[i].key;
         fromMarket = fromMarket || key == "MARKET";
         const bool arabicKeepsEnglish =
-            fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_");
+            !key.starts_with("NOTICE_") &&
+            (fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_"));
         SCOPED_TRACE(key);
         EXPECT_EQ(std::string(arabic[i].text) == english[i].text, arabicKeepsEnglish);
         EXPECT_EQ(std::string(turkish[i].text) == english[i].text,

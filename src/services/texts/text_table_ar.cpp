@@ -39,12 +39,10 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"ASK_QUIT", "هل أنت متأكد أنك تريد مغادرة اللعبة؟ ستُحتسب خسارتك باكغامون!"},
     {"FORFEIT", "استسلام"},
     {"CANCEL", "إلغاء"},
-    {"ASK_DOUBLE",
-     "يريد خصمك مضاعفة الرهان. اقبل لمواصلة اللعب. إذا رفضت فستُحتسب خاسرًا!"},
+    {"ASK_DOUBLE", "يريد خصمك مضاعفة الرهان. اقبل لمواصلة اللعب. إذا رفضت فستُحتسب خاسرًا!"},
     {"REJECT", "رفض"},
     {"ACCEPT", "قبول"},
-    {"WAIT_FOR_DOUBLE",
-     "لقد طلبت المضاعفة. في انتظار رد خصمك. إذا رفض فستفوز تلقائيًا!"},
+    {"WAIT_FOR_DOUBLE", "لقد طلبت المضاعفة. في انتظار رد خصمك. إذا رفض فستفوز تلقائيًا!"},
     {"ROLL", "ارمِ النرد"},
     {"REROLL", "أعد الرمي"},
     {"TIPS", "نصائح وطريقة اللعب"},
@@ -142,6 +140,10 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"MT_Dice", "Dice"},
     {"MT_Checkers", "Checkers"},
     {"MT_Boards", "Boards"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE", "تعذّرت قراءة جزء من تقدّمك. استُخدمت آخر نسخة سليمة."},
+    {"NOTICE_SAVING_FAILED", "لا يمكن حفظ تقدّمك: مجلد اللعبة ممتلئ أو مقفل."},
+    {"NOTICE_SAVING_AGAIN", "عاد الحفظ إلى العمل. تقدّمك محفوظ."},
 });
 
 }  // namespace

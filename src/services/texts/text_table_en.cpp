@@ -144,6 +144,11 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"MT_Dice", "Dice"},
     {"MT_Checkers", "Checkers"},
     {"MT_Boards", "Boards"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE",
+     "Some of your progress could not be read. The last good copy was used."},
+    {"NOTICE_SAVING_FAILED", "Your progress cannot be saved: the game's folder is full or locked."},
+    {"NOTICE_SAVING_AGAIN", "Saving works again. Your progress is kept."},
 });
 
 }  // namespace

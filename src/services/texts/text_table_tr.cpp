@@ -145,6 +145,11 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"MT_Dice", "Zarlar"},
     {"MT_Checkers", "Pullar"},
     {"MT_Boards", "Tahtalar"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE",
+     "İlerlemenizin bir kısmı okunamadı. Son sağlam kopya kullanıldı."},
+    {"NOTICE_SAVING_FAILED", "İlerlemeniz kaydedilemiyor: oyunun klasörü dolu ya da kilitli."},
+    {"NOTICE_SAVING_AGAIN", "Kayıt yeniden çalışıyor. İlerlemeniz saklanıyor."},
 });
 
 }  // namespace
