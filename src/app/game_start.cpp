@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "app/storage_notice.h"
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
 #include "economy/scenes/economy_scenes.h"
@@ -60,6 +61,7 @@ void installGameLinks() {
 bool startGame() {
     // Saves a kill interrupted are finished before any record is read.
     storage::finish_pending_saves();
+    StorageNotice::install();
     services::ReminderNotifications::install();
     installGameLinks();
     return shell::start_game();

@@ -214,27 +214,6 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
     return true;
 }
 
-bool FileUtils::appendWhole(const std::string& fullPath, std::string_view data,
-                            std::error_code& error) {
-    error.clear();
-    const int fd = ::open(fullPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = lastError();
-        return false;
-    }
-    struct stat before {};
-    const bool ok = ::fstat(fd, &before) == 0 && writeAll(fd, data);
-    if (!ok) {
-        error = lastError();
-        if (S_ISREG(before.st_mode)) {
-            // Best effort: a disk too full to append can still shrink a file.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
-        }
-    }
-    ::close(fd);
-    return ok;
-}
-
 bool FileUtils::removeFile(const std::string& fullPath) {
     return ::unlink(fullPath.c_str()) == 0;
 }

@@ -59,10 +59,6 @@ public:
     // had. A kill at any instant leaves both files each old or new, whole.
     static bool writeFileAtomically(const std::string& fullPath, std::string_view data,
                                     std::error_code& error, const std::string& previousPath);
-    // Appends `data` whole or not at all: a write cut short (a full disk) is
-    // taken back, so what follows never runs on from a partial record.
-    static bool appendWhole(const std::string& fullPath, std::string_view data,
-                            std::error_code& error);
     static bool removeFile(const std::string& fullPath);
     static bool createDirectories(const std::string& dir);
     static bool isAbsolutePath(const std::string& path);

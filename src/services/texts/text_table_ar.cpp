@@ -173,6 +173,10 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     // The main menu's back key: leave the game or stay.
     {"ASK_LEAVE", "هل تريد مغادرة اللعبة؟"},
     {"LEAVE", "خروج"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE", "تعذّرت قراءة جزء من تقدّمك. استُخدمت آخر نسخة سليمة."},
+    {"NOTICE_SAVING_FAILED", "لا يمكن حفظ تقدّمك: مجلد اللعبة ممتلئ أو مقفل."},
+    {"NOTICE_SAVING_AGAIN", "عاد الحفظ إلى العمل. تقدّمك محفوظ."},
 });
 
 }  // namespace

@@ -177,6 +177,11 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     // The main menu's back key: leave the game or stay.
     {"ASK_LEAVE", "Leave the game?"},
     {"LEAVE", "LEAVE"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE",
+     "Some of your progress could not be read. The last good copy was used."},
+    {"NOTICE_SAVING_FAILED", "Your progress cannot be saved: the game's folder is full or locked."},
+    {"NOTICE_SAVING_AGAIN", "Saving works again. Your progress is kept."},
 });
 
 }  // namespace

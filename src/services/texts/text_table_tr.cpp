@@ -179,6 +179,11 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     // The main menu's back key: leave the game or stay.
     {"ASK_LEAVE", "Oyundan çıkmak istiyor musun?"},
     {"LEAVE", "ÇIK"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE",
+     "İlerlemenizin bir kısmı okunamadı. Son sağlam kopya kullanıldı."},
+    {"NOTICE_SAVING_FAILED", "İlerlemeniz kaydedilemiyor: oyunun klasörü dolu ya da kilitli."},
+    {"NOTICE_SAVING_AGAIN", "Kayıt yeniden çalışıyor. İlerlemeniz saklanıyor."},
 });
 
 }  // namespace
