@@ -45,26 +45,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-load() { cut -d' ' -f1-3 /proc/loadavg; }
-
-# CPU seconds (user + system) of a process so far.
-cpu_of() {
-    awk -v tck="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); print ($12 + $13) / tck }' "/proc/$1/stat"
-}
-
-start_display() {
-    [ -n "$xvfb_pid" ] && return 0
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        sleep 2
-        return 0
-    done
-    echo "no free display number" >&2
-    return 1
-}
+. "$root/scripts/measure-common.sh"
 
 # The desktop program in a 1280x720 window, CPU over 30 s after 8 s of
 # start-up; prints "figure NAME VALUE".
@@ -131,28 +112,14 @@ done
 
 for b in "${!builds[@]}"; do
     echo "== ${builds[$b]}: medians over $runs runs (lowest .. highest), load average now $(load)"
-    awk '$1 == "figure" {
-            if (!($2 in count)) order[++names] = $2
-            values[$2, ++count[$2]] = $3
-        }
+    print_medians <"$work/figures-$b.txt" | tee "$work/medians-$b.txt"
+    awk '{ median[$1] = $2 }
         END {
-            for (n = 1; n <= names; ++n) {
-                name = order[n]
-                k = count[name]
-                for (i = 1; i <= k; ++i) sorted[i] = values[name, i] + 0
-                for (i = 2; i <= k; ++i) {
-                    v = sorted[i]
-                    for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
-                    sorted[j + 1] = v
-                }
-                median[name] = k % 2 ? sorted[(k + 1) / 2] : (sorted[k / 2] + sorted[k / 2 + 1]) / 2
-                printf "%-40s %9.3f  (%.3f .. %.3f, %d runs)\n", name, median[name], sorted[1], sorted[k], k
+            split("whole_frame_ms frame_ms", kinds)
+            for (k = 1; k <= 2; ++k) {
+                big = "3840x2160_" kinds[k]; full = "1920x1080_" kinds[k]
+                if ((big in median) && median[full] > 0)
+                    printf "%-40s %9.3f\n", "4K/1080p " kinds[k], median[big] / median[full]
             }
-            big = "3840x2160_whole_frame_ms"; full = "1920x1080_whole_frame_ms"
-            if ((big in median) && (full in median) && median[full] > 0)
-                printf "%-40s %9.3f\n", "4K whole frame / 1080p whole frame", median[big] / median[full]
-            big = "3840x2160_frame_ms"; full = "1920x1080_frame_ms"
-            if ((big in median) && (full in median) && median[full] > 0)
-                printf "%-40s %9.3f\n", "4K frame / 1080p frame", median[big] / median[full]
-        }' "$work/figures-$b.txt" 2>/dev/null
+        }' "$work/medians-$b.txt"
 done
