@@ -9,10 +9,10 @@
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
-#include "shell/game_start.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "shell/splash_start.h"
 
 namespace app {
 
@@ -60,7 +60,7 @@ bool startGame() {
     storage::finish_pending_saves();
     services::ReminderNotifications::install();
     installGameLinks();
-    return shell::start_game();
+    return shell::start_splash();
 }
 
 }  // namespace app
