@@ -6,6 +6,7 @@
 #include "economy/screen_parts/economy_links.h"
 #include "match/game_scene.h"
 #include "match/match_links.h"
+#include "match/saved/open_match.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
@@ -45,6 +46,7 @@ void installGameLinks() {
 
     ShellLinks& shell = ShellLinks::installed();
     shell.resetSavedMatch = &GameScene::setDefaults;
+    shell.isMatchOpen = &saved_match::is_match_open;
     shell.statisticsScreen.set(&economy_scenes::make_statistics_screen);
 
     EconomyLinks::installed().noMoneyPopup.set(

@@ -41,12 +41,9 @@ void GameScene::changeState(GAME_STATE state) {
     activeState = state;
     switch (state) {
         case USER_MOVING:
+            // moveMade() shows the buttons and saves the counted roll.
             table.clear_moves();
             moveMade();
-            if (activeState != USER_MOVING) return;
-            adjustButtonsAndDiceForState(USER_MOVING);
-            saveBoard();
-            saveDiceAndStates();
             break;
         case RIVAL_TURN:
             enterRivalTurn();
@@ -54,18 +51,24 @@ void GameScene::changeState(GAME_STATE state) {
         case USER_TURN:
             enterUserTurn();
             break;
-        case USER_ROLLING:
+        case USER_ROLLING: {
             adjustButtonsAndDiceForState(USER_ROLLING);
             SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-            rollDice(OWNER_USER, [this](int d1, int d2) { onUserRolled(d1, d2); });
+            const int first = engine::random(1, 6);
+            const int second = engine::random(1, 6);
+            rollDice(OWNER_USER, first, second, [this](int d1, int d2) { onUserRolled(d1, d2); });
             break;
+        }
         case ROUND_START:
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(state);
+            saveMatch();
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
             agentDiceAndDoubles1 += sum(playableDice);
+            rivalMove = chooseRivalMove();
+            saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
@@ -101,19 +104,23 @@ void GameScene::enterRivalTurn() {
         if (isPositionFrozen()) {
             restartRound();
         } else {
+            showMessage("MSG_RIVAL_NO_MOVE");
             changeState(USER_TURN);
         }
         return;
     }
+    // The player's turn is over: what is left of his dice is forgotten, and
+    // the turn is kept before the computer decides anything.
+    playableDice.clear();
+    rivalMove.clear();
     if (match_rules::rival_may_double(doublingAllowed, lastDoubledPlayer, doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
+        saveMatch();
         offerRivalDouble();
         return;
     }
-    adjustButtonsAndDiceForState(RIVAL_TURN);
-    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    rollDice(OWNER_RIVAL, [this](int d1, int d2) { onRivalRolled(d1, d2); });
+    rollForRival();
 }
 
 void GameScene::enterUserTurn() {
@@ -122,13 +129,13 @@ void GameScene::enterUserTurn() {
         changeState(ROUND_FINISHED);
         return;
     }
-    saveBoard();
-    saveDiceAndStates();
+    saveMatch();
     if (table.is_move_available(OWNER_USER)) {
         adjustButtonsAndDiceForState(USER_TURN);
     } else if (isPositionFrozen()) {
         restartRound();
     } else {
+        showMessage("MSG_NO_MOVE");
         changeState(RIVAL_TURN);
     }
 }
@@ -142,7 +149,6 @@ void GameScene::restartRound() {
     setBoardToInitialState();
     emptyTable();
     startNewTurn();
-    saveDiceAndStates();
 }
 
 void GameScene::startNewTurn() {
@@ -165,16 +171,69 @@ void GameScene::startNewTurn() {
 }
 
 void GameScene::rollDecisionDice() {
+    // Decided and saved before the dice tumble: a restart shows the same roll.
+    dice = {engine::random(1, 6), engine::random(1, 6)};
+    playableDice.clear();
     changeState(OPENING_ROLL);
-    const int userDie = engine::random(1, 6);
-    const int rivalDie = engine::random(1, 6);
+    playOpeningRoll();
+}
+
+void GameScene::playOpeningRoll() {
+    if (dice.size() != 2) return;
+    const int userDie = dice[0];
+    const int rivalDie = dice[1];
     diceNodes[0]->animateToFace(userDie, nullptr);
-    diceNodes[2]->animateToFace(rivalDie, nullptr);
+    diceNodes[2]->animateToFace(rivalDie, [this, userDie, rivalDie](int) {
+        // Said while the tied dice still stand, before they go.
+        if (userDie == rivalDie) showMessage("MSG_TIE");
+    });
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
                                        engine::CallFunc::create([this, userDie, rivalDie] {
                                            resolveOpeningRoll(userDie, rivalDie);
                                        })));
+}
+
+void GameScene::resumeMatch() {
+    switch (activeState) {
+        case USER_MOVING:
+        case USER_OPENING_MOVE:
+            if (!table.restore_moves(restoredSteps)) {
+                engine::log(
+                    "saved match: the steps played do not lead to the position; they "
+                    "can no longer be taken back");
+            }
+            moveMade();
+            break;
+        case RIVAL_TURN:
+        case RIVAL_OPENING_MOVE:
+            if (activeState == RIVAL_TURN && playableDice.empty()) {
+                // The computer had not rolled: it decides its offer again,
+                // as it did, from the same position.
+                changeState(RIVAL_TURN);
+                break;
+            }
+            adjustButtonsAndDiceForState(activeState);
+            if (!isRivalMoveLegal()) {
+                engine::log(
+                    "saved match: the computer's move does not fit its roll; it chooses "
+                    "again");
+                rivalMove = chooseRivalMove();
+            }
+            if (activeState == RIVAL_TURN) {
+                showRivalRoll();
+            } else {
+                aiMoveMade();
+            }
+            break;
+        case OPENING_ROLL:
+            adjustButtonsAndDiceForState(OPENING_ROLL);
+            playOpeningRoll();
+            break;
+        default:
+            changeState(activeState);
+            break;
+    }
 }
 
 void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {

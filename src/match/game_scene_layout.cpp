@@ -41,6 +41,10 @@ constexpr float DIE_SHARE_OF_BOARD = 0.07f;
 // Above every checker (1), die (2) and checker highlight (10).
 constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
 constexpr float GLIDE_EASE_RATE = 1.5f;
+// How far a place's column reaches from its edge of the board, as a share of
+// the board's height: past a full stack, short of the middle band between
+// the two rows.
+constexpr float PLACE_REACH = 0.42f;
 
 // The column of a place, in point widths from the board's left edge.
 float columnOf(unsigned place, bool homeOnTheLeft) {
@@ -121,6 +125,7 @@ bool GameScene::buildTable() {
         drawPointLayout(stack, static_cast<int>(place));
     };
     addScoreAndBetBars();
+    addMatchLength();
     return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
            rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
 }
@@ -199,6 +204,22 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
     if (table_places::is_tray(where) && !stack.empty()) {
         if (Checker3D* topChecker = asChecker(stack.back())) topChecker->animateToCollected();
     }
+}
+
+engine::Rect GameScene::placeArea(unsigned place) const {
+    const float width = boardRect.size.width;
+    const float height = boardRect.size.height;
+    const float columnWidth =
+        POINT_WIDTH * width * (place < table::board_container::POINT_COUNT ? 1.0f : 1.2f);
+    const float x = boardRect.origin.x + pointAnchors[place].x - columnWidth / 2;
+    const float reach = PLACE_REACH * height;
+    const float bottom = boardRect.origin.y + BOTTOM_ROW * height;
+    return {x, table_places::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
+}
+
+bool GameScene::isInDropArea(unsigned place, const engine::Vec2& at) const {
+    return placeArea(place).containsPoint(at) ||
+           pointHighlights[place]->getBoundingBox().containsPoint(at);
 }
 
 void GameScene::placePoints() {
@@ -313,7 +334,13 @@ void GameScene::placeButtons() {
         }
     });
     rerollButton = makeTableButton("button_watchandroll.png", "REROLL", 0.37f, true, 0.22f);
-    onRelease(rerollButton, [] { tpm::showRewardedAd(); });
+    onRelease(rerollButton, [this] {
+        // The video is used up by showing it; the next one is offered once
+        // it has loaded.
+        rewardedAdReady = false;
+        layOutMoveButtons();
+        tpm::showRewardedAd();
+    });
     doubleButton = makeTableButton("button_roll.png", "DOUBLE", 0.5f, true, 0.68f);
     doubleButton->setTag(TAG_DOUBLE);
     doubleButton->addTouchEventListener(
@@ -335,9 +362,9 @@ void GameScene::placePlayers() {
     const float boardWidth = boardRect.size.width;
     const float barHeight = 0.3f * boardRect.size.height;
     const float x = (layer.width - boardWidth) / 2;
-    userBar = info_bar::IGPlayerBar::create(userInfo.name, userInfo.avatar_name(),
-                                            stats.get_badge_level(), userInfo.level, STARTING_PIPS,
-                                            true, true);
+    userBar = info_bar::IGPlayerBar::create(Localization::playerName(userInfo.name),
+                                            userInfo.avatar_name(), stats.get_badge_level(),
+                                            userInfo.level, STARTING_PIPS, true, true);
     rivalBar =
         info_bar::IGPlayerBar::create(rivalProfile.name, rivalProfile.avatar, rivalProfile.badge,
                                       rivalProfile.level, STARTING_PIPS, false, false);

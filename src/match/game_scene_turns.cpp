@@ -3,6 +3,7 @@
 // bars show, and the reroll a rewarded advertisement buys.
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "match/game_scene.h"
@@ -11,7 +12,10 @@
 #include "match/table_places.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
+#include "platform/engine/event_dispatcher.h"
+#include "platform/engine/event_listener.h"
 #include "platform/engine/sprite.h"
+#include "platform/engine/touch.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "services/sound_player.h"
@@ -50,17 +54,18 @@ void forEachReachableTarget(const BackgammonMove& move, int place, Visit visit) 
 
 }  // namespace
 
-void GameScene::rollDice(OWNER_ID side, std::function<void(int, int)> onRolled) {
-    dice.clear();
-    const std::size_t first = side == OWNER_USER ? 0 : 2;
-    Dice3D* pair[2] = {diceNodes[first], diceNodes[first + 1]};
-    const auto landed = [this, onRolled](int face) {
-        dice.push_back(face);
-        if (onRolled && dice.size() == 2) onRolled(dice[0], dice[1]);
+void GameScene::rollDice(OWNER_ID side, int first, int second,
+                         std::function<void(int, int)> onRolled) {
+    const std::size_t pairStart = side == OWNER_USER ? 0 : 2;
+    const std::pair<Dice3D*, int> pair[2] = {{diceNodes[pairStart], first},
+                                             {diceNodes[pairStart + 1], second}};
+    auto landings = std::make_shared<int>(0);
+    const auto landed = [onRolled, landings, first, second](int) {
+        if (++*landings == 2 && onRolled) onRolled(first, second);
     };
-    for (Dice3D* die : pair) {
+    for (const auto& [die, face] : pair) {
         die->setVisible(true);
-        die->animateToFace(engine::random(1, 6), landed);
+        die->animateToFace(face, landed);
     }
 }
 
@@ -73,11 +78,25 @@ void GameScene::onUserRolled(int d1, int d2) {
     changeState(USER_MOVING);
 }
 
-void GameScene::onRivalRolled(int d1, int d2) {
-    playableDice = playableOf(d1, d2, false);
+void GameScene::rollForRival() {
+    adjustButtonsAndDiceForState(RIVAL_TURN);
+    const int first = engine::random(1, 6);
+    const int second = engine::random(1, 6);
+    dice = {first, second};
+    playableDice = playableOf(first, second, false);
     agentDiceAndDoubles1 += sum(playableDice);
-    if (d1 == d2) ++agentDiceAndDoubles2;
-    aiMoveMade();
+    if (first == second) ++agentDiceAndDoubles2;
+    rivalMove = chooseRivalMove();
+    saveMatch();
+    showRivalRoll();
+}
+
+void GameScene::showRivalRoll() {
+    if (dice.size() != 2) return;
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    // The roll is known already; the landing only starts the playback.
+    const std::vector<int> rolled = dice;
+    rollDice(OWNER_RIVAL, rolled[0], rolled[1], [this](int, int) { aiMoveMade(); });
 }
 
 void GameScene::moveMade() {
@@ -114,6 +133,10 @@ void GameScene::moveMade() {
     adjustButtonsAndDiceForState(activeState);
     updatePoints();
     updateDice(OWNER_USER);
+    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    if (legalMoves.empty() && noDiePlayedYet()) showMessage("MSG_NO_MOVE");
+    // Every step is kept as it is played: a restart shows the board as it was.
+    saveMatch();
 }
 
 bool GameScene::isMoveAvailable(Checker3D* checker, unsigned target) const {
@@ -172,31 +195,74 @@ void GameScene::onCheckerDropped(Checker3D* checker) {
     const engine::Vec2 at = checker->getPosition();
     for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
         if (table.is_point_available(checker->get_owner(), static_cast<int>(place)) &&
-            pointHighlights[place]->getBoundingBox().containsPoint(at) &&
-            isMoveAvailable(checker, place)) {
+            isInDropArea(place, at) && isMoveAvailable(checker, place)) {
             playUserStep(checker, place);
             return;
         }
     }
-    putBack(checker);
+    refuse(checker);
 }
 
 void GameScene::onCheckerTapped(Checker3D* checker) {
+    // A short, quick drag is still aimed at where it ends.
+    if (checker->getTravel() > POINT_HEIGHT_UNIT * boardRect.size.width) {
+        onCheckerDropped(checker);
+    } else {
+        playScriptedStep(checker);
+    }
+}
+
+void GameScene::playScriptedStep(Checker3D* checker) {
     const int place = static_cast<int>(table.get_place(checker));
-    const BackgammonMove::Step step = mover.move(place, dice, legalMoves);
-    // The scripted step is scanned from every step of every move: it is
-    // played only when it is a legal first step of this very checker.
-    const bool legalFirstStep =
-        step[0] == place &&
-        std::any_of(legalMoves.begin(), legalMoves.end(), [&step](const BackgammonMove& move) {
-            return !move.steps.empty() && move.steps.front()[0] == step[0] &&
-                   move.steps.front()[1] == step[1];
-        });
-    if (legalFirstStep) {
+    // The scripted step is chosen among the first steps of the legal moves,
+    // so it is always one this checker can play now.
+    std::vector<BackgammonMove> firstSteps;
+    for (const BackgammonMove& move : legalMoves) {
+        if (move.steps.empty()) continue;
+        BackgammonMove first;
+        first.appendMove(move.steps.front());
+        firstSteps.push_back(first);
+    }
+    const BackgammonMove::Step step = mover.move(place, dice, firstSteps);
+    if (step[0] == place && isMoveAvailable(checker, static_cast<unsigned>(step[1]))) {
         playUserStep(checker, static_cast<unsigned>(step[1]));
     } else {
-        putBack(checker);
+        refuse(checker);
     }
+}
+
+void GameScene::onTableTapped(const engine::Vec2& at) {
+    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    for (unsigned place = 0; place <= table::board_container::USER_HIT_TRACK; ++place) {
+        if (!placeArea(place).containsPoint(at)) continue;
+        const auto& stack = table.stacks[place];
+        Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back());
+        if (top && top->isTouchable()) {
+            playScriptedStep(top);
+        } else if (top && top->get_owner() == OWNER_USER) {
+            top->nudge();
+        }
+        return;
+    }
+}
+
+void GameScene::installTableTouches() {
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    // Below every checker, button and popup: only what they leave comes here.
+    touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        return activeState == USER_MOVING || activeState == USER_OPENING_MOVE;
+    };
+    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
+        const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
+        if (start.distance(end) <= POINT_HEIGHT_UNIT * boardRect.size.width) onTableTapped(end);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touches, this);
+}
+
+void GameScene::refuse(Checker3D* checker) {
+    putBack(checker);
+    checker->nudge();
 }
 
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
@@ -205,7 +271,7 @@ void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     const std::size_t diceLeft = playableDice.size();
     playableDice = table.move(checker, target, playableDice);
     if (playableDice.size() == diceLeft) {
-        putBack(checker);
+        refuse(checker);
         return;
     }
     if (entering) {
@@ -271,7 +337,7 @@ void GameScene::updateDice(OWNER_ID side) {
     diceNodes[1]->tintTo(second, 0.3f);
 }
 
-void GameScene::aiMoveMade() {
+std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
     const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
     BackgammonMove chosen;
     if (!moves.empty()) {
@@ -293,9 +359,21 @@ void GameScene::aiMoveMade() {
                 break;
         }
     }
+    return chosen.steps;
+}
+
+bool GameScene::isRivalMoveLegal() {
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    if (moves.empty()) return rivalMove.empty();
+    return std::any_of(moves.begin(), moves.end(),
+                       [this](const BackgammonMove& move) { return move.steps == rivalMove; });
+}
+
+void GameScene::aiMoveMade() {
+    if (rivalMove.empty()) showMessage("MSG_RIVAL_NO_MOVE");
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
-    for (const BackgammonMove::Step& step : chosen.steps) {
+    for (const BackgammonMove::Step& step : rivalMove) {
         playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
         playback.push_back(engine::DelayTime::create(spacing));
     }

@@ -53,4 +53,25 @@ bool match_decided(int userScore, int rivalScore, int finishPoint) {
     return userScore >= finishPoint || rivalScore >= finishPoint;
 }
 
+const char* round_end_text_key(int state, bool declined) {
+    const bool userWon = state >= USER_WON_BACKGAMMON && state <= USER_WON_SINGLE;
+    if (declined) return userWon ? "END_REFUSED_BY_RIVAL" : "END_REFUSED_BY_USER";
+    switch (state) {
+        case USER_WON_BACKGAMMON:
+            return "END_WON_BACKGAMMON";
+        case USER_WON_GAMMON:
+            return "END_WON_GAMMON";
+        case USER_WON_SINGLE:
+            return "END_WON_SINGLE";
+        case RIVAL_WON_BACKGAMMON:
+            return "END_LOST_BACKGAMMON";
+        case RIVAL_WON_GAMMON:
+            return "END_LOST_GAMMON";
+        case RIVAL_WON_SINGLE:
+            return "END_LOST_SINGLE";
+        default:
+            return "";
+    }
+}
+
 }  // namespace match_rules

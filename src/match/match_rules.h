@@ -47,6 +47,11 @@ bool rival_may_double(bool doublingAllowed, int lastDoubledPlayer, int cubeExpon
 // A side has reached the finish point.
 bool match_decided(int userScore, int rivalScore, int finishPoint);
 
+// The text key that says why a round ended: who refused the double, or who
+// won and how (single, gammon, backgammon). `state` is the BOARD_STATE the
+// round was recorded with; `declined` whether a refused double ended it.
+const char* round_end_text_key(int state, bool declined);
+
 // Highest doubling exponent: the cube shows 64.
 inline constexpr int MAX_CUBE_EXPONENT = 6;
 // lastDoubledPlayer values.

@@ -88,8 +88,8 @@ void write_fields(const Record& record, rapidjson::Value& object, Allocator& all
 }
 
 // Reads a stored record; false, with the record untouched, when there is no
-// document at all, so that its defaults stand. A damaged document reads with
-// every member 0, false or "".
+// document at all, or when neither it nor its previous generation reads, so
+// that its defaults stand.
 template <typename Record, std::size_t N>
 bool load_record(Record& record, const char* name, const fields<Record, N>& list) {
     const auto document = read_document(name, true, rapidjson::kObjectType);

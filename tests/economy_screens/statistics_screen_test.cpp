@@ -21,6 +21,8 @@
 #include "shell/preload.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "support/recording_backend.h"
+#include "widgets/color.h"
 
 namespace {
 
@@ -87,10 +89,32 @@ TEST_F(StatisticsTest, TheWinCircleGrowsToTheShareWonAndShowsItsLegend) {
     EXPECT_LT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
 }
 
-TEST_F(StatisticsTest, NoMatchesShowTheWholeCircleWithoutAWinSector) {
+// Triangles drawn in the last frame in the colour of the matches played.
+int totalColourTriangles(const testing_support::RecordingBackend& drawn) {
+    const engine::Color4B total = color::stat_total_color();
+    int count = 0;
+    for (const testing_support::DrawCall& call : drawn.calls) {
+        for (const engine::Vertex2D& vertex : call.vertices) {
+            const engine::Color4B c = vertex.color;
+            count += c.r == total.r && c.g == total.g && c.b == total.b && c.a == total.a ? 1 : 0;
+        }
+    }
+    return count / 3;
+}
+
+// Before the first match the chart is empty: no disc in the colour of the
+// matches played (only the legend's dot), no win sector.
+TEST_F(StatisticsTest, NoMatchesShowAnEmptyChart) {
+    show(record(8, 6));
+    stage.advance(1);
+    auto& drawn = static_cast<testing_support::RecordingBackend&>(stage.renderer().backend());
+    const int withMatches = totalColourTriangles(drawn);
+    EXPECT_GE(withMatches, StatBox::SEGMENTS);
+
     show(model::stat_data());
     EXPECT_FLOAT_EQ(box().getWinAngle(), 0);
     stage.advance(1);
+    EXPECT_LT(totalColourTriangles(drawn), StatBox::SEGMENTS / 2) << "the legend's dot alone";
     const engine::Node* legend = box().getChildByName("legend");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(all<engine::Label>(legend).size(), 4u);

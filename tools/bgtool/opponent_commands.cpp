@@ -29,8 +29,7 @@
 #include "position_id.h"
 #include "pubeval.h"
 #include "rules/ai_agent.h"
-#include "rules/network_evaluation.h"
-#include "rules/network_file_check.h"
+#include "rules/network_evaluator.h"
 #include "rules/network_input_key.h"
 
 namespace bgtool {
@@ -67,9 +66,11 @@ std::string shippedNetworkPath() {
     return {};
 }
 
-// Loads --net (or the shipped network) into `agent`; "none" leaves it
-// without one. Writes one error line and returns false on failure.
-bool loadNetwork(AIAgent& agent, const std::string& requested, std::ostream& err) {
+// Loads --net (or the shipped network) into `network` and has `agent` play
+// on it; "none" leaves the agent on its fallback. Writes one error line and
+// returns false on failure.
+bool loadNetwork(NetworkEvaluator& network, AIAgent& agent, const std::string& requested,
+                 std::ostream& err) {
     if (requested == kNoNetwork) {
         return true;
     }
@@ -79,12 +80,13 @@ bool loadNetwork(AIAgent& agent, const std::string& requested, std::ostream& err
         return false;
     }
     engine::Log::takeRecent();
-    if (!loadCheckedNetwork(agent.network, path)) {
+    if (!network.load(path)) {
         std::string reason = engine::Log::takeRecent();
         reason.erase(std::remove(reason.begin(), reason.end(), '\n'), reason.end());
         err << "error: " << reason << '\n';
         return false;
     }
+    agent.useEvaluator(network);
     return true;
 }
 
@@ -110,8 +112,9 @@ int bestMove(const RollArguments& roll, const OpponentOptions& options, std::ost
     if (!dice) {
         return kExitUsage;
     }
+    NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(agent, options.net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
     const AIAgent::Dice rolled{dice->first, dice->second};
@@ -155,17 +158,19 @@ void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostrea
 }
 
 int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
+    NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(agent, options.net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
     train::LevelPicker tested(agent, options.level);
     std::unique_ptr<train::MovePicker> opponent;
+    NetworkEvaluator opponentNetwork;
     AIAgent opponentAgent;
     if (options.opponent == "pubeval") {
         opponent = std::make_unique<train::PubevalPicker>();
     } else {
-        if (!loadNetwork(opponentAgent, options.opponent, err)) {
+        if (!loadNetwork(opponentNetwork, opponentAgent, options.opponent, err)) {
             return kExitFailure;
         }
         opponent = std::make_unique<train::LevelPicker>(opponentAgent, 2);
@@ -198,6 +203,7 @@ CommandRun defineDuel(CLI::App& command) {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kDecisionSamples = 10000;
 constexpr std::uint32_t kBenchSeed = 20261223;
+constexpr int kNetworkLoads = 20;
 
 struct Decision {
     AIAgent::Stacks board;
@@ -215,7 +221,7 @@ std::vector<Decision> decisionsFromGames(AIAgent& agent) {
     const train::PositionObserver collect = [&samples](const train::MoneyGame& game,
                                                        const AIAgent::Dice& roll, int side) {
         if (side == 1 && samples.size() < kDecisionSamples) {
-            const AIAgent& p = game.rules();
+            const BoardPosition& p = game.rules();
             samples.push_back({p.board, p.bar, p.removed, roll});
         }
     };
@@ -232,12 +238,26 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void benchOpponent(std::ostream& out) {
+    NetworkEvaluator network;
     AIAgent agent;
     const std::string path = shippedNetworkPath();
-    if (path.empty() || !loadCheckedNetwork(agent.network, path)) {
+    if (path.empty() || !network.load(path)) {
         out << "opponent: the shipped network " << kShippedNetwork << " was not found\n";
         return;
     }
+    agent.useEvaluator(network);
+    std::vector<double> loadMillis;
+    for (int load = 0; load < kNetworkLoads; ++load) {
+        const auto start = Clock::now();
+        NetworkEvaluator again;
+        again.load(path);
+        loadMillis.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    out << std::fixed << std::setprecision(2)
+        << "opponent: network load, file read included: median " << percentile(loadMillis, 0.5)
+        << " ms, least " << percentile(loadMillis, 0.0) << " ms over " << kNetworkLoads
+        << " loads\n";
     const std::vector<Decision> samples = decisionsFromGames(agent);
 
     long long evaluations = 0;
@@ -246,7 +266,7 @@ void benchOpponent(std::ostream& out) {
     while (Clock::now() - evalStart < std::chrono::seconds(1)) {
         for (std::size_t i = 0; i < samples.size(); i += 10) {
             agent.loadPosition(samples[i].board, samples[i].bar, samples[i].removed);
-            valueSum += positionValueAfterMove(agent, 1);
+            valueSum += agent.positionValueAfterMove(1);
             ++evaluations;
         }
     }

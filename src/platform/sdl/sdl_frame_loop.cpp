@@ -10,6 +10,7 @@
 #include "platform/engine/text_input.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 
 namespace engine::sdl {
@@ -123,6 +124,7 @@ int SdlFrameLoop::runCounted(const LoopOptions& options) {
         while (SDL_PollEvent(&event)) {
             if (!dispatch(event)) return 0;
         }
+        if (Device::isQuitRequested()) return 0;
         syncTextInput();
         input_.deliverMotion();
         const int frames = std::min(step, options.frames - frame);
@@ -171,6 +173,7 @@ void SdlFrameLoop::runInteractive() {
                 if (!dispatch(event)) return;
             }
         }
+        if (Device::isQuitRequested()) return;
         syncTextInput();
         if (!director.isAnimating()) continue;
 

@@ -66,3 +66,29 @@ TEST(MatchRules, OnlyTheSideWithoutTheLastDoubleMayOfferBelowSixtyFour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchRules, TheRoundsEndIsToldByWhoWonHowOrWhoRefused) {
+    struct Case {
+        int state;
+        bool declined;
+        const char* key;
+    };
+    const Case cases[] = {
+        {USER_WON_BACKGAMMON, false, "END_WON_BACKGAMMON"},
+        {USER_WON_GAMMON, false, "END_WON_GAMMON"},
+        {USER_WON_SINGLE, false, "END_WON_SINGLE"},
+        {RIVAL_WON_BACKGAMMON, false, "END_LOST_BACKGAMMON"},
+        {RIVAL_WON_GAMMON, false, "END_LOST_GAMMON"},
+        {RIVAL_WON_SINGLE, false, "END_LOST_SINGLE"},
+        {USER_WON_SINGLE, true, "END_REFUSED_BY_RIVAL"},
+        {RIVAL_WON_SINGLE, true, "END_REFUSED_BY_USER"},
+        {BOARD_IN_PLAY, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(match_rules::round_end_text_key(c.state, c.declined), c.key) << c.state;
+    }
+}
+
+}  // namespace

@@ -122,4 +122,36 @@ TEST(AppSmokeTest, BadFlagsSayWhatIsWrongInOneLineAndExitWithTwo) {
     }
 }
 
+// The language flag chooses the texts whatever the data folder holds; without
+// it the environment's language does.
+TEST(AppSmokeTest, TheLanguageFlagWinsOverAnExistingDataFolder) {
+    testing_support::TempWritableDir dir;
+    const std::string data = " --data-dir " + dir.path();
+    // A match begun in English leaves its documents behind.
+    ASSERT_EQ(runApp("--headless --demo --frames 600 --language en --ads off" + data).status, 0);
+    struct Case {
+        const char* arguments;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"--language ar", "texts: table 3 for the device language 'ar'"},
+        {"--language tr", "texts: table 2 for the device language 'tr'"},
+        {"", "texts: table 2 for the device language 'tr'"},
+    };
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "tr_TR.UTF-8", 1);
+    for (const auto& c : cases) {
+        const AppRun run =
+            runApp("--headless --frames 30 --ads off " + std::string(c.arguments) + data);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.logged), std::string::npos) << c.arguments << run.output;
+    }
+    if (before) {
+        setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+}
+
 }  // namespace

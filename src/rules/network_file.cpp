@@ -1,14 +1,12 @@
-#include "rules/network_file_check.h"
+#include "rules/network_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
-
-#include "platform/services/file_utils.h"
-#include "platform/services/log.h"
-#include "rules/ai_agent.h"
 
 namespace {
 
@@ -49,7 +47,7 @@ class Cursor {
         pos_ += static_cast<std::size_t>(end - begin);
         return true;
     }
-    bool finiteNumber(double& value) {
+    bool finiteNumber(float& value) {
         skipSpace();
         const char* begin = text_.data() + pos_;
         const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), value);
@@ -67,10 +65,6 @@ class Cursor {
   private:
     std::string_view text_;
     std::size_t pos_ = 0;
-};
-
-struct Neuron {
-    unsigned inputs = 0;
 };
 
 // The header's "key=value" lines up to the neuron list, by key.
@@ -123,7 +117,8 @@ bool readSingleUnsigned(const std::map<std::string_view, std::string_view>& head
 
 }  // namespace
 
-std::string networkFileProblem(std::string_view text) {
+std::string readNetworkFile(std::string_view text, NetworkFileContents& contents) {
+    contents = {};
     if (text.empty()) {
         return "the file is missing or empty";
     }
@@ -183,18 +178,16 @@ std::string networkFileProblem(std::string_view text) {
     if (!cursor.literal(kNeuronsKey) || !cursor.literal("=")) {
         return "the neuron list is missing";
     }
-    std::vector<Neuron> neurons;
+    std::vector<NetworkFileContents::Neuron>& neurons = contents.neurons;
     std::uint64_t totalConnections = 0;
     while (cursor.literal("(")) {
-        Neuron neuron;
-        unsigned function = 0;
-        double steepness = 0.0;
+        NetworkFileContents::Neuron neuron;
         if (!cursor.unsignedNumber(neuron.inputs) || !cursor.literal(",") ||
-            !cursor.unsignedNumber(function) || !cursor.literal(",") ||
-            !cursor.finiteNumber(steepness) || !cursor.literal(")")) {
+            !cursor.unsignedNumber(neuron.activationFunction) || !cursor.literal(",") ||
+            !cursor.finiteNumber(neuron.activationSteepness) || !cursor.literal(")")) {
             return "a neuron entry is malformed";
         }
-        if (function >= kActivationCount) {
+        if (neuron.activationFunction >= kActivationCount) {
             return "a neuron has an unknown activation function";
         }
         if (neurons.size() >= totalNeurons) {
@@ -237,13 +230,19 @@ std::string networkFileProblem(std::string_view text) {
     if (!cursor.literal(kConnectionsKey) || !cursor.literal("=")) {
         return "the connection list is missing";
     }
+    // Each connection takes at least "(0, 0) " of the text, which bounds
+    // what a hostile neuron list can make this reserve.
+    const auto expected =
+        static_cast<std::size_t>(std::min<std::uint64_t>(totalConnections, text.size() / 7));
+    contents.sources.reserve(expected);
+    contents.weights.reserve(expected);
     std::uint64_t connection = 0;
     for (unsigned n = 0; n < neurons.size(); ++n) {
         const unsigned layer = layerOf[n];
         const unsigned lowest = networkType == 0 && layer > 0 ? layerFirst[layer - 1] : 0;
         for (unsigned k = 0; k < neurons[n].inputs; ++k, ++connection) {
             unsigned from = 0;
-            double weight = 0.0;
+            float weight = 0.0f;
             if (!cursor.literal("(") || !cursor.unsignedNumber(from) || !cursor.literal(",") ||
                 !cursor.finiteNumber(weight) || !cursor.literal(")")) {
                 return "the connection list is truncated or malformed";
@@ -251,32 +250,19 @@ std::string networkFileProblem(std::string_view text) {
             if (from < lowest || from >= layerFirst[layer]) {
                 return "a connection comes from a neuron outside the layers before it";
             }
+            contents.sources.push_back(from);
+            contents.weights.push_back(weight);
         }
     }
     if (connection != totalConnections) {
         return "the connection list does not match the neurons";
     }
+    contents.networkType = networkType;
+    contents.layerSizes = std::move(layerSizes);
     return {};
 }
 
-bool loadCheckedNetwork(FANN::neural_net& network, const std::string& path) {
-    network.destroy();
-    const std::string problem = networkFileProblem(engine::FileUtils::readWholeFile(path));
-    if (!problem.empty()) {
-        engine::log("network %s rejected: %s", path.c_str(), problem.c_str());
-        return false;
-    }
-    if (!network.create_from_file(path)) {
-        engine::log("network %s rejected: FANN could not load it", path.c_str());
-        return false;
-    }
-    const unsigned inputs = network.get_num_input();
-    const unsigned outputs = network.get_num_output();
-    if (inputs != static_cast<unsigned>(AIAgent::kFeatureCount) || outputs < 1) {
-        engine::log("network %s rejected: %u inputs and %u outputs, expected %d and at least 1",
-                    path.c_str(), inputs, outputs, AIAgent::kFeatureCount);
-        network.destroy();
-        return false;
-    }
-    return true;
+std::string networkFileProblem(std::string_view text) {
+    NetworkFileContents contents;
+    return readNetworkFile(text, contents);
 }

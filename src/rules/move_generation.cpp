@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 #include "table/board_container.h"
 #include "table/board_geometry.h"
 #include "table/owner_id.h"
 
-// Legal move generation works on the agent's single position: every step is
+// Legal move generation works on the single position: every step is
 // performed in place, the enumeration recurses, and the step is taken back
 // exactly, so no position is ever copied.
 
@@ -21,59 +21,41 @@ using table::geometry::is_point;
 using table::geometry::step_target;
 
 constexpr int kPointCount = table::geometry::POINT_COUNT;
-constexpr int kSideCount = table::geometry::SIDE_COUNT;
 constexpr int kCheckersPerSide = table::geometry::CHECKERS_PER_SIDE;
 constexpr int kMaxSteps = 4;
 constexpr int kFirstDieCode = 10;
 constexpr int kSecondDieCode = 100;
 constexpr int kNoDieCode = -1;
 
-bool allDice(const AIAgent::Dice& values) {
+bool allDice(const BoardPosition::Dice& values) {
     return std::all_of(values.begin(), values.end(), is_die);
 }
-bool isRoll(const AIAgent::Dice& roll) {
+bool isRoll(const BoardPosition::Dice& roll) {
     return roll.size() == 2 && allDice(roll);
-}
-
-int otherSide(int side) {
-    return 1 - side;
-}
-
-void fitShape(AIAgent::Stacks& target, const AIAgent::Stacks& source, std::size_t count) {
-    target.assign(source.begin(),
-                  source.begin() + static_cast<std::ptrdiff_t>(std::min(count, source.size())));
-    target.resize(count);
 }
 
 }  // namespace
 
-void AIAgent::loadPosition(const Stacks& boardMap, const Stacks& hitMap, const Stacks& collectMap) {
-    fitShape(removed, collectMap, kSideCount);
-    fitShape(bar, hitMap, kSideCount);
-    fitShape(board, boardMap, kPointCount);
-}
-
-bool AIAgent::hasPosition() const {
-    return board.size() == kPointCount && bar.size() == kSideCount && removed.size() == kSideCount;
-}
-
-bool AIAgent::holdsOwnChecker(int side, int point) const {
+bool BoardPosition::holdsOwnChecker(int side, int point) const {
     return !board[static_cast<std::size_t>(point)].empty() &&
            board[static_cast<std::size_t>(point)].back() == side;
 }
 
-AIAgent::MoveList AIAgent::rollDiceOver(const Dice& roll, const table::board_container& table) {
+BoardPosition::MoveList BoardPosition::rollDiceOver(const Dice& roll,
+                                                    const table::board_container& table) {
     return rollDiceOver(roll, table.get_board_map(), table.get_hit_map(), table.get_collect_map());
 }
 
-AIAgent::MoveList AIAgent::rollDiceOverForPlayer(const Dice& roll, const Dice& remainingDice,
-                                                 const table::board_container& table) {
+BoardPosition::MoveList BoardPosition::rollDiceOverForPlayer(const Dice& roll,
+                                                             const Dice& remainingDice,
+                                                             const table::board_container& table) {
     return rollDiceOverForPlayer(roll, remainingDice, table.get_board_map(), table.get_hit_map(),
                                  table.get_collect_map());
 }
 
-AIAgent::MoveList AIAgent::rollDiceOver(const Dice& roll, const Stacks& boardMap,
-                                        const Stacks& hitMap, const Stacks& collectMap) {
+BoardPosition::MoveList BoardPosition::rollDiceOver(const Dice& roll, const Stacks& boardMap,
+                                                    const Stacks& hitMap,
+                                                    const Stacks& collectMap) {
     loadPosition(boardMap, hitMap, collectMap);
     dice = roll;
     if (!isRoll(roll)) {
@@ -85,9 +67,11 @@ AIAgent::MoveList AIAgent::rollDiceOver(const Dice& roll, const Stacks& boardMap
     return enumerateNonDouble(roll[0], roll[1], OWNER_RIVAL);
 }
 
-AIAgent::MoveList AIAgent::rollDiceOverForPlayer(const Dice& roll, const Dice& remainingDice,
-                                                 const Stacks& boardMap, const Stacks& hitMap,
-                                                 const Stacks& collectMap) {
+BoardPosition::MoveList BoardPosition::rollDiceOverForPlayer(const Dice& roll,
+                                                             const Dice& remainingDice,
+                                                             const Stacks& boardMap,
+                                                             const Stacks& hitMap,
+                                                             const Stacks& collectMap) {
     loadPosition(boardMap, hitMap, collectMap);
     dice = roll;
     if (!isRoll(roll) || !allDice(remainingDice)) {
@@ -107,13 +91,13 @@ AIAgent::MoveList AIAgent::rollDiceOverForPlayer(const Dice& roll, const Dice& r
     return enumerate(remainingDice, OWNER_USER);
 }
 
-AIAgent::MoveList AIAgent::enumerate(const Dice& steps, int side) {
+BoardPosition::MoveList BoardPosition::enumerate(const Dice& steps, int side) {
     MoveList out;
     findMoves(steps, 0, BackgammonMove{}, out, side);
     return out;
 }
 
-AIAgent::MoveList AIAgent::enumerateDoubles(int die, int maxCount, int side) {
+BoardPosition::MoveList BoardPosition::enumerateDoubles(int die, int maxCount, int side) {
     for (int count = std::min(maxCount, kMaxSteps); count >= 1; --count) {
         MoveList out = enumerate(Dice(static_cast<std::size_t>(count), die), side);
         if (!out.empty()) {
@@ -123,7 +107,7 @@ AIAgent::MoveList AIAgent::enumerateDoubles(int die, int maxCount, int side) {
     return {};
 }
 
-AIAgent::MoveList AIAgent::enumerateNonDouble(int first, int second, int side) {
+BoardPosition::MoveList BoardPosition::enumerateNonDouble(int first, int second, int side) {
     MoveList out = enumerate({first, second}, side);
     findMoves({second, first}, 0, BackgammonMove{}, out, side);
     if (out.empty()) {
@@ -135,8 +119,8 @@ AIAgent::MoveList AIAgent::enumerateNonDouble(int first, int second, int side) {
     return out;
 }
 
-void AIAgent::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& partial,
-                        MoveList& out, int side) {
+void BoardPosition::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& partial,
+                              MoveList& out, int side) {
     if (!is_side(side) || !hasPosition() || dieIndex < 0 ||
         steps.size() > static_cast<std::size_t>(kMaxSteps)) {
         return;
@@ -164,7 +148,7 @@ void AIAgent::findMoves(const Dice& steps, int dieIndex, const BackgammonMove& p
     }
 }
 
-bool AIAgent::canEnterPieceFromBarToBoard(int die, int side) const {
+bool BoardPosition::canEnterPieceFromBarToBoard(int die, int side) const {
     if (!is_side(side) || !is_die(die) || !hasPosition()) {
         return false;
     }
@@ -172,8 +156,8 @@ bool AIAgent::canEnterPieceFromBarToBoard(int die, int side) const {
     return board[static_cast<std::size_t>(point)].size() < 2 || holdsOwnChecker(side, point);
 }
 
-void AIAgent::enterPieceFromBarToBoard(int die, int side, const Dice& steps, int dieIndex,
-                                       const BackgammonMove& partial, MoveList& out) {
+void BoardPosition::enterPieceFromBarToBoard(int die, int side, const Dice& steps, int dieIndex,
+                                             const BackgammonMove& partial, MoveList& out) {
     if (!is_side(side) || !is_die(die) || !hasPosition() ||
         bar[static_cast<std::size_t>(side)].empty()) {
         return;
@@ -182,7 +166,7 @@ void AIAgent::enterPieceFromBarToBoard(int die, int side, const Dice& steps, int
                    out);
 }
 
-bool AIAgent::allowedToRemovePiecesFromBoard(int side) const {
+bool BoardPosition::allowedToRemovePiecesFromBoard(int side) const {
     if (!is_side(side) || !hasPosition()) {
         return false;
     }
@@ -194,7 +178,7 @@ bool AIAgent::allowedToRemovePiecesFromBoard(int side) const {
     return atHomeOrOff == kCheckersPerSide;
 }
 
-bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
+bool BoardPosition::canRemovePieceFromBoard(int side, int die, int point) const {
     if (!is_side(side) || !is_die(die) || !hasPosition() || !in_home(side, point) ||
         !holdsOwnChecker(side, point)) {
         return false;
@@ -217,15 +201,16 @@ bool AIAgent::canRemovePieceFromBoard(int side, int die, int point) const {
     return true;
 }
 
-void AIAgent::removePieceFromBoard(int side, int point, int die, const Dice& steps, int dieIndex,
-                                   const BackgammonMove& partial, MoveList& out) {
+void BoardPosition::removePieceFromBoard(int side, int point, int die, const Dice& steps,
+                                         int dieIndex, const BackgammonMove& partial,
+                                         MoveList& out) {
     if (!is_side(side) || !hasPosition() || !is_point(point) || !holdsOwnChecker(side, point)) {
         return;
     }
     stepAndRecurse(side, point, BackgammonMove::REMOVED, die, steps, dieIndex, partial, out);
 }
 
-bool AIAgent::isValidMove(int side, int source, int target) const {
+bool BoardPosition::isValidMove(int side, int source, int target) const {
     if (!is_side(side) || !hasPosition() || !is_point(source) || !is_point(target) ||
         !holdsOwnChecker(side, source)) {
         return false;
@@ -233,8 +218,8 @@ bool AIAgent::isValidMove(int side, int source, int target) const {
     return board[static_cast<std::size_t>(target)].size() < 2 || holdsOwnChecker(side, target);
 }
 
-void AIAgent::makeOrdinaryMove(int side, int die, int point, const Dice& steps, int dieIndex,
-                               const BackgammonMove& partial, MoveList& out) {
+void BoardPosition::makeOrdinaryMove(int side, int die, int point, const Dice& steps, int dieIndex,
+                                     const BackgammonMove& partial, MoveList& out) {
     if (!is_die(die)) {
         return;
     }
@@ -244,7 +229,7 @@ void AIAgent::makeOrdinaryMove(int side, int die, int point, const Dice& steps, 
     }
 }
 
-int AIAgent::whichDieIsConsumed(int side, int die, const Dice& steps, int dieIndex) const {
+int BoardPosition::whichDieIsConsumed(int side, int die, const Dice& steps, int dieIndex) const {
     if (!is_side(side)) {
         return kNoDieCode;
     }
@@ -266,8 +251,8 @@ int AIAgent::whichDieIsConsumed(int side, int die, const Dice& steps, int dieInd
     }
 }
 
-void AIAgent::stepAndRecurse(int side, int source, int target, int die, const Dice& steps,
-                             int dieIndex, const BackgammonMove& partial, MoveList& out) {
+void BoardPosition::stepAndRecurse(int side, int source, int target, int die, const Dice& steps,
+                                   int dieIndex, const BackgammonMove& partial, MoveList& out) {
     const auto sideIndex = static_cast<std::size_t>(side);
     std::vector<int>& from =
         source == BackgammonMove::BAR ? bar[sideIndex] : board[static_cast<std::size_t>(source)];
@@ -303,77 +288,4 @@ void AIAgent::stepAndRecurse(int side, int source, int target, int die, const Di
         to.push_back(lifted);
     }
     from.push_back(side);
-}
-
-HitRecord AIAgent::takeAction(const BackgammonMove& move, int side) {
-    HitRecord hits{};
-    if (!is_side(side) || !hasPosition()) {
-        return hits;
-    }
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(otherSide(side));
-    const std::size_t count = std::min(move.steps.size(), hits.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const int source = move.steps[i][0];
-        const int target = move.steps[i][1];
-        if (source != BackgammonMove::BAR && !is_point(source)) {
-            continue;
-        }
-        if (target != BackgammonMove::REMOVED && !is_point(target)) {
-            continue;
-        }
-        std::vector<int>& from =
-            source == BackgammonMove::BAR ? bar[own] : board[static_cast<std::size_t>(source)];
-        if (from.empty()) {
-            continue;
-        }
-        from.pop_back();
-        if (target == BackgammonMove::REMOVED) {
-            removed[own].push_back(side);
-            continue;
-        }
-        std::vector<int>& to = board[static_cast<std::size_t>(target)];
-        if (!to.empty() && to.back() != side) {
-            bar[other].push_back(to.back());
-            to.pop_back();
-            hits[i] = 1;
-        }
-        to.push_back(side);
-    }
-    return hits;
-}
-
-void AIAgent::undoAction(const BackgammonMove& move, int side, const HitRecord& hits) {
-    if (!is_side(side) || !hasPosition()) {
-        return;
-    }
-    const auto own = static_cast<std::size_t>(side);
-    const auto other = static_cast<std::size_t>(otherSide(side));
-    const std::size_t count = std::min(move.steps.size(), hits.size());
-    for (std::size_t i = count; i-- > 0;) {
-        const int source = move.steps[i][0];
-        const int target = move.steps[i][1];
-        if (target == BackgammonMove::REMOVED) {
-            if (is_point(source) && !removed[own].empty()) {
-                removed[own].pop_back();
-                board[static_cast<std::size_t>(source)].push_back(side);
-            }
-            continue;
-        }
-        if (!is_point(target) || (source != BackgammonMove::BAR && !is_point(source))) {
-            continue;
-        }
-        std::vector<int>& to = board[static_cast<std::size_t>(target)];
-        if (to.empty()) {
-            continue;
-        }
-        to.pop_back();
-        if (hits[i] == 1 && !bar[other].empty()) {
-            to.push_back(bar[other].back());
-            bar[other].pop_back();
-        }
-        std::vector<int>& from =
-            source == BackgammonMove::BAR ? bar[own] : board[static_cast<std::size_t>(source)];
-        from.push_back(side);
-    }
 }
