@@ -11,10 +11,10 @@
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
-#include "shell/game_start.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "shell/splash_start.h"
 
 namespace app {
 
@@ -64,7 +64,7 @@ bool startGame() {
     StorageNotice::install();
     services::ReminderNotifications::install();
     installGameLinks();
-    return shell::start_game();
+    return shell::start_splash();
 }
 
 }  // namespace app

@@ -43,15 +43,22 @@ int CommandRegistry::run(const Arguments& line, std::ostream& out, std::ostream&
         err << "error: no command given\n";
         return kExitUsage;
     }
-    if (!line.front().starts_with('-') && find(line.front()) == nullptr) {
+    const Command* named = line.front().starts_with('-') ? nullptr : find(line.front());
+    if (!line.front().starts_with('-') && named == nullptr) {
         err << "error: unknown command " << command_line::shortQuote(line.front()) << '\n';
         return kExitUsage;
     }
     CLI::App app("bgtool: positions, moves and the computer opponent on the command line",
                  "bgtool");
     command_line::keepHabits(app);
+    app.require_subcommand(0, 1);
+    // A line that names its command needs that command's options only (serve
+    // reads thousands of lines); the others are there for the help.
     std::vector<std::pair<CLI::App*, CommandRun>> runs;
     for (const Command* command : commands()) {
+        if (named != nullptr && command != named) {
+            continue;
+        }
         CLI::App* part = app.add_subcommand(command->name, command->summary);
         runs.emplace_back(part, command->define(*part));
     }

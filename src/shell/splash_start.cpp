@@ -1,4 +1,4 @@
-#include "shell/game_start.h"
+#include "shell/splash_start.h"
 
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -7,7 +7,7 @@
 
 namespace shell {
 
-bool start_game() {
+bool start_splash() {
     apply_startup_layout();
     engine::Scene* splash = SplashScene::createScene();
     if (!splash) return false;
