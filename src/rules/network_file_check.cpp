@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/services/decimal_number.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "rules/ai_agent.h"
@@ -52,7 +53,7 @@ class Cursor {
     bool finiteNumber(double& value) {
         skipSpace();
         const char* begin = text_.data() + pos_;
-        const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), value);
+        const auto [end, error] = engine::readDecimal(begin, text_.data() + text_.size(), value);
         if (error != std::errc() || !std::isfinite(value)) {
             return false;
         }
