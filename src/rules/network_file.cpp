@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/decimal_number.h"
+
 namespace {
 
 constexpr std::string_view kFormatLine = "FANN_FLO_2.1";
@@ -50,7 +52,7 @@ class Cursor {
     bool finiteNumber(float& value) {
         skipSpace();
         const char* begin = text_.data() + pos_;
-        const auto [end, error] = std::from_chars(begin, text_.data() + text_.size(), value);
+        const auto [end, error] = engine::readDecimal(begin, text_.data() + text_.size(), value);
         if (error != std::errc() || !std::isfinite(value)) {
             return false;
         }

@@ -51,9 +51,9 @@ std::vector<NotificationStore::Notification> NotificationStore::load() {
     if (list == stored.MemberEnd() || !list->value.IsArray()) return notifications;
     for (const auto& item : list->value.GetArray()) {
         Notification entry;
-        if (readEntry(item, entry) && !std::ranges::any_of(notifications, [&](const auto& kept) {
-                return kept.id == entry.id;
-            })) {
+        if (readEntry(item, entry) &&
+            std::none_of(notifications.begin(), notifications.end(),
+                         [&](const auto& kept) { return kept.id == entry.id; })) {
             notifications.push_back(std::move(entry));
         }
     }
