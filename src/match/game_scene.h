@@ -209,6 +209,8 @@ class GameScene : public TarnBaseLayer {
     void continueAfterRound();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
+    // The player's dice in `dice` tumble and then count as his roll.
+    void showUserRoll();
     void onUserRolled(int d1, int d2);
     // The computer rolls and chooses its move at once; both are saved
     // before its dice tumble, so a restart replays the same turn.

@@ -51,14 +51,14 @@ void GameScene::changeState(GAME_STATE state) {
         case USER_TURN:
             enterUserTurn();
             break;
-        case USER_ROLLING: {
-            adjustButtonsAndDiceForState(USER_ROLLING);
-            SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-            const int first = engine::random(1, 6);
-            const int second = engine::random(1, 6);
-            rollDice(OWNER_USER, first, second, [this](int d1, int d2) { onUserRolled(d1, d2); });
+        case USER_ROLLING:
+            // Decided and kept before the dice tumble: a restart tumbles
+            // them to the same faces.
+            dice = {engine::random(1, 6), engine::random(1, 6)};
+            playableDice.clear();
+            saveMatch();
+            showUserRoll();
             break;
-        }
         case ROUND_START:
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(state);
@@ -229,6 +229,9 @@ void GameScene::resumeMatch() {
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(OPENING_ROLL);
             playOpeningRoll();
+            break;
+        case USER_ROLLING:
+            showUserRoll();
             break;
         default:
             changeState(activeState);

@@ -69,6 +69,14 @@ void GameScene::rollDice(OWNER_ID side, int first, int second,
     }
 }
 
+void GameScene::showUserRoll() {
+    if (dice.size() != 2) return;
+    adjustButtonsAndDiceForState(USER_ROLLING);
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    const std::vector<int> rolled = dice;
+    rollDice(OWNER_USER, rolled[0], rolled[1], [this](int d1, int d2) { onUserRolled(d1, d2); });
+}
+
 void GameScene::onUserRolled(int d1, int d2) {
     playableDice = playableOf(d1, d2, true);
     dice = {d1, d2};
