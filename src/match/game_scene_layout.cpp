@@ -10,7 +10,6 @@
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "match/panels/in_game_options_menu.h"
-#include "match/table_places.h"
 #include "platform/engine/actions_ease.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
@@ -52,7 +51,7 @@ float columnOf(unsigned place, bool homeOnTheLeft) {
         place == table::board_container::RIVAL_HIT_TRACK) {
         return BAR_COLUMN;
     }
-    if (table_places::is_tray(place)) return TRAY_COLUMN;
+    if (table::geometry::is_collect_track(place)) return TRAY_COLUMN;
     if (place >= 12) return columnOf(23 - place, homeOnTheLeft);
     const auto k = static_cast<float>(place);
     if (place < 6) return homeOnTheLeft ? k + 0.5f : 12.75619f - k;
@@ -180,7 +179,7 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
     const float width = boardRect.size.width;
     const float height = boardRect.size.height;
     const engine::Vec2 base = boardRect.origin + pointAnchors[where];
-    const float direction = table_places::grows_upwards(where) ? 1.0f : -1.0f;
+    const float direction = table::geometry::grows_upwards(where) ? 1.0f : -1.0f;
     const std::size_t count = stack.size();
     // Up to three checkers stand one diameter apart; more are squeezed so
     // the top one stays 3.1 diameters from the edge.
@@ -201,7 +200,7 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
             engine::EaseOut::create(engine::MoveTo::create(glide, target), GLIDE_EASE_RATE));
         move->setTag(MOVE_ACTION_TAG);
     }
-    if (table_places::is_tray(where) && !stack.empty()) {
+    if (table::geometry::is_collect_track(where) && !stack.empty()) {
         if (Checker3D* topChecker = asChecker(stack.back())) topChecker->animateToCollected();
     }
 }
@@ -214,7 +213,7 @@ engine::Rect GameScene::placeArea(unsigned place) const {
     const float x = boardRect.origin.x + pointAnchors[place].x - columnWidth / 2;
     const float reach = PLACE_REACH * height;
     const float bottom = boardRect.origin.y + BOTTOM_ROW * height;
-    return {x, table_places::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
+    return {x, table::geometry::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
 }
 
 bool GameScene::isInDropArea(unsigned place, const engine::Vec2& at) const {
@@ -232,8 +231,8 @@ void GameScene::placePoints() {
         engine::Sprite* highlight = engine::Sprite::createWithSpriteFrameName(frame);
         if (!highlight) highlight = engine::Sprite::create();
         highlight->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
-        const bool wideTarget =
-            place == table::board_container::RIVAL_HIT_TRACK || table_places::is_tray(place);
+        const bool wideTarget = place == table::board_container::RIVAL_HIT_TRACK ||
+                                table::geometry::is_collect_track(place);
         ui_utils::scale_to_width(highlight, 1.19f * POINT_WIDTH * width * (wideTarget ? 1.2f : 1));
         const float highlightHeight = highlight->getBoundingBox().size.height;
         const float trayLift = 0.34f * POINT_HEIGHT_UNIT * width;

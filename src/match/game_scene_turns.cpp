@@ -9,7 +9,6 @@
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
-#include "match/table_places.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/event_dispatcher.h"
@@ -132,8 +131,8 @@ void GameScene::moveMade() {
     }
     for (BackgammonMove& move : legalMoves) {
         for (BackgammonMove::Step& step : move.steps) {
-            step[0] = table_places::user_place(step[0]);
-            step[1] = table_places::user_place(step[1]);
+            step[0] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[0]));
+            step[1] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[1]));
         }
     }
     showAvailableMoves(EVERY_TARGET);
@@ -312,7 +311,7 @@ int GameScene::getBoardPoint(OWNER_ID side) const {
     if (!checkers) return 0;
     int pips = 0;
     for (const Checker3D* checker : *checkers) {
-        pips += table_places::pips_of(side, table.get_place(checker));
+        pips += table::geometry::pips_on_stack(side, table.get_place(checker));
     }
     return pips;
 }
