@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "match/game_scene.h"
+#include "match/match_controls.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
@@ -24,11 +25,6 @@ constexpr float ROUND_TABLE_DELAY = 0.3f;
 void show(engine::Button* button, bool shown) {
     button->setVisible(shown);
     button->setEnabled(shown);
-}
-
-void showPair(Dice3D* first, Dice3D* second, bool shown) {
-    first->setVisible(shown);
-    second->setVisible(shown);
 }
 
 int sum(const std::vector<int>& values) {
@@ -265,79 +261,29 @@ void GameScene::placeFirstDice(float userX, float rivalX) {
 }
 
 void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
-    Dice3D* userFirst = diceNodes[0];
-    Dice3D* userSecond = diceNodes[1];
-    Dice3D* rivalFirst = diceNodes[2];
-    Dice3D* rivalSecond = diceNodes[3];
-    switch (state) {
-        case USER_MOVING:
-        case USER_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, true);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, false);
-            show(doubleButton, false);
-            layOutMoveButtons();
-            break;
-        case RIVAL_TURN:
-        case RIVAL_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, true);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_TURN:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            show(doubleButton,
-                 match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
-                                              gameData.doubling_active, doublingDiceFace));
-            for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_ROLLING:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_START:
-            placeFirstDice(0.68f, 0.22f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            for (engine::Button* button : {doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case OPENING_ROLL:
-            userFirst->setVisible(true);
-            userSecond->setVisible(false);
-            rivalFirst->setVisible(true);
-            rivalSecond->setVisible(false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_FINISHED:
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        default:
-            break;
+    using match_controls::button_shown;
+    using match_controls::dice_shown;
+    const match_controls::controls* row = match_controls::controls_for(state);
+    if (!row) return;
+    if (row->placeDice) placeFirstDice(row->userFirstX, row->rivalFirstX);
+    const auto showDice = [](Dice3D* first, Dice3D* second, dice_shown how) {
+        if (how == dice_shown::unchanged) return;
+        first->setVisible(how != dice_shown::hidden);
+        second->setVisible(how == dice_shown::shown);
+    };
+    showDice(diceNodes[0], diceNodes[1], row->userDice);
+    showDice(diceNodes[2], diceNodes[3], row->rivalDice);
+    show(rollButton, row->roll == button_shown::shown);
+    show(doubleButton,
+         row->doubling == button_shown::by_rule &&
+             match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
+                                          gameData.doubling_active, doublingDiceFace));
+    if (row->moveButtons == button_shown::by_rule) {
+        layOutMoveButtons();
+    } else {
+        for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
+            show(button, false);
+        }
     }
 }
 
