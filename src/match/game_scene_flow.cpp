@@ -2,7 +2,6 @@
 // round, the opening roll, and what each state shows of dice and buttons.
 
 #include <algorithm>
-#include <numeric>
 
 #include "match/game_scene.h"
 #include "match/match_controls.h"
@@ -25,10 +24,6 @@ constexpr float ROUND_TABLE_DELAY = 0.3f;
 void show(engine::Button* button, bool shown) {
     button->setVisible(shown);
     button->setEnabled(shown);
-}
-
-int sum(const std::vector<int>& values) {
-    return std::accumulate(values.begin(), values.end(), 0);
 }
 
 }  // namespace
@@ -62,14 +57,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            agentDiceAndDoubles1 += sum(playableDice);
+            agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
             rivalMove = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            playerDiceAndDoubles1 += sum(playableDice);
+            playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
             moveMade();
             break;
         case USER_DECLINED:
