@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -51,29 +50,32 @@ double PlayRanker::valueOf(const Chances& rivalChances) const {
 
 std::vector<Chances> PlayRanker::afterEach(const BoardPosition::MoveList& moves, int mover) {
     std::vector<Chances> chances(moves.size());
-    std::vector<NetworkInputKey> keys;
-    std::vector<std::size_t> keyOf(moves.size(), SIZE_MAX);
-    std::unordered_map<NetworkInputKey, std::size_t, NetworkInputKeyHash> indexOf;
+    // The positions not judged before in this ranking, once each.
+    std::vector<NetworkInputKey> fresh;
+    std::vector<NetworkInputKey> keys(moves.size());
+    std::vector<bool> finished(moves.size(), false);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const HitRecord hits = work_.takeAction(moves[i], mover);
         if (winnerOf(work_) >= 0) {
             chances[i] = resultChances(work_);
+            finished[i] = true;
         } else {
-            const auto [found, added] =
-                indexOf.emplace(networkInputKeyOf(work_, 1 - mover), keys.size());
-            if (added) {
-                keys.push_back(found->first);
+            keys[i] = networkInputKeyOf(work_, 1 - mover);
+            if (known_.emplace(keys[i], Chances{}).second) {
+                fresh.push_back(keys[i]);
             }
-            keyOf[i] = found->second;
         }
         work_.undoAction(moves[i], mover, hits);
     }
-    std::vector<Evaluation> evaluations(keys.size());
-    evaluator_.evaluate(keys, evaluations);
-    evaluations_ += static_cast<long>(keys.size());
+    std::vector<Evaluation> evaluations(fresh.size());
+    evaluator_.evaluate(fresh, evaluations);
+    evaluations_ += static_cast<long>(fresh.size());
+    for (std::size_t k = 0; k < fresh.size(); ++k) {
+        known_[fresh[k]] = sanitised(evaluations[k], fresh[k].sideToMove());
+    }
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (keyOf[i] != SIZE_MAX) {
-            chances[i] = sanitised(evaluations[keyOf[i]], 1 - mover);
+        if (!finished[i]) {
+            chances[i] = known_[keys[i]];
         }
     }
     return chances;
@@ -123,6 +125,7 @@ std::vector<RankedPlay> PlayRanker::rank(const BoardPosition& position, int side
     side_ = side;
     score_ = settings.score;
     evaluations_ = 0;
+    known_.clear();
 
     // One play for each distinct position the legal plays lead to.
     const BoardPosition::MoveList legal = work_.legalMoves(side, roll);

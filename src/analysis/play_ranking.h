@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/match_score.h"
 #include "rules/board_position.h"
 #include "rules/evaluator.h"
+#include "rules/network_input_key.h"
 
 namespace analysis {
 
@@ -34,7 +36,8 @@ struct RankingSettings {
     int filterCount = 8;
     double filterWindow = 0.16;
     int deepCount = 2;
-    long evaluationBudget = 30000;
+    // About 50 ms of evaluations on one core: a hint's time.
+    long evaluationBudget = 12000;
     // The score of the mover, or none for money play.
     std::optional<MatchScore> score;
 };
@@ -70,6 +73,9 @@ class PlayRanker {
     int side_ = 1;
     std::optional<MatchScore> score_;
     long evaluations_ = 0;
+    // Every position evaluated in this ranking: plays and replies reach the
+    // same positions by different ways.
+    std::unordered_map<NetworkInputKey, Chances, NetworkInputKeyHash> known_;
 };
 
 // The chances of one side from rival-frame chances.

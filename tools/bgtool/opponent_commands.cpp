@@ -331,8 +331,8 @@ void benchOpponent(std::ostream& out) {
 }
 
 // The coach's hint: every play of one turn ranked (0-ply all, 1-ply for the
-// best eight, 2-ply for the best two within the budget), on one core, over
-// a spread of the same turns.
+// best eight, 2-ply for the best two within the evaluation budget), on one
+// core, over a spread of the same turns.
 constexpr std::size_t kHintSamples = 500;
 
 void benchCoach(std::ostream& out) {
