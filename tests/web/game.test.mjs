@@ -1,11 +1,13 @@
 // The browser build played in headless Chromium (WebGL drawn by SwiftShader):
 // it loads without a console error, a touch tap on PLAY NOW starts a match,
-// the match survives a reload and a closed tab, and the Arabic page renders.
+// a roll and a touch drag play a step, the match survives a reload and a
+// closed tab, the Arabic page renders, and the page plays offline and is
+// replaced by a new version.
 // Screenshots are kept in BG_WEB_ARTIFACTS.
 //   node --test tests/web/   (BG_WEB_SITE: the built page, build-web/site)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
@@ -259,4 +261,57 @@ test("the Arabic page renders", async () => {
   assert.equal(await page.evaluate(() => document.documentElement.dir), "rtl");
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test("once visited, the page plays offline", async () => {
+  const offlineContext = await touchContext();
+  const first = await openGame(offlineContext);
+  // The service worker keeps the page and, once told, the picture set.
+  await first.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const name of names) {
+      const cache = await caches.open(name);
+      if (await cache.match("pictures-2x.data")) return true;
+    }
+    return false;
+  }, null, { timeout: 60000, polling: 500 });
+  await offlineContext.setOffline(true);
+  first.log = [];
+  await first.reload();
+  await first.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                              { timeout: 60000 });
+  await waitForLog(first, /first frame after/);
+  assert.deepEqual(first.errors, []);
+  await offlineContext.close();
+});
+
+test("a new version of the page replaces the cached one on the next visit", async () => {
+  // A copy of the page whose worker is then replaced by the next build's.
+  const copy = join(artifacts, "site-copy");
+  rmSync(copy, { recursive: true, force: true });
+  cpSync(site, copy, { recursive: true });
+  const copyServer = await serve(copy);
+  const copyOrigin = `http://127.0.0.1:${copyServer.address().port}/`;
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  const versionedContext = await touchContext();
+  try {
+    const page = await versionedContext.newPage();
+    await page.goto(copyOrigin);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 60000 });
+    const [old] = await cacheNames(page);
+    const worker = join(copy, "sw.js");
+    const newer = readFileSync(worker, "utf8").replace(/backgammon-[0-9a-f]+/, "backgammon-0next");
+    writeFileSync(worker, newer);
+    await page.reload();
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === "backgammon-0next";
+    }, null, { timeout: 60000, polling: 500 });
+    assert.notEqual(old, "backgammon-0next");
+  } finally {
+    await versionedContext.close();
+    copyServer.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
 });
