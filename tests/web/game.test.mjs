@@ -315,3 +315,29 @@ test("a new version of the page replaces the cached one on the next visit", asyn
     rmSync(copy, { recursive: true, force: true });
   }
 });
+
+test("a browser that keeps no data lets the game play on and says so once", async () => {
+  const privateContext = await touchContext();
+  // As a private window that refuses storage: no IndexedDB at all.
+  await privateContext.addInitScript(() => {
+    Object.defineProperty(window, "indexedDB", { value: undefined });
+    window.bgNoticesShown = 0;
+    document.addEventListener("DOMContentLoaded", () => {
+      const notice = document.getElementById("notice");
+      new MutationObserver(() => {
+        if (!notice.hidden) window.bgNoticesShown += 1;
+      }).observe(notice, { attributes: true, attributeFilter: ["hidden"] });
+    });
+  });
+  const page = await openGame(privateContext);
+  await waitForLog(page, /first frame after/);
+  await page.waitForTimeout(MENU_AFTER_MS);
+  await tapAt(page, 0.18, 0.46);
+  await waitForLog(page, /THIS IS FRESH GAME/);
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.bgNoticesShown), 1);
+  assert.match(await page.evaluate(() => document.getElementById("notice").textContent),
+               /will not be kept/);
+  assert.deepEqual(page.errors, []);
+  await privateContext.close();
+});
