@@ -6,11 +6,11 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev clang-format
   # libraries of the game
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfann-dev rapidjson-dev libfribidi-dev libharfbuzz-dev
-  libtinyobjloader-dev libstb-dev libtinyxml2-dev
+  libtinyobjloader-dev libstb-dev libtinyxml2-dev libcli11-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # asset build: vector art, fonts, sound

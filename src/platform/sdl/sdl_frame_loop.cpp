@@ -15,6 +15,7 @@
 #include "platform/engine/text_input.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 
 namespace engine::sdl {
@@ -133,6 +134,7 @@ int SdlFrameLoop::runCounted(const LoopOptions& options) {
         while (SDL_PollEvent(&event)) {
             if (!dispatch(event)) return 0;
         }
+        if (Device::isQuitRequested()) return 0;
         syncTextInput();
         input_.deliverMotion();
         const int frames = std::min(step, options.frames - frame);
@@ -165,6 +167,7 @@ bool SdlFrameLoop::step(double plannedWait) {
     while (SDL_PollEvent(&event)) {
         if (!dispatch(event)) return false;
     }
+    if (Device::isQuitRequested()) return false;
     syncTextInput();
     Director& director = Director::getInstance();
     if (!director.isAnimating()) return true;
