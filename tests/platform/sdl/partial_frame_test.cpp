@@ -135,14 +135,15 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
              highlight_->setScale(2.5f);
          }},
         {"a group's move", [this] { group_->setPosition(-12, 7); }},
-        {"a picture gone", [this] { faded_->removeFromParent(); }},
-        {"a picture new", [this] { scene_->addChild(ring({240, 60})); }},
         {"several at once",
          [this] {
              highlight_->setOpacity(255);
              group_->setOpacity(255);
              faded_->setOpacity(40);
          }},
+        // Last: the picture gone is freed.
+        {"a picture gone", [this] { faded_->removeFromParent(); }},
+        {"a picture new", [this] { scene_->addChild(ring({240, 60})); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
