@@ -30,6 +30,13 @@ namespace {
 constexpr double kMostOfTheOutput = 0.5;
 constexpr std::size_t kMostParts = 12;
 
+// Output pixels per design unit: the larger ratio fills the output, the
+// smaller shows all of the design area.
+float scaleFor(ResolutionPolicy policy, Size output, Size design) {
+    const float across = output.width / design.width, down = output.height / design.height;
+    return policy == ResolutionPolicy::SHOW_ALL ? std::min(across, down) : std::max(across, down);
+}
+
 }  // namespace
 
 Director& Director::getInstance() {
@@ -66,22 +73,20 @@ void Director::setFrameSize(float width, float height) {
     requestRedraw();
 }
 
-void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0) || !(height > 0)) {
         log("design resolution %.0f x %.0f ignored", static_cast<double>(width),
             static_cast<double>(height));
         return;
     }
     stage::setDesignSize(Size(width, height));
+    policy_ = policy;
     requestRedraw();
 }
 
 Size Director::getWinSize() const { return stage::designSize(); }
 
-float Director::getDesignScale() const {
-    const Size design = getWinSize();
-    return std::max(frameSize_.width / design.width, frameSize_.height / design.height);
-}
+float Director::getDesignScale() const { return scaleFor(policy_, frameSize_, getWinSize()); }
 
 Size Director::getVisibleSize() const {
     const Size design = getWinSize();
@@ -107,7 +112,7 @@ Rect Director::getViewportInPixels() const {
             outputHeight = static_cast<float>(h);
         }
     }
-    const float scale = std::max(outputWidth / design.width, outputHeight / design.height);
+    const float scale = scaleFor(policy_, {outputWidth, outputHeight}, design);
     const float width = design.width * scale, height = design.height * scale;
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
@@ -256,9 +261,11 @@ std::vector<std::unique_ptr<RenderQueue>> Director::collectPasses() const {
     if (!running_) return passes;
     for (Camera* camera : running_->getCameras()) {
         Rect part;
-        const bool ownPart = camera->viewportInDesign(part);
+        // Under bands nothing may draw outside the design area.
+        const bool clipped =
+            camera->viewportInDesign(part) || policy_ == ResolutionPolicy::SHOW_ALL;
         passes.push_back(std::make_unique<RenderQueue>(*camera, getViewportInPixels(*camera),
-                                                       running_->getLights(), ownPart));
+                                                       running_->getLights(), clipped));
         running_->visit(*passes.back(), Mat4::identity());
     }
     int width = 0, height = 0;

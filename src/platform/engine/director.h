@@ -20,6 +20,10 @@ class TextRasterizer;
 enum class ResolutionPolicy {
     // One uniform scale that fills the frame; what overflows is cropped.
     NO_BORDER,
+    // One uniform scale that shows the whole design area; bands of the clear
+    // colour fill the rest of the frame (a landscape game on an upright
+    // screen).
+    SHOW_ALL,
 };
 
 // Runs the frame loop: advances actions and schedules, swaps scenes at the
@@ -52,7 +56,8 @@ public:
     // The part of the design area that is on screen, and where it starts.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // Design units per device pixel and back: the no-border scale.
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // Device pixels per design unit under the policy.
     float getDesignScale() const;
     // The design area in output pixels (origin top left); may reach beyond
     // the output when cropped.
@@ -137,6 +142,7 @@ private:
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Size frameSize_{960, 540};
+    ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
     float contentScale_ = 1;
     Color4B clearColor_{0, 0, 0, 255};
     bool animating_ = true;

@@ -141,7 +141,7 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
              group_->setOpacity(255);
              faded_->setOpacity(40);
          }},
-        // Last: the picture gone is freed.
+        // The picture is freed once it leaves its parent: no case after this one touches it.
         {"a picture gone", [this] { faded_->removeFromParent(); }},
         {"a picture new", [this] { scene_->addChild(ring({240, 60})); }},
     };
