@@ -1,18 +1,20 @@
 #include "app/game_start.h"
 
+#include "app/storage_notice.h"
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
 #include "economy/scenes/economy_scenes.h"
 #include "economy/screen_parts/economy_links.h"
 #include "match/game_scene.h"
 #include "match/match_links.h"
+#include "match/saved/open_match.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
-#include "shell/game_start.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "shell/splash_start.h"
 
 namespace app {
 
@@ -45,6 +47,7 @@ void installGameLinks() {
 
     ShellLinks& shell = ShellLinks::installed();
     shell.resetSavedMatch = &GameScene::setDefaults;
+    shell.isMatchOpen = &saved_match::is_match_open;
     shell.statisticsScreen.set(&economy_scenes::make_statistics_screen);
 
     EconomyLinks::installed().noMoneyPopup.set(
@@ -58,9 +61,10 @@ void installGameLinks() {
 bool startGame() {
     // Saves a kill interrupted are finished before any record is read.
     storage::finish_pending_saves();
+    StorageNotice::install();
     services::ReminderNotifications::install();
     installGameLinks();
-    return shell::start_game();
+    return shell::start_splash();
 }
 
 }  // namespace app

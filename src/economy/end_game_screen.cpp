@@ -394,7 +394,8 @@ void EndGameScreen::showNewlyAvailables() {
         }
     }
     auto* heading = engine::Label::createWithTTF(
-        Localization::localize("NEW_ITEMS", std::to_string(unlocked.size())),
+        Localization::localize(unlocked.size() == 1 ? "NEW_ITEM" : "NEW_ITEMS",
+                               std::to_string(unlocked.size())),
         ui_utils::getFontFile(), 35, engine::Size(), engine::TextHAlignment::CENTER);
     if (!heading) return;
     heading->setTextColor(color::bet_text());

@@ -140,11 +140,10 @@ engine::Node* MarketBar::addObject(float fy) {
 engine::Button* MarketBar::addTag(const char* picture) {
     engine::Button* tag = nullptr;
     if (!available) {
-        char level[32];
-        std::snprintf(level, sizeof level, "%d. Level", item.req_level);
-        tag = ui_utils::create_titled_button(picture, level, 20);
+        tag = ui_utils::create_titled_button(
+            picture, Localization::localize("MB_LEVEL", std::to_string(item.req_level)), 20);
     } else if (owned) {
-        tag = ui_utils::create_titled_button(picture, "SOLD", 25);
+        tag = ui_utils::create_titled_button(picture, Localization::localize("SOLD"), 25);
     } else {
         tag = ui_utils::create_picture_button(picture);
     }

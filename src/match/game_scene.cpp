@@ -6,7 +6,7 @@
 
 #include "match/match_links.h"
 #include "match/nodes/checker_3d.h"
-#include "model/saved_game_data.h"
+#include "match/saved/open_match.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
@@ -65,12 +65,13 @@ GameScene::GameScene() {
 bool GameScene::init() {
     if (!TarnBaseLayer::init()) return false;
     installBackKey();
+    installTableTouches();
     SoundPlayer::startGameMusic();
 
     // A fresh match is counted, opened and charged together or not at all:
     // killed halfway, it would be played without its stake or counted twice.
     const storage::document_batch matchStart;
-    const bool fresh = !model::saved_game_data().active;
+    const bool fresh = !saved_match::is_match_open();
     if (fresh) {
         engine::log("THIS IS FRESH GAME");
         stats.game_start();
@@ -96,7 +97,7 @@ bool GameScene::init() {
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
     addOptionsPanel();
-    changeState(activeState);
+    resumeMatch();
     return true;
 }
 
@@ -128,7 +129,12 @@ void GameScene::onExit() {
 
 void GameScene::installAdCallbacks() {
     AdManager& ads = AdManager::getInstance();
-    ads.onLoad = [this] { rewardedAdReady = true; };
+    ads.onLoad = [this] {
+        rewardedAdReady = true;
+        // A video that arrives while the player looks at his roll offers the
+        // reroll at once.
+        if (activeState == USER_MOVING) layOutMoveButtons();
+    };
     ads.onReward = [this] { reroll(); };
 }
 

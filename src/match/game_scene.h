@@ -39,12 +39,16 @@ class Dice3D;
 // computer's move plays back as calls separated by delays, and every other
 // step is a reaction to a touch, the back key or an advertisement callback.
 //
-// The work is split over several files by concern: creation and the state
-// machine (game_scene.cpp, game_scene_flow.cpp), buttons and panels
-// (game_scene_buttons.cpp), turns (game_scene_turns.cpp), the cube
-// (game_scene_cube.cpp), the end of rounds and matches
-// (game_scene_round_end.cpp), the table's layout (game_scene_layout.cpp) and
-// the saved match (game_scene_saving.cpp).
+// The work is split over several files by concern: creation (game_scene.cpp),
+// the state machine (game_scene_flow.cpp), buttons and panels
+// (game_scene_buttons.cpp), the player's turn (game_scene_turns.cpp) and
+// touches (game_scene_touches.cpp), the computer's turn
+// (game_scene_rival.cpp), the cube (game_scene_cube.cpp), the end of rounds
+// and matches (game_scene_round_end.cpp), short texts over the table
+// (game_scene_messages.cpp), the table's layout (game_scene_layout.cpp) and
+// places (game_scene_places.cpp), and the saved match
+// (game_scene_saving.cpp). Rules without nodes live in match_rules and
+// match_controls.
 class GameScene : public TarnBaseLayer {
   public:
     // Button tags the match reacts to.
@@ -65,6 +69,8 @@ class GameScene : public TarnBaseLayer {
         TAG_REJECT = 30,
     };
 
+    // showAvailableMoves(): every target of every legal move.
+    static constexpr unsigned ALL_TARGETS = 100;
     // Action tag of every glide the match runs on a node.
     static constexpr int MOVE_ACTION_TAG = 123456;
     static constexpr const char* CHECKPOINT = "85863061";
@@ -97,10 +103,11 @@ class GameScene : public TarnBaseLayer {
     void backPressed();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
-    void rollDice(OWNER_ID side, std::function<void(int, int)> onRolled);
+    // Tumbles the side's pair to the two faces, decided before they land.
+    void rollDice(OWNER_ID side, int first, int second, std::function<void(int, int)> onRolled);
     void moveMade();
     bool isMoveAvailable(Checker3D* checker, unsigned target) const;
-    // 100: every target of every legal move.
+    // ALL_TARGETS, or the targets of a checker standing on the place.
     void showAvailableMoves(unsigned place);
     void hideAvailableMoves();
     void showAvailableCheckers();
@@ -117,6 +124,8 @@ class GameScene : public TarnBaseLayer {
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
     void saveDiceAndStates();
+    // The position and the counters, landing together.
+    void saveMatch();
     void saveResults();
     void setValues();
     void placeCheckers();
@@ -137,6 +146,7 @@ class GameScene : public TarnBaseLayer {
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return playableDice; }
     const std::vector<int>& getDice() const { return dice; }
+    const std::vector<BackgammonMove::Step>& getRivalMove() const { return rivalMove; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
     const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
@@ -187,7 +197,11 @@ class GameScene : public TarnBaseLayer {
     // The round cannot go on: the next one starts on the starting position,
     // keeping the match score.
     void restartRound();
+    // The opening dice in `dice` tumble, and the roll is resolved 2 s later.
+    void playOpeningRoll();
     void resolveOpeningRoll(int userDie, int rivalDie);
+    // Goes on from the state a restored match was saved in, as it stood.
+    void resumeMatch();
     void placeFirstDice(float userX, float rivalX);
     void layOutMoveButtons();
 
@@ -201,11 +215,28 @@ class GameScene : public TarnBaseLayer {
     void continueAfterRound();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
+    // The player's dice in `dice` tumble and then count as his roll.
+    void showUserRoll();
     void onUserRolled(int d1, int d2);
-    void onRivalRolled(int d1, int d2);
+    // The computer rolls and chooses its move at once; both are saved
+    // before its dice tumble, so a restart replays the same turn.
+    void rollForRival();
+    std::vector<BackgammonMove::Step> chooseRivalMove();
+    // Whether rivalMove is one of the computer's legal moves for its dice.
+    bool isRivalMoveLegal();
+    void showRivalRoll();
     void onCheckerTapped(Checker3D* checker);
     void onCheckerDragStarted(Checker3D* checker);
     void onCheckerDropped(Checker3D* checker);
+    // The step the chain of strategies picks for the checker, among the
+    // first steps of the legal moves.
+    void playScriptedStep(Checker3D* checker);
+    // A tap that no checker took: on a point, it picks the point's top
+    // checker.
+    void onTableTapped(const engine::Vec2& at);
+    void installTableTouches();
+    // The checker glides back and shakes: the touch plays nothing.
+    void refuse(Checker3D* checker);
     // Plays one step of the user's; the sounds follow what happened.
     void playUserStep(Checker3D* checker, unsigned target);
     void putBack(Checker3D* checker);
@@ -236,11 +267,25 @@ class GameScene : public TarnBaseLayer {
     // Takes every checker off the table, leaving the nodes where they stand.
     void emptyTable();
 
+    // --- messages over the table (game_scene_messages.cpp) ------------------
+    // The text of the key over the middle of the board for a moment.
+    void showMessage(const std::string& key);
+    // Why the round ended, above the round table.
+    void showRoundEndCaption();
+    void hideRoundEndCaption();
+    void addMatchLength();
+
     // --- layout (game_scene_layout.cpp) -----------------------------------
     engine::Vec2 boardFraction(float fx, float fy) const;
     engine::Button* makeTableButton(const std::string& picture, const std::string& titleKey,
                                     float titleX, bool scaleByHeight, float x);
     engine::Vec3 cubePosition(bool centred) const;
+    // A place's column, from its edge of the board to the middle, where
+    // its checkers stand and a touch aims at it.
+    engine::Rect placeArea(unsigned place) const;
+    // Where a dropped checker lands on the place: its column or its
+    // target highlight.
+    bool isInDropArea(unsigned place, const engine::Vec2& at) const;
     void addScoreAndBetBars();
     void addOptionsPanel();
 
@@ -294,6 +339,11 @@ class GameScene : public TarnBaseLayer {
     std::vector<int> dice;
     std::vector<int> playableDice;
     std::vector<BackgammonMove> legalMoves;
+    // The computer's move for its roll, chosen when it rolls.
+    std::vector<BackgammonMove::Step> rivalMove;
+    // The player's steps of a restored turn, given to the table once the
+    // checkers stand.
+    std::vector<table::user_move> restoredSteps;
     std::vector<Dice3D*> diceNodes;
 
     engine::Sprite* boardSprite = nullptr;

@@ -134,6 +134,7 @@ void GameScene::slideOptionsPanel(bool open) {
 void GameScene::continueAfterRound() {
     if (activeState != ROUND_OVER) return;
     dismissPopup(getChildByName(ROUND_TABLE));
+    hideRoundEndCaption();
     if (match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
         changeState(MATCH_OVER);
         return;

@@ -19,6 +19,10 @@ constexpr int CENTRED_CUBE_FACE = 6;
 }  // namespace
 
 void GameScene::offerRivalDouble() {
+    // The last turn's dice and buttons are no part of the offer.
+    adjustButtonsAndDiceForState(RIVAL_TURN);
+    diceNodes[2]->setVisible(false);
+    diceNodes[3]->setVisible(false);
     RequestDoublePopup* popup = RequestDoublePopup::create(doublingDiceFace + 1);
     if (!popup) return;
     addChild(popup, POPUP_Z_ORDER);

@@ -2,9 +2,9 @@
 // round, the opening roll, and what each state shows of dice and buttons.
 
 #include <algorithm>
-#include <numeric>
 
 #include "match/game_scene.h"
+#include "match/match_controls.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
@@ -26,27 +26,15 @@ void show(engine::Button* button, bool shown) {
     button->setEnabled(shown);
 }
 
-void showPair(Dice3D* first, Dice3D* second, bool shown) {
-    first->setVisible(shown);
-    second->setVisible(shown);
-}
-
-int sum(const std::vector<int>& values) {
-    return std::accumulate(values.begin(), values.end(), 0);
-}
-
 }  // namespace
 
 void GameScene::changeState(GAME_STATE state) {
     activeState = state;
     switch (state) {
         case USER_MOVING:
+            // moveMade() shows the buttons and saves the counted roll.
             table.clear_moves();
             moveMade();
-            if (activeState != USER_MOVING) return;
-            adjustButtonsAndDiceForState(USER_MOVING);
-            saveBoard();
-            saveDiceAndStates();
             break;
         case RIVAL_TURN:
             enterRivalTurn();
@@ -55,22 +43,28 @@ void GameScene::changeState(GAME_STATE state) {
             enterUserTurn();
             break;
         case USER_ROLLING:
-            adjustButtonsAndDiceForState(USER_ROLLING);
-            SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-            rollDice(OWNER_USER, [this](int d1, int d2) { onUserRolled(d1, d2); });
+            // Decided and kept before the dice tumble: a restart tumbles
+            // them to the same faces.
+            dice = {engine::random(1, 6), engine::random(1, 6)};
+            playableDice.clear();
+            saveMatch();
+            showUserRoll();
             break;
         case ROUND_START:
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(state);
+            saveMatch();
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            agentDiceAndDoubles1 += sum(playableDice);
+            agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            rivalMove = chooseRivalMove();
+            saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            playerDiceAndDoubles1 += sum(playableDice);
+            playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -101,19 +95,23 @@ void GameScene::enterRivalTurn() {
         if (isPositionFrozen()) {
             restartRound();
         } else {
+            showMessage("MSG_RIVAL_NO_MOVE");
             changeState(USER_TURN);
         }
         return;
     }
+    // The player's turn is over: what is left of his dice is forgotten, and
+    // the turn is kept before the computer decides anything.
+    playableDice.clear();
+    rivalMove.clear();
     if (match_rules::rival_may_double(doublingAllowed, lastDoubledPlayer, doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
+        saveMatch();
         offerRivalDouble();
         return;
     }
-    adjustButtonsAndDiceForState(RIVAL_TURN);
-    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    rollDice(OWNER_RIVAL, [this](int d1, int d2) { onRivalRolled(d1, d2); });
+    rollForRival();
 }
 
 void GameScene::enterUserTurn() {
@@ -122,13 +120,13 @@ void GameScene::enterUserTurn() {
         changeState(ROUND_FINISHED);
         return;
     }
-    saveBoard();
-    saveDiceAndStates();
+    saveMatch();
     if (table.is_move_available(OWNER_USER)) {
         adjustButtonsAndDiceForState(USER_TURN);
     } else if (isPositionFrozen()) {
         restartRound();
     } else {
+        showMessage("MSG_NO_MOVE");
         changeState(RIVAL_TURN);
     }
 }
@@ -142,7 +140,6 @@ void GameScene::restartRound() {
     setBoardToInitialState();
     emptyTable();
     startNewTurn();
-    saveDiceAndStates();
 }
 
 void GameScene::startNewTurn() {
@@ -165,16 +162,72 @@ void GameScene::startNewTurn() {
 }
 
 void GameScene::rollDecisionDice() {
+    // Decided and saved before the dice tumble: a restart shows the same roll.
+    dice = {engine::random(1, 6), engine::random(1, 6)};
+    playableDice.clear();
     changeState(OPENING_ROLL);
-    const int userDie = engine::random(1, 6);
-    const int rivalDie = engine::random(1, 6);
+    playOpeningRoll();
+}
+
+void GameScene::playOpeningRoll() {
+    if (dice.size() != 2) return;
+    const int userDie = dice[0];
+    const int rivalDie = dice[1];
     diceNodes[0]->animateToFace(userDie, nullptr);
-    diceNodes[2]->animateToFace(rivalDie, nullptr);
+    diceNodes[2]->animateToFace(rivalDie, [this, userDie, rivalDie](int) {
+        // Said while the tied dice still stand, before they go.
+        if (userDie == rivalDie) showMessage("MSG_TIE");
+    });
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
                                        engine::CallFunc::create([this, userDie, rivalDie] {
                                            resolveOpeningRoll(userDie, rivalDie);
                                        })));
+}
+
+void GameScene::resumeMatch() {
+    switch (activeState) {
+        case USER_MOVING:
+        case USER_OPENING_MOVE:
+            if (!table.restore_moves(restoredSteps)) {
+                engine::log(
+                    "saved match: the steps played do not lead to the position; they "
+                    "can no longer be taken back");
+            }
+            moveMade();
+            break;
+        case RIVAL_TURN:
+        case RIVAL_OPENING_MOVE:
+            if (activeState == RIVAL_TURN && playableDice.empty()) {
+                // The computer had not rolled: it decides its offer again,
+                // as it did, from the same position.
+                changeState(RIVAL_TURN);
+                break;
+            }
+            adjustButtonsAndDiceForState(activeState);
+            if (!isRivalMoveLegal()) {
+                engine::log(
+                    "saved match: the computer's move does not fit its roll; it chooses "
+                    "again");
+                rivalMove = chooseRivalMove();
+            }
+            if (activeState == RIVAL_TURN) {
+                showRivalRoll();
+            } else {
+                aiMoveMade();
+            }
+            break;
+        case OPENING_ROLL:
+            adjustButtonsAndDiceForState(OPENING_ROLL);
+            playOpeningRoll();
+            break;
+        case USER_ROLLING:
+            showUserRoll();
+            break;
+        default:
+            changeState(activeState);
+            break;
+    }
 }
 
 void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
@@ -203,79 +256,29 @@ void GameScene::placeFirstDice(float userX, float rivalX) {
 }
 
 void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
-    Dice3D* userFirst = diceNodes[0];
-    Dice3D* userSecond = diceNodes[1];
-    Dice3D* rivalFirst = diceNodes[2];
-    Dice3D* rivalSecond = diceNodes[3];
-    switch (state) {
-        case USER_MOVING:
-        case USER_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, true);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, false);
-            show(doubleButton, false);
-            layOutMoveButtons();
-            break;
-        case RIVAL_TURN:
-        case RIVAL_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, true);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_TURN:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            show(doubleButton,
-                 match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
-                                              gameData.doubling_active, doublingDiceFace));
-            for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_ROLLING:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_START:
-            placeFirstDice(0.68f, 0.22f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            for (engine::Button* button : {doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case OPENING_ROLL:
-            userFirst->setVisible(true);
-            userSecond->setVisible(false);
-            rivalFirst->setVisible(true);
-            rivalSecond->setVisible(false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_FINISHED:
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        default:
-            break;
+    using match_controls::button_shown;
+    using match_controls::dice_shown;
+    const match_controls::controls* row = match_controls::controls_for(state);
+    if (!row) return;
+    if (row->placeDice) placeFirstDice(row->userFirstX, row->rivalFirstX);
+    const auto showDice = [](Dice3D* first, Dice3D* second, dice_shown how) {
+        if (how == dice_shown::unchanged) return;
+        first->setVisible(how != dice_shown::hidden);
+        second->setVisible(how == dice_shown::shown);
+    };
+    showDice(diceNodes[0], diceNodes[1], row->userDice);
+    showDice(diceNodes[2], diceNodes[3], row->rivalDice);
+    show(rollButton, row->roll == button_shown::shown);
+    show(doubleButton,
+         row->doubling == button_shown::by_rule &&
+             match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
+                                          gameData.doubling_active, doublingDiceFace));
+    if (row->moveButtons == button_shown::by_rule) {
+        layOutMoveButtons();
+    } else {
+        for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
+            show(button, false);
+        }
     }
 }
 

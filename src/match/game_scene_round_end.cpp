@@ -70,6 +70,7 @@ void GameScene::openRoundTable() {
     SoundPlayer::playSoundEffect(SOUND_ROUND_RESULT, 0.5f, false, 1.0f);
     addChild(roundTable, POPUP_Z_ORDER);
     roundTable->setCameraMask(POPUP_CAMERA_MASK, true);
+    showRoundEndCaption();
 }
 
 void GameScene::openEndScreen() {

@@ -6,9 +6,9 @@
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
 #include "match/saved/saved_match_documents.h"
-#include "match/table_places.h"
 #include "model/room_data.h"
 #include "model/saved_game_data.h"
+#include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
 #include "platform/services/log.h"
 
@@ -44,7 +44,24 @@ void GameScene::saveDiceAndStates() {
     values.turnScore2 = turnScore2;
     values.rivalProfile = rivalProfile;
     values.playableDice = playableDice;
+    if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+        for (const table::user_move& step : table.moves) {
+            values.userSteps.push_back(
+                {static_cast<int>(step.from), static_cast<int>(step.to), step.die});
+        }
+    }
+    const bool rivalRolled =
+        activeState == RIVAL_OPENING_MOVE || (activeState == RIVAL_TURN && !playableDice.empty());
+    if (rivalRolled) values.rivalSteps = rivalMove;
     saved_match::save_dice_and_states(values);
+}
+
+void GameScene::saveMatch() {
+    // Apart, a kill between the two would pair one turn's position with
+    // another turn's dice.
+    const storage::document_batch turn;
+    saveBoard();
+    saveDiceAndStates();
 }
 
 void GameScene::saveResults() {
@@ -57,8 +74,8 @@ void GameScene::setValues() {
     open.save();
 
     engine::log("%s", FileOperation::readFromFile(saved_match::kDiceStatesDocument, false).c_str());
-    saved_match::restored_match restored =
-        saved_match::restore(gameData.finish_point, model::room_data::get_rooms());
+    saved_match::restored_match restored = saved_match::restore(
+        gameData.finish_point, model::room_data::get_rooms(), gameData.room_id);
     for (const std::string& fault : restored.faults) engine::log("saved match: %s", fault.c_str());
 
     const saved_match::dice_and_states& values = restored.values;
@@ -81,6 +98,12 @@ void GameScene::setValues() {
     doubles2 = values.doubles2;
     rivalProfile = values.rivalProfile;
     playableDice = values.playableDice;
+    rivalMove = values.rivalSteps;
+    restoredSteps.clear();
+    for (const saved_match::logged_step& step : values.userSteps) {
+        restoredSteps.push_back(
+            {nullptr, static_cast<unsigned>(step.from), static_cast<unsigned>(step.to), step.die});
+    }
     roundResults = restored.rounds;
 
     // What was mended or started afresh is what the documents hold from now
@@ -107,9 +130,10 @@ void GameScene::placeCheckers() {
             std::size_t& next = used[static_cast<std::size_t>(owner)];
             if (next >= side.size()) continue;
             table.add(side[next++], place);
-            if (table_places::is_tray(place)) drawPointLayout(table.stacks[place], place);
+            if (table::geometry::is_collect_track(place))
+                drawPointLayout(table.stacks[place], place);
         }
-        if (!table_places::is_tray(place)) drawPointLayout(table.stacks[place], place);
+        if (!table::geometry::is_collect_track(place)) drawPointLayout(table.stacks[place], place);
     }
 }
 

@@ -90,6 +90,7 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     body->addChild(title);
     drawAmount(body);
     drawSlider(body);
+    drawBalance(body, player.credits);
     drawOptions(body);
     drawButtons(body);
     return true;
@@ -123,6 +124,16 @@ void BetSelectionScreen::drawSlider(engine::Node* body) {
         showBet();
     });
     body->addChild(slider);
+}
+
+// The exact balance under the slider: the menu's chip bar rounds it ("1.2k"),
+// and the bet may take all of it.
+void BetSelectionScreen::drawBalance(engine::Node* body, std::uint32_t credits) {
+    auto* balance = ui_utils::create_regular_label(
+        Localization::localize("YOUR_CREDITS", std::to_string(credits)), 20);
+    balance->setName("balance");
+    ui_utils::place(balance, ui_utils::ANCHOR_CENTER, 0.5f, 0.61f, body->getContentSize());
+    body->addChild(balance);
 }
 
 void BetSelectionScreen::showBet() {

@@ -47,6 +47,7 @@ class BetSelectionScreen : public TarnBaseLayer {
   private:
     void drawAmount(engine::Node* body);
     void drawSlider(engine::Node* body);
+    void drawBalance(engine::Node* body, std::uint32_t credits);
     void drawOptions(engine::Node* body);
     void drawButtons(engine::Node* body);
     void showBet();

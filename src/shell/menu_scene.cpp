@@ -251,8 +251,8 @@ void MenuScene::drawCornerComponents() {
 
     const model::stat_data stats;
     auto* header =
-        info_bar::PlayerBar::create(player.name, player.avatar_name(), stats.get_badge_level(),
-                                    player.credits, player.level_info());
+        info_bar::PlayerBar::create(Localization::playerName(player.name), player.avatar_name(),
+                                    stats.get_badge_level(), player.credits, player.level_info());
     header->setName("playerBar");
     header->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
     header->setPosition(5, 5);

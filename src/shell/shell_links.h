@@ -19,6 +19,9 @@ struct ShellLinks {
     // Closes the saved match and writes the documents of a fresh one; the
     // splash calls it when it opens the menu.
     std::function<void()> resetSavedMatch;
+    // Whether a match is open and the splash resumes it; unset, the
+    // saved-match flag alone tells.
+    std::function<bool()> isMatchOpen;
     // The statistics layer the menu lays over itself; its buttons report to
     // onClick (its close button with tag 15).
     navigation::Maker<TarnBaseLayer*(OnClick onClick)> statisticsScreen{"statistics screen"};

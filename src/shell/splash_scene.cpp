@@ -106,8 +106,8 @@ void SplashScene::test() {
 
 void SplashScene::goToMenu() {
     finishWarmUp();
-    const model::saved_game_data saved;
-    if (saved.active) {
+    const auto& isMatchOpen = ShellLinks::installed().isMatchOpen;
+    if (isMatchOpen ? isMatchOpen() : model::saved_game_data().active) {
         navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MATCH);
         return;
     }

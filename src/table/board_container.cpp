@@ -109,36 +109,50 @@ std::vector<int> board_container::bear_off(checker_handle* checker, unsigned pla
         return dice;
     }
     const int distance = bear_off_distance(side, place);
-    std::vector<int> used;
-    for (int value = distance; value <= geometry::HIGHEST_DIE && used.empty(); ++value) {
+    for (int value = distance; value <= geometry::HIGHEST_DIE; ++value) {
         if (take_die(dice, value)) {
-            used.push_back(value);
-        }
-    }
-    if (used.empty()) {
-        // No single die bears it off: it travels on several, as the rules
-        // allowed, and each die is logged as its own step.
-        const bool doubles = dice.size() >= 3;
-        const std::size_t count = doubles ? dice_from_end_reaching(dice, distance) : dice.size();
-        if (dice.empty() || dice.size() > 4 || count == 0 ||
-            std::accumulate(dice.end() - static_cast<std::ptrdiff_t>(count), dice.end(), 0) <
-                distance) {
+            collectTrack(checker, target);
+            log_step(checker, place, target, value);
             return dice;
         }
-        if (doubles) {
-            used.assign(dice.rbegin(), dice.rbegin() + static_cast<std::ptrdiff_t>(count));
-            dice.resize(dice.size() - count);
-        } else {
-            used = std::move(dice);
-            dice.clear();
+    }
+    // No single die bears it off: it travels on several, as the rules
+    // allowed, stopping on every point between (where it may hit), so that
+    // each die is its own step and undo gives back each position on the way.
+    std::vector<int> path;
+    if (dice.size() >= 3) {
+        const std::size_t count = dice_from_end_reaching(dice, distance);
+        path.assign(dice.rbegin(), dice.rbegin() + static_cast<std::ptrdiff_t>(count));
+    } else if (dice.size() == 2 && dice[0] + dice[1] >= distance) {
+        // The dice in list order, unless the point the first one reaches is
+        // held by the other side.
+        path = {dice.front(), dice.back()};
+        if (!is_point_available(side, static_cast<int>(advance(place, side, path.front())))) {
+            std::swap(path.front(), path.back());
         }
     }
-    collectTrack(checker, target);
+    unsigned at = place;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        at = advance(at, side, path[i]);
+        if (!is_point_available(side, static_cast<int>(at))) {
+            path.clear();
+        }
+    }
+    if (path.empty()) {
+        return dice;
+    }
     unsigned from = place;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        const unsigned to = i + 1 == used.size() ? target : advance(from, side, used[i]);
-        log_step(checker, from, to, used[i]);
-        from = to;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        take_die(dice, path[i]);
+        if (i + 1 == path.size()) {
+            collectTrack(checker, target);
+            log_step(checker, from, target, path[i]);
+        } else {
+            const unsigned to = advance(from, side, path[i]);
+            move_internal(checker, to);
+            log_step(checker, from, to, path[i]);
+            from = to;
+        }
     }
     return dice;
 }
@@ -307,6 +321,47 @@ int board_container::undo(int /*side*/) {
         hit.print();
     }
     return step.die;
+}
+
+bool board_container::restore_moves(const std::vector<user_move>& steps) {
+    moves.clear();
+    // Taken back from the last step, on a copy: each step's checker is the
+    // top one of where the step ended once every later step is taken back.
+    std::array<stack, STACK_COUNT> before = stacks;
+    std::vector<user_move> rebuilt = steps;
+    // One side moves in a turn; only the other side's checkers are hit.
+    int mover = -1;
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        const user_move& step = steps[i];
+        if (step.from >= STACK_COUNT || step.to >= STACK_COUNT || before[step.to].empty()) {
+            return false;
+        }
+        checker_handle* checker = before[step.to].back();
+        const int owner = checker->get_owner();
+        if (mover == -1) {
+            mover = step.is_hit_record() ? 1 - owner : owner;
+        }
+        if ((owner == mover) == step.is_hit_record()) {
+            return false;
+        }
+        if (step.is_hit_record()) {
+            // A hit is logged just before the step that landed on the blot,
+            // which is taken back first and leaves the point empty.
+            const bool follows_its_step = i + 1 < steps.size() && !steps[i + 1].is_hit_record() &&
+                                          steps[i + 1].to == step.from;
+            if (!follows_its_step || step.from >= POINT_COUNT || step.to != hit_track_of(owner) ||
+                !before[step.from].empty()) {
+                return false;
+            }
+        } else if (!is_die(step.die)) {
+            return false;
+        }
+        before[step.to].pop_back();
+        before[step.from].push_back(checker);
+        rebuilt[i].checker = checker;
+    }
+    moves = std::move(rebuilt);
+    return true;
 }
 
 void board_container::clear_moves() {

@@ -68,6 +68,12 @@ public:
     bool is_move_available(int side) const;
     BOARD_STATE current_board_state() const;
 
+    // Rebuilds the undo log of the steps that led to the position the table
+    // now holds (oldest first, checkers left out), finding each step's
+    // checker where the step left it, as a resumed turn needs. False, with an
+    // empty log, when the steps could not have led here.
+    bool restore_moves(const std::vector<user_move>& steps);
+
     bool is_undo_available(int side) const;
     // Reverts the last step (and the hit it made); returns the die it used,
     // or 0 when there is nothing to undo.

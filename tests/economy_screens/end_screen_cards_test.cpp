@@ -122,11 +122,12 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
         }
     }
     const engine::Label* heading = nullptr;
+    const std::size_t unlocked = screen->getUnlockedItems().size();
+    const std::string headingText =
+        Localization::localize(unlocked == 1 ? "NEW_ITEM" : "NEW_ITEMS", std::to_string(unlocked));
     for (engine::Node* child : screen->getChildByName("bg")->getChildren()) {
         auto* label = dynamic_cast<engine::Label*>(child);
-        if (label && label->getString() ==
-                         Localization::localize(
-                             "NEW_ITEMS", std::to_string(screen->getUnlockedItems().size()))) {
+        if (label && label->getString() == headingText) {
             heading = label;
         }
     }

@@ -87,7 +87,10 @@ TEST_F(MarketTest, APurchaseWithEnoughCreditsChargesOnceAndShowsSold) {
     pressPrice(model::KIND_DICE, 7);
     ASSERT_NE(dynamic_cast<BuyItemPopup*>(popup()), nullptr);
     EXPECT_FALSE(market().currentPage()->isVisible());
-    EXPECT_NE(labelShowing(popup(), Localization::localize("ASK_BUY", "12.0k")), nullptr);
+    // The price and the balance in exact numbers, not as "12.0k" and "20.0k".
+    EXPECT_NE(labelShowing(popup(), Localization::localize("ASK_BUY", "12000") + "\n" +
+                                        Localization::localize("YOUR_CREDITS", "20000")),
+              nullptr);
 
     stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
     stage.frame();

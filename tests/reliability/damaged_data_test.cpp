@@ -195,7 +195,10 @@ std::vector<StartCase> damagedCases() {
             c.damage = how;
             c.openMatch = document.savedMatch;
             const std::string name = document.name;
-            c.expected = name == "saved_game_data.json" ? Shown::Menu
+            // A flag with text that cannot be read leaves the match in
+            // progress to its documents; an empty or unreadable one is none.
+            const bool flagText = how != Damage::Emptied && how != Damage::Unreadable;
+            c.expected = name == "saved_game_data.json" ? (flagText ? Shown::Match : Shown::Menu)
                          : name == "game_data.json"     ? Shown::Either
                          : document.savedMatch          ? Shown::Match
                                                         : Shown::Menu;
@@ -317,8 +320,9 @@ std::vector<StartCase> extremeCases() {
          {},
          "{\"active\": \"true\"}",
          true,
-         Shown::Menu},
-        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true, Shown::Menu},
+         Shown::Match},
+        // Saved over the open match's flag: the flag before it is read back.
+        {"saved_game_data deep object", "saved_game_data.json", {}, deepObject, true, Shown::Match},
         {"sg_board_layout forty checkers of one side",
          "sg_board_layout.json",
          {},

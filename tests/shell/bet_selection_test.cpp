@@ -5,6 +5,7 @@
 #include "model/pref_data.h"
 #include "model/user_info.h"
 #include "platform/engine/director.h"
+#include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -80,6 +81,16 @@ TEST_F(BetSelectionTest, SliderRunsFromTheMinimumToTheCreditsOrTheRoomsMaximum) 
     open(room(0, 100, 1000), 730);
     slideTo(1.0f);
     EXPECT_EQ(screen->getBet(), 730u);
+}
+
+// The menu's chip bar shows "1.2k"; the bet may take the whole balance, so
+// the dialog shows it exactly, inside the dialog.
+TEST_F(BetSelectionTest, TheDialogShowsTheExactBalance) {
+    open(room(0, 100, 5000), 1249);
+    auto* balance = dynamic_cast<engine::Label*>(find(screen, "balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->getString(), "You have 1249 credits");
+    EXPECT_TRUE(onScreen(balance));
 }
 
 TEST_F(BetSelectionTest, OptionsStartFromTheStoredSettingsAndOkStoresThem) {

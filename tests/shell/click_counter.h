@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/engine/audio_backend.h"
+#include "support/silent_audio.h"
 
 namespace shell_test {
 
 // A sound device that plays nothing and counts the button clicks it was
 // asked for.
-class ClickCounter final : public engine::AudioBackend {
+class ClickCounter final : public testing_support::SilentAudio {
   public:
     int clicks = 0;
 
@@ -16,16 +16,6 @@ class ClickCounter final : public engine::AudioBackend {
         if (fullPath.ends_with("click1.mp3")) ++clicks;
         return clicks;
     }
-    bool preloadEffect(const std::string&) override { return true; }
-    void stopEffect(int) override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void pauseBackgroundMusic() override {}
-    void resumeBackgroundMusic() override {}
-    bool isBackgroundMusicPlaying() const override { return false; }
-    void setBackgroundMusicVolume(float) override {}
 };
 
 }  // namespace shell_test

@@ -8,13 +8,13 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_frame_cache.h"
-#include "platform/services/document_saving_queue.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "shell/frame_fit.h"
-#include "shell/game_start.h"
 #include "shell/shell_fixture.h"
 #include "shell/splash_scene.h"
+#include "shell/splash_start.h"
 #include "widgets/screen_camera.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     auto& frames = engine::SpriteFrameCache::getInstance();
-    ASSERT_TRUE(shell::start_game());
+    ASSERT_TRUE(shell::start_splash());
     engine::Scene* splash = running();
     ASSERT_NE(dynamic_cast<SplashScene*>(splash), nullptr);
     auto* camera = static_cast<engine::Camera*>(splash->getChildByName("ortho-cam"));

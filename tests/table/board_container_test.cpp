@@ -202,17 +202,39 @@ TEST_F(BoardContainerTest, RefusesWhatTheRulesNeverAsk) {
     }
 }
 
-TEST_F(BoardContainerTest, UndoNeverHitsOnAPointOnlyPassedOver) {
-    collected(OWNER_USER, 14);
+// A bear-off on two dice stops on the point between, so each undo gives back
+// a position the player could have stood in: the blot it hit there, and
+// never a point the other side holds.
+TEST_F(BoardContainerTest, BearOffOnTwoDiceStopsOnAnOpenPointBetween) {
+    collected(OWNER_USER, 13);
     plain_checker* checker = put(OWNER_USER, 4);
     plain_checker* blot = put(OWNER_RIVAL, 2);
     ASSERT_EQ(board.move(checker, 26, {2, 3}), Dice{});
-    board.undo(OWNER_USER);
+    EXPECT_EQ(log(), (std::vector<Logged>{{blot, 2, 25, user_move::HIT_RECORD},
+                                          {checker, 4, 2, 2},
+                                          {checker, 2, 26, 3}}));
+    EXPECT_EQ(board.undo(OWNER_USER), 3);
+    EXPECT_EQ(board.get_place(checker), 2u);
+    EXPECT_EQ(board.get_place(blot), board_container::RIVAL_HIT_TRACK);
+    EXPECT_EQ(board.undo(OWNER_USER), 2);
+    EXPECT_EQ(board.get_place(checker), 4u);
     EXPECT_EQ(board.get_place(blot), 2u);
-    EXPECT_TRUE(board.stacks[board_container::RIVAL_HIT_TRACK].empty());
+    EXPECT_TRUE(board.moves.empty());
+
+    put(OWNER_RIVAL, 2);
+    plain_checker* other = put(OWNER_USER, 5);
+    ASSERT_EQ(board.move(checker, 26, {2, 3}), Dice{});
+    EXPECT_EQ(log(), (std::vector<Logged>{{checker, 4, 1, 3}, {checker, 1, 26, 2}}));
+    board.undo(OWNER_USER);
+    EXPECT_EQ(board.get_place(checker), 1u) << "not on the point the computer holds";
     board.undo(OWNER_USER);
     EXPECT_EQ(board.get_place(checker), 4u);
-    EXPECT_TRUE(board.moves.empty());
+
+    // Both points between held: the rules never ask it, and it is refused.
+    put(OWNER_RIVAL, 1, 2);
+    put(OWNER_RIVAL, 3, 2);
+    EXPECT_EQ(board.move(other, 26, {2, 4}), (Dice{2, 4}));
+    EXPECT_EQ(board.get_place(other), 5u);
 }
 
 TEST_F(BoardContainerTest, PutBackReportsTheCheckersStack) {

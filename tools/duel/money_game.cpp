@@ -4,14 +4,14 @@ namespace train {
 
 namespace {
 
-void place(AIAgent::Stacks& board, int point, int side, int count) {
+void place(BoardPosition::Stacks& board, int point, int side, int count) {
     board[static_cast<std::size_t>(point)].assign(static_cast<std::size_t>(count), side);
 }
 
 }  // namespace
 
-AIAgent::Stacks MoneyGame::startingBoard() {
-    AIAgent::Stacks board(24);
+BoardPosition::Stacks MoneyGame::startingBoard() {
+    BoardPosition::Stacks board(24);
     // The user runs 23 -> 0, the rival 0 -> 23: each has two checkers on its
     // far point, five on its mid point, three on its eight and five on its six.
     place(board, 23, 0, 2);
@@ -26,17 +26,17 @@ AIAgent::Stacks MoneyGame::startingBoard() {
 }
 
 MoneyGame::MoneyGame() {
-    rules_.loadPosition(startingBoard(), AIAgent::Stacks(2), AIAgent::Stacks(2));
+    rules_.loadPosition(startingBoard(), BoardPosition::Stacks(2), BoardPosition::Stacks(2));
 }
 
-AIAgent::MoveList MoneyGame::legalMoves(int side, const AIAgent::Dice& roll) {
-    const AIAgent::Stacks board = rules_.board;
-    const AIAgent::Stacks bar = rules_.bar;
-    const AIAgent::Stacks removed = rules_.removed;
+BoardPosition::MoveList MoneyGame::legalMoves(int side, const BoardPosition::Dice& roll) {
+    const BoardPosition::Stacks board = rules_.board;
+    const BoardPosition::Stacks bar = rules_.bar;
+    const BoardPosition::Stacks removed = rules_.removed;
     if (side == 1) {
         return rules_.rollDiceOver(roll, board, bar, removed);
     }
-    AIAgent::Dice remaining = roll;
+    BoardPosition::Dice remaining = roll;
     if (roll.size() == 2 && roll[0] == roll[1]) {
         remaining.assign(4, roll[0]);
     }

@@ -2,6 +2,7 @@
 
 #include "match/nodes/skin_number.h"
 #include "platform/engine/actions_interval.h"
+#include "platform/engine/actions_move.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
 #include "platform/engine/mesh_node.h"
@@ -34,6 +35,9 @@ constexpr float kSettleSeconds = 0.4f;
 constexpr engine::Vec3 kLyingPose{-90, 0, 165};
 constexpr engine::Vec3 kCollectedTumbleEnd{0, 0, 0};
 constexpr engine::Vec3 kCollectedPose{0, 90, 0};
+// A refused touch shakes the checker by a fifth of its width, twice.
+constexpr float kNudgeShare = 0.2f;
+constexpr float kNudgeSeconds = 0.06f;
 
 }  // namespace
 
@@ -117,6 +121,17 @@ void Checker3D::tumbleThenTurnTo(const engine::Vec3& pose) {
     model_->runAction(tumble);
 }
 
+void Checker3D::nudge() {
+    const float step = kNudgeShare * getContentSize().width;
+    auto* shake = engine::Sequence::create(
+        engine::MoveBy::create(kNudgeSeconds, engine::Vec2(step, 0)),
+        engine::MoveBy::create(2 * kNudgeSeconds, engine::Vec2(-2 * step, 0)),
+        engine::MoveBy::create(kNudgeSeconds, engine::Vec2(step, 0)));
+    shake->setTag(NUDGE_TAG);
+    if (model_->getActionByTag(NUDGE_TAG)) return;
+    model_->runAction(shake);
+}
+
 void Checker3D::addTouchHandler() {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -142,11 +157,13 @@ bool Checker3D::touchBegan(const engine::Vec2& location) {
     setScale(savedScale_ * kLiftedScale);
     setPositionZ(kLiftedZ);
     moveCount_ = 0;
+    touchStart_ = touchEnd_ = inParent(location);
     return true;
 }
 
 void Checker3D::touchMoved(const engine::Vec2& location) {
-    setPosition(inParent(location));
+    touchEnd_ = inParent(location);
+    setPosition(touchEnd_);
     ++moveCount_;
     if (moveCount_ == TAP_MOVE_LIMIT + 1 && onDragStart) onDragStart(this);
 }

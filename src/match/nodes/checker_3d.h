@@ -65,6 +65,13 @@ class Checker3D : public engine::Node, public table::checker_handle {
     engine::MeshNode* getModel() const { return model_; }
     engine::Sprite* getHighlight() const { return highlight_; }
     int getMoveCount() const { return moveCount_; }
+    // How far the last touch carried the checker, from where it began to
+    // where it ended, in the parent's space.
+    float getTravel() const { return touchStart_.distance(touchEnd_); }
+
+    // A short shake of the mesh: the touch was seen and plays nothing.
+    void nudge();
+    static constexpr int NUDGE_TAG = 1030507;
 
     // Set by the owner right after creation.
     int owner = OWNER_USER;
@@ -87,6 +94,8 @@ class Checker3D : public engine::Node, public table::checker_handle {
     engine::MeshNode* model_ = nullptr;
     engine::Sprite* highlight_ = nullptr;
     int moveCount_ = 0;
+    engine::Vec2 touchStart_;
+    engine::Vec2 touchEnd_;
     bool touchableFlag_ = false;
     float savedScale_ = 1;
 };

@@ -21,30 +21,21 @@ namespace {
 constexpr char kRoundResultsKey[] = "round_results";
 constexpr char kRivalKey[] = "ugi";
 constexpr char kPlayableDiceKey[] = "playableDice";
-// A place's owners are built as a member of a scratch object first, the way
-// every list of the documents is written.
-constexpr char kOwnersKey[] = "owners";
+constexpr char kUserStepsKey[] = "userSteps";
+constexpr char kRivalStepsKey[] = "rivalSteps";
+// Four steps of a double, each with the hit it may have made.
+constexpr std::size_t kMostUserSteps = 8;
+constexpr std::size_t kMostRivalSteps = 4;
+constexpr int kHitRecordDie = -1;
+// A row of a list of lists (a place's owners, a step) is built as a member
+// of a scratch object first, the way every list of the documents is written,
+// then moved into the list.
+constexpr char kScratchListKey[] = "list";
 constexpr int kHighestLevel = 200;
 constexpr int kHighestBadge = 4;
 // Two rerolls per round are allowed.
 constexpr int kMostRerolls = 2;
 constexpr std::size_t kMostPlayableDice = 4;
-
-// The text of a stored document parsed as JSON with the given root; nothing
-// when the document is missing, is no JSON or has another root.
-std::optional<rapidjson::Document> parse_stored(const char* name, bool scrambled,
-                                                rapidjson::Type root) {
-    const std::string text = FileOperation::readFromFile(name, scrambled);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || document.GetType() != root) {
-        return std::nullopt;
-    }
-    return document;
-}
 
 bool is_die(int value) {
     return value >= 1 && value <= 6;
@@ -206,12 +197,79 @@ std::optional<std::vector<int>> playable_dice_from(const rapidjson::Value& objec
     return dice;
 }
 
-bool is_saved_state(int state) {
-    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
-           state == kStateRoundOver;
+// The ints of an array of exactly `size` ints; nothing otherwise.
+std::optional<std::vector<int>> int_row(const rapidjson::Value& row, std::size_t size) {
+    if (!row.IsArray() || row.Size() != size) {
+        return std::nullopt;
+    }
+    std::vector<int> ints;
+    for (const rapidjson::Value& value : row.GetArray()) {
+        if (!value.IsInt()) {
+            return std::nullopt;
+        }
+        ints.push_back(value.GetInt());
+    }
+    return ints;
 }
 
-// The dice still to play right after a roll: both values, or four of a double.
+bool is_place(int place) {
+    return place >= 0 && place < kPlaceCount;
+}
+
+// The rows of an optional list member: an absent member is an empty list.
+template <typename Row, typename Convert>
+std::optional<std::vector<Row>> rows_from(const rapidjson::Value& object, const char* key,
+                                          std::size_t most, Convert convert) {
+    std::vector<Row> rows;
+    const auto found = object.FindMember(key);
+    if (found == object.MemberEnd()) {
+        return rows;
+    }
+    if (!found->value.IsArray() || found->value.Size() > most) {
+        return std::nullopt;
+    }
+    for (const rapidjson::Value& entry : found->value.GetArray()) {
+        std::optional<Row> row = convert(entry);
+        if (!row) {
+            return std::nullopt;
+        }
+        rows.push_back(*row);
+    }
+    return rows;
+}
+
+std::optional<std::vector<logged_step>> user_steps_from(const rapidjson::Value& object) {
+    return rows_from<logged_step>(object, kUserStepsKey, kMostUserSteps,
+                                  [](const rapidjson::Value& entry) -> std::optional<logged_step> {
+                                      const auto row = int_row(entry, 3);
+                                      if (!row || !is_place((*row)[0]) || !is_place((*row)[1]) ||
+                                          (!is_die((*row)[2]) && (*row)[2] != kHitRecordDie)) {
+                                          return std::nullopt;
+                                      }
+                                      return logged_step{(*row)[0], (*row)[1], (*row)[2]};
+                                  });
+}
+
+std::optional<std::vector<rival_step>> rival_steps_from(const rapidjson::Value& object) {
+    return rows_from<rival_step>(object, kRivalStepsKey, kMostRivalSteps,
+                                 [](const rapidjson::Value& entry) -> std::optional<rival_step> {
+                                     const auto row = int_row(entry, 4);
+                                     if (!row || !is_place((*row)[0]) || !is_place((*row)[1])) {
+                                         return std::nullopt;
+                                     }
+                                     return rival_step{(*row)[0], (*row)[1], (*row)[2], (*row)[3]};
+                                 });
+}
+
+bool is_saved_state(int state) {
+    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
+           state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
+           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
+           state == kStateUserRolling;
+}
+
+// The dice still to play with the dice the logged steps used are the whole
+// roll: both values, or four of a double.
 bool is_fresh_roll(const dice_and_states& values) {
     std::vector<int> expected;
     if (values.dice[0] == values.dice[1]) {
@@ -219,10 +277,15 @@ bool is_fresh_roll(const dice_and_states& values) {
     } else {
         expected = {values.dice[0], values.dice[1]};
     }
-    std::vector<int> left = values.playableDice;
-    std::sort(left.begin(), left.end());
+    std::vector<int> rolled = values.playableDice;
+    for (const logged_step& step : values.userSteps) {
+        if (step.die != kHitRecordDie) {
+            rolled.push_back(step.die);
+        }
+    }
+    std::sort(rolled.begin(), rolled.end());
     std::sort(expected.begin(), expected.end());
-    return left == expected;
+    return rolled == expected;
 }
 
 // Faults of the round in progress that only show when the values are taken
@@ -235,8 +298,28 @@ void check_round(const dice_and_states& values, std::vector<std::string>& faults
         faults.push_back(fault(kDiceStatesDocument, "doublingDiceFace",
                                "does not fit \"lastDoubledPlayer\""));
     }
-    if (values.activeState == kStateUserMoving && !is_fresh_roll(values)) {
+    const int state = values.activeState;
+    const bool userMoving = state == kStateUserMoving || state == kStateUserOpeningMove;
+    const bool rivalRolled = state == kStateRivalOpeningMove ||
+                             (state == kStateRivalTurn && !values.playableDice.empty());
+    if ((userMoving || rivalRolled) && !is_fresh_roll(values)) {
         faults.push_back(fault(kDiceStatesDocument, kPlayableDiceKey, "does not fit the roll"));
+    }
+    // An opening roll is never a double, and its higher die names the side
+    // that plays it.
+    if ((state == kStateUserOpeningMove && values.dice[0] <= values.dice[1]) ||
+        (state == kStateRivalOpeningMove && values.dice[0] >= values.dice[1])) {
+        faults.push_back(fault(kDiceStatesDocument, "dice1", "does not fit the opening roll"));
+    }
+    if ((state == kStateOpeningRoll || state == kStateUserRolling) &&
+        !values.playableDice.empty()) {
+        faults.push_back(fault(kDiceStatesDocument, kPlayableDiceKey, "before the roll counts"));
+    }
+    if (!userMoving && !values.userSteps.empty()) {
+        faults.push_back(fault(kDiceStatesDocument, kUserStepsKey, "outside the player's move"));
+    }
+    if (!rivalRolled && !values.rivalSteps.empty()) {
+        faults.push_back(fault(kDiceStatesDocument, kRivalStepsKey, "before the computer rolled"));
     }
 }
 
@@ -249,7 +332,8 @@ struct dice_reading {
 // (so a damaged state reads as the round start, a damaged figure as 0) and
 // is reported under what it puts at risk.
 std::optional<dice_reading> read_dice_document() {
-    const auto document = parse_stored(kDiceStatesDocument, false, rapidjson::kObjectType);
+    const auto document =
+        model::json::read_document(kDiceStatesDocument, false, rapidjson::kObjectType);
     if (!document) {
         return std::nullopt;
     }
@@ -276,6 +360,18 @@ std::optional<dice_reading> read_dice_document() {
     } else {
         reading.faults.round.push_back(
             fault(kDiceStatesDocument, kPlayableDiceKey, "is not a list of dice"));
+    }
+    if (auto steps = user_steps_from(*document)) {
+        reading.values.userSteps = std::move(*steps);
+    } else {
+        reading.faults.round.push_back(
+            fault(kDiceStatesDocument, kUserStepsKey, "is not a list of steps"));
+    }
+    if (auto steps = rival_steps_from(*document)) {
+        reading.values.rivalSteps = std::move(*steps);
+    } else {
+        reading.faults.round.push_back(
+            fault(kDiceStatesDocument, kRivalStepsKey, "is not a list of steps"));
     }
     const auto rival = document->FindMember(kRivalKey);
     if (rival != document->MemberEnd()) {
@@ -337,7 +433,8 @@ const rapidjson::Value* round_list(const std::optional<rapidjson::Document>& doc
 // The sound rounds of the document; a damaged entry is left out and reported.
 results_reading read_results_document(const std::vector<model::room_data>& rooms) {
     results_reading reading;
-    const auto document = parse_stored(kRoundResultsDocument, false, rapidjson::kObjectType);
+    const auto document =
+        model::json::read_document(kRoundResultsDocument, false, rapidjson::kObjectType);
     const rapidjson::Value* list = round_list(document);
     if (list == nullptr) {
         reading.faults.push_back(std::string(kRoundResultsDocument) +
@@ -474,6 +571,8 @@ void dice_and_states::restart_round() {
     agentDiceAndDoubles1 = fresh.agentDiceAndDoubles1;
     agentDiceAndDoubles2 = fresh.agentDiceAndDoubles2;
     playableDice.clear();
+    userSteps.clear();
+    rivalSteps.clear();
 }
 
 void save_board_layout(const board_layout& layout) {
@@ -481,8 +580,8 @@ void save_board_layout(const board_layout& layout) {
     auto& allocator = document.GetAllocator();
     for (const std::vector<int>& stack : layout.places) {
         rapidjson::Value holder(rapidjson::kObjectType);
-        model::json::add_int_list(holder, kOwnersKey, stack, allocator);
-        document.PushBack(holder[kOwnersKey], allocator);
+        model::json::add_int_list(holder, kScratchListKey, stack, allocator);
+        document.PushBack(holder[kScratchListKey], allocator);
     }
     model::json::write_document(kBoardLayoutDocument, document, true);
 }
@@ -502,6 +601,23 @@ void save_dice_and_states(const dice_and_states& values) {
     values.rivalProfile.save(rival, allocator);
     document.AddMember(rapidjson::StringRef(kRivalKey), rival, allocator);
     model::json::add_int_list(document, kPlayableDiceKey, values.playableDice, allocator);
+    const auto add_rows = [&](const char* key, const auto& rows, auto ints_of) {
+        if (rows.empty()) {
+            return;
+        }
+        rapidjson::Value list(rapidjson::kArrayType);
+        for (const auto& row : rows) {
+            rapidjson::Value holder(rapidjson::kObjectType);
+            model::json::add_int_list(holder, kScratchListKey, ints_of(row), allocator);
+            list.PushBack(holder[kScratchListKey], allocator);
+        }
+        document.AddMember(rapidjson::StringRef(key), list, allocator);
+    };
+    add_rows(kUserStepsKey, values.userSteps, [](const logged_step& step) {
+        return std::vector<int>{step.from, step.to, step.die};
+    });
+    add_rows(kRivalStepsKey, values.rivalSteps,
+             [](const rival_step& step) { return std::vector<int>(step.begin(), step.end()); });
     model::json::write_document(kDiceStatesDocument, document, false);
 }
 
@@ -525,7 +641,8 @@ void save_new_match(const model::user_gen_info& rival) {
 }
 
 std::optional<board_layout> read_board_layout() {
-    const auto document = parse_stored(kBoardLayoutDocument, true, rapidjson::kArrayType);
+    const auto document =
+        model::json::read_document(kBoardLayoutDocument, true, rapidjson::kArrayType);
     if (!document) {
         return std::nullopt;
     }

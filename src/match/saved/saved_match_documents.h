@@ -31,6 +31,11 @@ inline constexpr int kStateUserMoving = USER_MOVING;
 inline constexpr int kStateUserTurn = USER_TURN;
 inline constexpr int kStateRoundStart = ROUND_START;
 inline constexpr int kStateRoundOver = ROUND_OVER;
+inline constexpr int kStateRivalTurn = RIVAL_TURN;
+inline constexpr int kStateOpeningRoll = OPENING_ROLL;
+inline constexpr int kStateUserOpeningMove = USER_OPENING_MOVE;
+inline constexpr int kStateRivalOpeningMove = RIVAL_OPENING_MOVE;
+inline constexpr int kStateUserRolling = USER_ROLLING;
 inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 
 // The highest doubling exponent: the cube shows 64.
@@ -55,7 +60,34 @@ struct board_layout {
     bool operator==(const board_layout&) const = default;
 };
 
+// A step of the player's turn as the table logged it for undo, in the
+// table's places; die -1 marks the hit record of the step after it.
+struct logged_step {
+    int from = 0;
+    int to = 0;
+    int die = 0;
+
+    bool operator==(const logged_step&) const = default;
+};
+
+// A step of the computer's chosen move as the rules give it: source,
+// target, die code and hit flag.
+using rival_step = std::array<int, 4>;
+
 // The match counters and the dice, named as the match scene's members.
+//
+// The states saved in the middle of a turn keep what a restart needs to go
+// on exactly where the match stood:
+// - USER_MOVING and USER_OPENING_MOVE: "userSteps", the steps played so far
+//   (the position already shows them), so that undo still takes them back.
+// - RIVAL_TURN: the player's turn is over. Without "playableDice" the
+//   computer has not rolled yet (it may offer a double); with them it has,
+//   "dice1", "dice2" are its roll and "rivalSteps" the move it chose.
+// - OPENING_ROLL: "dice1" the player's die, "dice2" the computer's.
+// - USER_ROLLING: the player's roll, decided before his dice tumble.
+// - RIVAL_OPENING_MOVE: the computer's opening dice and its "rivalSteps".
+// Both lists are written only when they hold steps; older documents have
+// neither and read as empty lists.
 struct dice_and_states {
     // A fresh match: the starting state, 0 : 0, the cube centred, against
     // the given opponent.
@@ -87,6 +119,8 @@ struct dice_and_states {
     // "ugi": the computer opponent, kept for the whole match.
     model::user_gen_info rivalProfile;
     std::vector<int> playableDice;
+    std::vector<logged_step> userSteps;
+    std::vector<rival_step> rivalSteps;
 };
 
 // Writers; each replaces its document whole and atomically.
@@ -139,7 +173,6 @@ struct restored_match {
 // give restart_round or new_match, never a crash. A match closed on the round
 // table before its rounds were written gets the round just finished back
 // (its room factor from the other rounds, else from room_id).
-restored_match restore(int finish_point, const std::vector<model::room_data>& rooms,
-                       int room_id = -1);
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms, int room_id);
 
 }  // namespace saved_match

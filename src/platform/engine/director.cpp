@@ -30,18 +30,6 @@ namespace {
 constexpr double kMostOfTheOutput = 0.5;
 constexpr std::size_t kMostParts = 12;
 
-PixelRect boundsOf(const DrawnBounds& drawn, const Node* node) {
-    const auto found = drawn.find(node);
-    return found == drawn.end() ? PixelRect{} : found->second;
-}
-
-// The node and, where it hands its opacity or colour down, its children.
-void addWithCascade(const Node* node, std::vector<const Node*>& into) {
-    into.push_back(node);
-    if (!node->isCascadeOpacityEnabled() && !node->isCascadeColorEnabled()) return;
-    for (const Node* child : node->getChildren()) addWithCascade(child, into);
-}
-
 // Output pixels per design unit: the larger ratio fills the output, the
 // smaller shows all of the design area.
 float scaleFor(ResolutionPolicy policy, Size output, Size design) {
@@ -280,6 +268,9 @@ std::vector<std::unique_ptr<RenderQueue>> Director::collectPasses() const {
                                                        running_->getLights(), clipped));
         running_->visit(*passes.back(), Mat4::identity());
     }
+    int width = 0, height = 0;
+    if (RenderBackend* backend = Backends::render()) backend->outputSize(width, height);
+    for (const auto& pass : passes) pass->hideCovered(width, height);
     return passes;
 }
 
@@ -296,23 +287,10 @@ void Director::drawScene() {
     if (!backend) return;
     clearRedrawRequest();
     const auto passes = collectPasses();
-    lastDrawn_.clear();
-    for (const auto& pass : passes) pass->addBoundsTo(lastDrawn_);
+    DrawnBounds drawn;
+    for (const auto& pass : passes) pass->addBoundsTo(drawn);
+    rememberDrawn(std::move(drawn));
     presentWhole(*backend, passes);
-}
-
-RedrawArea Director::changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
-                                 const RenderBackend& backend) const {
-    std::vector<const Node*> changed;
-    for (const Node* node : nodes) addWithCascade(node, changed);
-    RedrawArea area;
-    for (const Node* node : changed) {
-        area.add(enclosing(boundsOf(lastDrawn_, node), boundsOf(drawn, node)));
-    }
-    int width = 0, height = 0;
-    backend.outputSize(width, height);
-    area.clipTo(width, height);
-    return area;
 }
 
 void Director::drawChanges() {
@@ -322,17 +300,16 @@ void Director::drawChanges() {
         drawScene();
         return;
     }
-    const std::vector<const Node*> changed = nodesToRedraw();
-    clearRedrawRequest();
     const auto passes = collectPasses();
     DrawnBounds drawn;
     for (const auto& pass : passes) pass->addBoundsTo(drawn);
-    const RedrawArea area = changedArea(changed, drawn, *backend);
-    lastDrawn_.swap(drawn);
-    // Nodes that changed where nothing of them shows leave the picture as it is.
-    if (area.empty()) return;
     int width = 0, height = 0;
     backend->outputSize(width, height);
+    const RedrawArea area = areaToRedraw(drawn, width, height);
+    clearRedrawRequest();
+    rememberDrawn(std::move(drawn));
+    // Nodes that changed where nothing of them shows leave the picture as it is.
+    if (area.empty()) return;
     const bool partsWorthIt =
         area.rects().size() <= kMostParts &&
         static_cast<double>(area.pixelCount()) <=
@@ -373,7 +350,7 @@ void Director::reset() {
     animating_ = true;
     totalTime_ = 0;
     frames_ = 0;
-    lastDrawn_.clear();
+    rememberDrawn({});
     requestRedraw();
 }
 

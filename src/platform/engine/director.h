@@ -16,8 +16,6 @@ class Scheduler;
 class ActionManager;
 class Camera;
 class TextRasterizer;
-class RedrawArea;
-class Node;
 
 enum class ResolutionPolicy {
     // One uniform scale that fills the frame; what overflows is cropped.
@@ -100,9 +98,10 @@ public:
 
     // Whether the picture changed since it was last drawn: every change of a
     // node asks for a frame, so a screen that only waits (a countdown between
-    // its ticks) is not drawn again. When the only changes are how some nodes
-    // look (opacity, colour), the frame draws again only where they were and
-    // are, over the kept last picture, if the backend kept it.
+    // its ticks) is not drawn again. When the changes are nodes of the scene
+    // (moved, turned, shown, hidden, faded...), the frame draws again only
+    // where they were and are, over the kept last picture, if the backend
+    // kept it.
     bool needsRedraw() const;
     // How long the loop may sleep before something is due: 0 while actions
     // run that change something every frame (they are drawn only when they
@@ -127,13 +126,10 @@ private:
     void stepFrame(float dt);
     void swapScene();
     // Draws what changed since the last frame: the whole scene, or only the
-    // parts where nodes changed their look.
+    // parts where changed nodes were and are.
     void drawChanges();
     // The running scene's draw commands, one queue per camera.
     std::vector<std::unique_ptr<RenderQueue>> collectPasses() const;
-    // Where the changed nodes drew in the last frame and draw in this one.
-    RedrawArea changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
-                           const RenderBackend& backend) const;
     // Draws the passes over a cleared output and presents them.
     void presentWhole(RenderBackend& backend,
                       const std::vector<std::unique_ptr<RenderQueue>>& passes);
@@ -149,8 +145,6 @@ private:
     ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
     float contentScale_ = 1;
     Color4B clearColor_{0, 0, 0, 255};
-    // Where each node drew in the last presented frame.
-    DrawnBounds lastDrawn_;
     bool animating_ = true;
     double totalTime_ = 0;
     unsigned long frames_ = 0;

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store_sound_match();
     model_fuzzing::store(document, data, size, scrambled);
 
-    const restored_match match = restore(kFinishPoint, rooms());
+    const restored_match match = restore(kFinishPoint, rooms(), 0);
     require_playable(match);
 
     save_board_layout(match.layout);
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(read_dice_and_states().has_value());
     const auto rounds = read_round_results();
     require(rounds.has_value() && rounds->size() == match.rounds.size());
-    const restored_match again = restore(kFinishPoint, rooms());
+    const restored_match again = restore(kFinishPoint, rooms(), 0);
     require(again.plan == resume_plan::resume && again.faults.empty());
     return 0;
 }

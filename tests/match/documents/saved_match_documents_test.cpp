@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/storage/json_document.h"
+#include "match/saved/open_match.h"
 #include "model/model_fixture.h"
+#include "model/storage/json_document.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ TEST_F(SavedMatchDocuments, NewMatchDocumentsHoldTheStartingPositionAndFreshCoun
     EXPECT_EQ(stored_text(saved_match::kRoundResultsDocument, false),
               "{\n    \"round_results\": []\n}");
 
-    const auto restored = saved_match::restore(kFinishPoint, rooms());
+    const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_TRUE(restored.faults.empty());
     EXPECT_EQ(restored.layout, board_layout::starting_position());
@@ -177,7 +178,7 @@ TEST_F(SavedMatchDocuments, NewMatchDocumentsHoldTheStartingPositionAndFreshCoun
 
 TEST_F(SavedMatchDocuments, MatchInTheMiddleOfAMoveResumesAsSaved) {
     save_sound_match();
-    const auto restored = saved_match::restore(kFinishPoint, rooms());
+    const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_TRUE(restored.faults.empty()) << restored.faults.front();
     EXPECT_EQ(restored.layout, mid_round());
@@ -191,6 +192,41 @@ TEST_F(SavedMatchDocuments, MatchInTheMiddleOfAMoveResumesAsSaved) {
     ASSERT_TRUE(saved_match::read_dice_and_states().has_value());
     ASSERT_TRUE(saved_match::read_round_results().has_value());
     EXPECT_EQ(saved_match::read_round_results()->size(), 2u);
+}
+
+// The states saved in the middle of a turn keep the steps played and the
+// computer's roll with its move; documents written before either list
+// existed read them as empty.
+TEST_F(SavedMatchDocuments, TurnsInProgressKeepTheirSteps) {
+    dice_and_states played = moving();
+    played.playableDice = {5};
+    played.userSteps = {{25, 24, -1}, {21, 24, 3}};
+    dice_and_states rival = moving();
+    rival.activeState = saved_match::kStateRivalTurn;
+    rival.dice = {4, 4};
+    rival.playableDice = {4, 4, 4, 4};
+    rival.rivalSteps = {{0, 4, 10, 2}, {4, 8, 10, 1}};
+    dice_and_states offer = moving();
+    offer.activeState = saved_match::kStateRivalTurn;
+    offer.playableDice.clear();
+    dice_and_states opening = moving();
+    opening.activeState = saved_match::kStateOpeningRoll;
+    opening.dice = {3, 3};
+    opening.playableDice.clear();
+    for (const dice_and_states& values : {played, rival, offer, opening}) {
+        saved_match::save_board_layout(mid_round());
+        saved_match::save_dice_and_states(values);
+        saved_match::save_round_results(two_rounds());
+        const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
+        EXPECT_EQ(restored.plan, resume_plan::resume) << values.activeState;
+        EXPECT_TRUE(restored.faults.empty()) << values.activeState;
+        expect_same(restored.values, values);
+        EXPECT_EQ(restored.values.userSteps, values.userSteps);
+        EXPECT_EQ(restored.values.rivalSteps, values.rivalSteps);
+    }
+    const std::string text = stored_text(saved_match::kDiceStatesDocument, false);
+    EXPECT_EQ(text.find("userSteps"), std::string::npos) << "no list without steps";
+    EXPECT_EQ(text.find("rivalSteps"), std::string::npos);
 }
 
 TEST_F(SavedMatchDocuments, LayoutSoundnessTakesCountsPlacesAndSides) {
@@ -252,7 +288,7 @@ TEST_F(SavedMatchDocuments, DamagedDocumentsGiveAClearWayOn) {
     for (const damaged_case& c : cases) {
         save_sound_match();
         write_stored(c.document, c.text, c.document == layout);
-        const auto restored = saved_match::restore(kFinishPoint, rooms());
+        const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
         EXPECT_EQ(restored.plan, c.plan) << c.what;
         EXPECT_FALSE(restored.faults.empty()) << c.what;
         EXPECT_TRUE(restored.layout.is_sound()) << c.what;
@@ -293,23 +329,53 @@ TEST_F(SavedMatchDocuments, DamagedCountersKeepWhatIsSound) {
          R::new_match, false},
         {"state above 12", [](auto& d) { set_int(d, "activeState", 13); }, R::restart_round},
         {"negative state", [](auto& d) { set_int(d, "activeState", -1); }, R::restart_round},
-        {"a state never saved", [](auto& d) { set_int(d, "activeState", 5); }, R::restart_round},
+        {"a state never saved", [](auto& d) { set_int(d, "activeState", 12); }, R::restart_round},
+        {"player's steps not a list",
+         [](auto& d) { d.AddMember("userSteps", 4, d.GetAllocator()); }, R::restart_round},
+        {"a step of the player's off the table",
+         [](auto& d) {
+             rapidjson::Value steps(rapidjson::kArrayType);
+             rapidjson::Value step(rapidjson::kArrayType);
+             step.PushBack(5, d.GetAllocator())
+                 .PushBack(40, d.GetAllocator())
+                 .PushBack(3, d.GetAllocator());
+             steps.PushBack(step, d.GetAllocator());
+             d.AddMember("userSteps", steps, d.GetAllocator());
+         },
+         R::restart_round},
+        {"a step of the player's on a die not rolled",
+         [](auto& d) {
+             rapidjson::Value steps(rapidjson::kArrayType);
+             rapidjson::Value step(rapidjson::kArrayType);
+             step.PushBack(12, d.GetAllocator())
+                 .PushBack(10, d.GetAllocator())
+                 .PushBack(2, d.GetAllocator());
+             steps.PushBack(step, d.GetAllocator());
+             d.AddMember("userSteps", steps, d.GetAllocator());
+         },
+         R::restart_round},
+        {"the computer's steps in the player's move",
+         [](auto& d) {
+             rapidjson::Value steps(rapidjson::kArrayType);
+             rapidjson::Value step(rapidjson::kArrayType);
+             for (int v : {0, 3, 10, 2}) step.PushBack(v, d.GetAllocator());
+             steps.PushBack(step, d.GetAllocator());
+             d.AddMember("rivalSteps", steps, d.GetAllocator());
+         },
+         R::restart_round},
         {"state as float", [](auto& d) { d["activeState"].SetDouble(0.0); }, R::restart_round},
         {"die of 0", [](auto& d) { set_int(d, "dice1", 0); }, R::restart_round},
         {"die of 7", [](auto& d) { set_int(d, "dice2", 7); }, R::restart_round},
         {"negative cube", [](auto& d) { set_int(d, "doublingDiceFace", -1); }, R::restart_round},
         {"cube above 64", [](auto& d) { set_int(d, "doublingDiceFace", 7); }, R::restart_round},
-        {"raised cube nobody doubled",
-         [](auto& d) { set_int(d, "lastDoubledPlayer", 2); }, R::restart_round},
+        {"raised cube nobody doubled", [](auto& d) { set_int(d, "lastDoubledPlayer", 2); },
+         R::restart_round},
         {"doubler that is no side", [](auto& d) { set_int(d, "lastDoubledPlayer", 3); },
          R::restart_round},
         {"third reroll", [](auto& d) { set_int(d, "numberOfRerolls", 3); }, R::restart_round},
         {"negative pip count", [](auto& d) { set_int(d, "agentDiceAndDoubles1", -5); },
          R::restart_round},
-        {"dice left that were not rolled",
-         [](auto& d) {
-             d["playableDice"][0].SetInt(6);
-         },
+        {"dice left that were not rolled", [](auto& d) { d["playableDice"][0].SetInt(6); },
          R::restart_round},
         {"dice left not a list", [](auto& d) { d["playableDice"].SetInt(3); }, R::restart_round},
         {"five dice left",
@@ -328,7 +394,7 @@ TEST_F(SavedMatchDocuments, DamagedCountersKeepWhatIsSound) {
         save_sound_match();
         edit_dice_states(c.edit);
         EXPECT_EQ(saved_match::read_dice_and_states().has_value(), !c.unsound_alone) << c.what;
-        const auto restored = saved_match::restore(kFinishPoint, rooms());
+        const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
         EXPECT_EQ(restored.plan, c.plan) << c.what;
         EXPECT_FALSE(restored.faults.empty()) << c.what;
         const dice_and_states& values = restored.values;
@@ -370,7 +436,7 @@ TEST_F(SavedMatchDocuments, DecidedMatchResumesOnTheRoundTableEvenWithADamagedRo
     saved_match::save_round_results(two_rounds());
     write_stored(saved_match::kBoardLayoutDocument, "[]");
 
-    const auto restored = saved_match::restore(kFinishPoint, rooms());
+    const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_EQ(restored.values.activeState, saved_match::kStateRoundOver);
     EXPECT_EQ(restored.values.overallScore1, kFinishPoint + 3);
@@ -445,7 +511,7 @@ TEST_F(SavedMatchDocuments, DamagedRoundsAreLeftOutAndTheRestKept) {
     ]})",
                  false);
     EXPECT_FALSE(saved_match::read_round_results().has_value());
-    const auto restored = saved_match::restore(kFinishPoint, rooms());
+    const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_EQ(restored.faults.size(), 9u);
     ASSERT_EQ(restored.rounds.size(), 2u);
@@ -456,7 +522,7 @@ TEST_F(SavedMatchDocuments, DamagedRoundsAreLeftOutAndTheRestKept) {
 
     for (const char* text : {"", "not json", "[]", "{\"round_results\": {}}"}) {
         write_stored(saved_match::kRoundResultsDocument, text, false);
-        const auto again = saved_match::restore(kFinishPoint, rooms());
+        const auto again = saved_match::restore(kFinishPoint, rooms(), 0);
         EXPECT_EQ(again.plan, resume_plan::resume) << text;
         EXPECT_TRUE(again.rounds.empty()) << text;
         EXPECT_EQ(again.faults.size(), 1u) << text;
@@ -470,6 +536,45 @@ TEST_F(SavedMatchDocuments, RoomFactorFallsBackToOneForAnUnknownRoom) {
     EXPECT_EQ(saved_match::room_factor(rooms(), 2), 1.0f);
     EXPECT_EQ(saved_match::room_factor(rooms(), -1), 1.0f);
     EXPECT_EQ(saved_match::room_factor({}, 0), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The flag decides while it can be read; a damaged flag leaves it to the
+// match documents, which must hold a match in progress, soundly.
+TEST_F(SavedMatchDocuments, AMatchIsOpenByItsFlagOrByAMatchInProgress) {
+    const char* flag = "saved_game_data.json";
+    EXPECT_FALSE(saved_match::is_match_open()) << "a new install";
+    struct open_case {
+        const char* what;
+        const char* flagText;
+        bool matchInProgress;
+        bool open;
+    };
+    const open_case cases[] = {
+        {"flag true", "{\"active\": true}", false, true},
+        {"flag false", "{\"active\": false}", true, false},
+        {"flag cut short, match in progress", "{\"active\": tr", true, true},
+        {"flag of the wrong type, match in progress", "{\"active\": 1}", true, true},
+        {"flag cut short, match never begun", "{\"active\": tr", false, false},
+        {"flag empty object, match in progress", "{}", true, true},
+        {"flag emptied, match in progress", "", true, false},
+    };
+    for (const open_case& c : cases) {
+        if (c.matchInProgress) {
+            save_sound_match();
+        } else {
+            saved_match::save_new_match(kRival);
+        }
+        write_stored(flag, c.flagText, true);
+        EXPECT_EQ(saved_match::is_match_open(), c.open) << c.what;
+    }
+    save_sound_match();
+    write_stored(saved_match::kBoardLayoutDocument, "[[1,", true);
+    write_stored(flag, "{\"act", true);
+    EXPECT_FALSE(saved_match::is_match_open()) << "a damaged flag and a damaged match";
 }
 
 }  // namespace

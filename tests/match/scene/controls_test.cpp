@@ -142,6 +142,25 @@ TEST_F(Controls, ARerollBoughtWithARewardedVideoReplacesTheRoll) {
     EXPECT_TRUE(scene->getRollButton()->isVisible());
 }
 
+// The reroll is offered exactly while a video can be shown for it: once
+// one has loaded, also in a match resumed on its unplayed roll, and never
+// again before the next video has loaded.
+TEST_F(Controls, TheRerollIsOfferedWhileAVideoIsReady) {
+    savedMatch(positions::start(), positions::userMoving(3, 5));
+    GameScene* scene = start();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->getRerollButton()->isVisible()) << "no video has loaded yet";
+    ASSERT_TRUE(advanceUntil([&] { return scene->getRerollButton()->isVisible(); }, 6));
+
+    tap(scene->getRerollButton());
+    EXPECT_FALSE(scene->getRerollButton()->isVisible());
+    ASSERT_TRUE(advanceUntil([&] { return scene->getActiveState() == USER_TURN; }, 30));
+    tap(scene->getRollButton());
+    ASSERT_TRUE(advanceUntil([&] { return scene->getActiveState() == USER_MOVING; }, 5));
+    EXPECT_FALSE(scene->getRerollButton()->isVisible()) << "the next video has not loaded";
+    EXPECT_TRUE(advanceUntil([&] { return scene->getRerollButton()->isVisible(); }, 12));
+}
+
 TEST_F(Controls, PlayAgainFromTheEndScreenKeepsTheMatchMusic) {
     settings(1, false, false);
     ASSERT_NE(start(), nullptr);

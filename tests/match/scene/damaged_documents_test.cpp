@@ -6,8 +6,10 @@
 
 #include "model/saved_game_data.h"
 #include "model/storage/storage.h"
+#include "model/user_info.h"
 #include "platform/engine/ui/button.h"
 #include "positions.h"
+#include "shell/shell_links.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ const Damage kDamages[] = {
     {"counters cut short", saved_match::kDiceStatesDocument, false,
      "{\"doublingDiceFace\": 0, \"dice1\": 3"},
     {"a state that is never saved", saved_match::kDiceStatesDocument, false,
-     "{\"doublingDiceFace\":0,\"dice1\":3,\"dice2\":1,\"activeState\":1,\"lastDoubledPlayer\":2,"
+     "{\"doublingDiceFace\":0,\"dice1\":3,\"dice2\":1,\"activeState\":12,\"lastDoubledPlayer\":2,"
      "\"numberOfRerolls\":0,\"playerDiceAndDoubles1\":0,\"playerDiceAndDoubles2\":0,"
      "\"agentDiceAndDoubles1\":0,\"agentDiceAndDoubles2\":0,\"overallScore1\":0,"
      "\"overallScore2\":0,\"doubles1\":0,\"doubles2\":0,\"diceTotals1\":0,\"diceTotals2\":0,"
@@ -116,6 +118,33 @@ TEST_F(MatchSceneTest, BothSidesClosedOutStartTheRoundAgain) {
     EXPECT_EQ(saved_match::read_board_layout(), saved_match::board_layout::starting_position());
     advance(1.0f);
     EXPECT_TRUE(scene->getRollButton()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class DamagedFlag : public MatchSceneTest {};
+
+// A half-written saved-match flag neither drops the match in progress nor
+// charges its stake a second time.
+TEST_F(DamagedFlag, ResumesTheMatchInProgressWithoutASecondStake) {
+    settings(5, true, false);
+    saved_match::dice_and_states values = positions::userTurn();
+    values.overallScore1 = 1;
+    values.turnScore1 = 1;
+    savedMatch(positions::start(), values);
+    saved_match::save_round_results({{USER_WON_SINGLE, 0, 1.0f}});
+    FileOperation::writeToFile("saved_game_data.json", "{\n    \"active\": tr", true);
+    const std::uint32_t credits = model::user_info().credits;
+
+    ASSERT_TRUE(ShellLinks::installed().isMatchOpen) << "the splash asks the match";
+    EXPECT_TRUE(ShellLinks::installed().isMatchOpen());
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(match()->getUserScore(), 1);
+    EXPECT_EQ(match()->getActiveState(), USER_TURN);
+    EXPECT_EQ(model::user_info().credits, credits);
+    EXPECT_TRUE(model::saved_game_data().active) << "the flag is written whole again";
 }
 
 }  // namespace

@@ -121,6 +121,23 @@ void MatchSceneTest::pressBack() {
     stage_->frame();
 }
 
+void MatchSceneTest::tapAt(engine::Vec2 worldPoint) {
+    stage_->tapAt(stage_->pixelOf(worldPoint));
+    stage_->frame();
+}
+
+engine::Vec2 MatchSceneTest::onColumn(unsigned place, float share) const {
+    const engine::Node* board = find("gameScene/board");
+    const engine::Rect box = board->getBoundingBox();
+    const engine::Vec2 centre = highlightCentre(place);
+    const bool bottomRow = place < 12 || place == 24 || place == 26;
+    // The rows' edges lie 0.0526 of the board's height inside the picture.
+    const float edge = 0.0526227f * box.size.height;
+    const float y = bottomRow ? box.getMinY() + edge + share * box.size.height
+                              : box.getMaxY() - edge - share * box.size.height;
+    return board->getParent()->convertToWorldSpace({centre.x, y});
+}
+
 Checker3D* MatchSceneTest::topChecker(unsigned place) const {
     const auto& stack = match()->getTable().stacks[place];
     return stack.empty() ? nullptr : dynamic_cast<Checker3D*>(stack.back());

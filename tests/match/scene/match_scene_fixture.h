@@ -58,11 +58,16 @@ class MatchSceneTest : public ::testing::Test {
     // A drag from the node to a point of the design area in `moves` moves.
     void drag(const engine::Node* node, engine::Vec2 worldTarget, int moves);
     void pressBack();
+    // A tap on a point of the design area.
+    void tapAt(engine::Vec2 worldPoint);
 
     // The top checker of a place.
     Checker3D* topChecker(unsigned place) const;
     // The centre of a place's target highlight, where a drop lands.
     engine::Vec2 highlightCentre(unsigned place) const;
+    // A point of a place's column, `share` of the board's height from its
+    // edge of the board.
+    engine::Vec2 onColumn(unsigned place, float share) const;
     // The owners of every place, bottom first.
     std::vector<std::vector<int>> owners() const;
 

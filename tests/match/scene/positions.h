@@ -60,4 +60,19 @@ inline saved_match::board_layout userClosedOut() {
                      {23, OWNER_RIVAL, 2}});
 }
 
+// The user waits on his hit track; the computer holds five of the six entry
+// points and has a blot on the sixth (the user's 1-point entry, place 23).
+// The user is far behind in the race, so the computer wants to double.
+inline saved_match::board_layout userOnTheBarBehindFivePoints() {
+    return layoutOf({{24, OWNER_USER, 1},
+                     {12, OWNER_USER, 14},
+                     {18, OWNER_RIVAL, 2},
+                     {19, OWNER_RIVAL, 2},
+                     {20, OWNER_RIVAL, 2},
+                     {21, OWNER_RIVAL, 2},
+                     {22, OWNER_RIVAL, 2},
+                     {23, OWNER_RIVAL, 1},
+                     {0, OWNER_RIVAL, 4}});
+}
+
 }  // namespace positions

@@ -4,9 +4,12 @@
 #include <sstream>
 
 #include "app/demo_player.h"
+#include "model/game_data.h"
+#include "model/room_data.h"
 #include "model/stat_data.h"
 #include "model/user_info.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/random.h"
 #include "positions.h"
 
 namespace {
@@ -129,6 +132,126 @@ TEST_F(Resume, TakesTheStakeOnlyWhenTheMatchIsNew) {
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(model::user_info().credits, afterStake);
     EXPECT_EQ(chipSinks(stage_->dataDir()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Killed once the player's turn is over, the computer's turn comes back with
+// the dice it rolled and the move it chose, whatever the random source says
+// after the restart.
+TEST_F(Resume, DuringTheComputersTurnWithItsDiceAndItsMove) {
+    settings(5, false, false);
+    // 3 and 5 enter on nothing: the player can only confirm.
+    savedMatch(positions::userOnTheBarBehindFivePoints(), positions::userMoving(3, 5));
+    engine::Random::seed(7);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(match()->getConfirmButton()->isVisible());
+    tap(match()->getConfirmButton());
+    ASSERT_EQ(match()->getActiveState(), RIVAL_TURN);
+    const std::vector<int> rolled = match()->getDice();
+    const auto chosen = match()->getRivalMove();
+    const auto position = owners();
+    ASSERT_EQ(rolled.size(), 2u);
+
+    kill();
+    engine::Random::seed(99);
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(match()->getActiveState(), RIVAL_TURN);
+    EXPECT_EQ(match()->getDice(), rolled);
+    EXPECT_EQ(match()->getRivalMove(), chosen);
+    EXPECT_EQ(owners(), position);
+    EXPECT_TRUE(match()->getDiceNodes()[2]->isVisible());
+    EXPECT_FALSE(match()->getDiceNodes()[0]->isVisible());
+    EXPECT_FALSE(match()->getConfirmButton()->isVisible());
+    // The move is played back and the turn passes on.
+    EXPECT_TRUE(advanceUntil([&] { return match()->getActiveState() != RIVAL_TURN; }, 20));
+}
+
+TEST_F(Resume, DuringTheComputersOfferWithThePlayersTurnKept) {
+    settings(5, true, false);
+    savedMatch(positions::userOnTheBarBehindFivePoints(), positions::userMoving(3, 5));
+    ASSERT_NE(start(), nullptr);
+    tap(match()->getConfirmButton());
+    ASSERT_NE(find("gameScene/#29"), nullptr) << "the computer offers a double";
+    const auto position = owners();
+    // The player's dice of the turn just ended are gone with it.
+    EXPECT_FALSE(match()->getDiceNodes()[0]->isVisible());
+    EXPECT_FALSE(match()->getDiceNodes()[1]->isVisible());
+
+    kill();
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(match()->getActiveState(), RIVAL_TURN);
+    EXPECT_EQ(owners(), position);
+    ASSERT_NE(find("gameScene/#29"), nullptr) << "the offer is made again";
+    EXPECT_TRUE(match()->getPlayableDice().empty());
+    tap(find("gameScene/#29"));
+    EXPECT_EQ(match()->getDoublingDiceFace(), 1);
+    EXPECT_EQ(match()->getActiveState(), RIVAL_TURN);
+    const std::vector<int>& rolled = match()->getDice();
+    ASSERT_EQ(rolled.size(), 2u);
+    EXPECT_EQ(match()->getPlayableDice().size(), rolled[0] == rolled[1] ? 4u : 2u);
+}
+
+// The steps played so far stand after a restart, and undo still takes them
+// back, the hit they made included.
+TEST_F(Resume, DuringThePlayersMoveWithTheStepsPlayed) {
+    settings(5, false, false);
+    savedMatch(positions::userOnTheBarBehindFivePoints(), positions::userMoving(1, 2));
+    ASSERT_NE(start(), nullptr);
+    const auto before = owners();
+    tap(topChecker(24));
+    ASSERT_EQ(match()->getTable().stacks[23].size(), 1u);
+    ASSERT_EQ(match()->getTable().stacks[25].size(), 1u) << "entering hits the blot";
+    const auto entered = owners();
+
+    kill();
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(match()->getActiveState(), USER_MOVING);
+    EXPECT_EQ(owners(), entered);
+    EXPECT_EQ(match()->getPlayableDice(), std::vector<int>{2});
+    ASSERT_TRUE(match()->getUndoButton()->isVisible());
+    tap(match()->getUndoButton());
+    EXPECT_EQ(owners(), before);
+    std::vector<int> dice = match()->getPlayableDice();
+    std::sort(dice.begin(), dice.end());
+    EXPECT_EQ(dice, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(match()->getUndoButton()->isVisible());
+}
+
+// Killed while his dice tumble, the player sees them land on the same faces.
+TEST_F(Resume, WhileThePlayersDiceTumbleOnTheSameFaces) {
+    savedMatch(positions::start(), positions::userTurn());
+    ASSERT_NE(start(), nullptr);
+    tap(match()->getRollButton());
+    ASSERT_EQ(match()->getActiveState(), USER_ROLLING);
+    const std::vector<int> rolled = match()->getDice();
+    kill();
+    engine::Random::seed(99);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return match()->getActiveState() == USER_MOVING; }, 5));
+    EXPECT_EQ(match()->getDice(), rolled);
+    const int pips = rolled[0] == rolled[1] ? 4 * rolled[0] : rolled[0] + rolled[1];
+    EXPECT_EQ(match()->getUserRolledPips(), pips) << "counted once";
+}
+
+// A round rebuilt on the round table keeps the room the match is played in.
+TEST_F(Resume, OnTheRoundTableARebuiltRoundKeepsTheRoomFactor) {
+    settings(7, true, false);
+    model::game_data room;
+    room.room_id = 1;
+    room.save();
+    saved_match::dice_and_states values = positions::userTurn();
+    values.activeState = ROUND_OVER;
+    values.overallScore1 = 2;
+    values.turnScore1 = 2;
+    savedMatch(positions::lastCheckerOut(), values);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(match()->getRoundResults().size(), 1u);
+    EXPECT_EQ(match()->getRoundResults()[0].room_factor,
+              model::room_data::get_rooms().at(1).multiplier);
+    EXPECT_NE(match()->getRoundResults()[0].room_factor, 1.0f);
 }
 
 }  // namespace

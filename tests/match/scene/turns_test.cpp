@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "match/nodes/checker_3d.h"
+#include "platform/engine/audio_engine.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "positions.h"
+#include "support/silent_audio.h"
 
 namespace {
 
@@ -123,10 +125,10 @@ TEST_F(Turns, ACheckerOnTheHitTrackEntersFirstOneStepAtATime) {
                              [](const BackgammonMove& m) { return m.steps.front()[0] == 24; }));
 }
 
-// The scripted tap scans every step of every move: here it would bear the
-// checker off with the 6, which is legal only after the checker outside home
-// came in with the 2.
-TEST_F(Turns, ATapWhoseScriptedStepIsNoLegalFirstStepPutsTheCheckerBack) {
+// Bearing the checker on place 5 off with the 6 is legal only after the
+// checker outside home came in with the 2: the tap plays the step the
+// checker has now, by the 2.
+TEST_F(Turns, ATapPlaysAStepTheCheckerHasWhenItsPreferredOneComesOnlyLater) {
     const auto layout = layoutOf({{7, OWNER_USER, 1},
                                   {5, OWNER_USER, 4},
                                   {4, OWNER_USER, 4},
@@ -134,15 +136,10 @@ TEST_F(Turns, ATapWhoseScriptedStepIsNoLegalFirstStepPutsTheCheckerBack) {
                                   {2, OWNER_USER, 3},
                                   {12, OWNER_RIVAL, 15}});
     GameScene& scene = resume(layout, positions::userMoving(6, 2));
-    const auto ownersBefore = owners();
-    Checker3D* checker = topChecker(5);
-    const engine::Vec3 before = checker->getPosition3D();
-    tap(checker);
-    advance(1.0f);
-    EXPECT_EQ(owners(), ownersBefore);
-    EXPECT_EQ(checker->getPosition3D(), before);
-    EXPECT_EQ(sortedDiceLeft(), (std::vector<int>{2, 6}));
-    EXPECT_EQ(scene.getActiveState(), USER_MOVING);
+    tap(topChecker(5));
+    EXPECT_EQ(scene.getTable().stacks[5].size(), 3u);
+    EXPECT_EQ(scene.getTable().stacks[3].size(), 4u);
+    EXPECT_EQ(sortedDiceLeft(), std::vector<int>{6});
 }
 
 TEST_F(Turns, BearingOffTheLastCheckerEndsTheRoundAtOnce) {
@@ -163,6 +160,113 @@ TEST_F(Turns, BearingOffTheLastCheckerEndsTheRoundAtOnce) {
     EXPECT_EQ(roundTables_, 0);
     advance(0.4f);
     EXPECT_EQ(roundTables_, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every touch aimed at a point or a checker plays a legal step or visibly
+// refuses.
+class Touches : public Turns {};
+
+TEST_F(Touches, ATapOnTheEmptyPartOfAPointPicksItsTopChecker) {
+    GameScene& scene = resume(positions::start(), positions::userMoving(3, 1));
+    tapAt(onColumn(7, 0.38f));
+    EXPECT_EQ(scene.getTable().stacks[4].size(), 1u) << "the 8-point's top checker moved by 3";
+    EXPECT_EQ(sortedDiceLeft(), std::vector<int>{1});
+}
+
+TEST_F(Touches, ADropOnAPointsColumnAboveItsStackLandsThere) {
+    GameScene& scene = resume(positions::start(), positions::userMoving(2, 1));
+    const engine::Vec2 aboveTheStack = onColumn(5, 0.40f);
+    const engine::Sprite* highlight = scene.getPointHighlights()[5];
+    ASSERT_FALSE(highlight->getBoundingBox().containsPoint(
+        highlight->getParent()->convertToNodeSpace(aboveTheStack)))
+        << "the drop lies beyond the target highlight";
+    drag(topChecker(7), aboveTheStack, DRAG);
+    EXPECT_EQ(scene.getTable().stacks[5].size(), 6u);
+    EXPECT_EQ(sortedDiceLeft(), std::vector<int>{1});
+}
+
+TEST_F(Touches, QuickDragsOnADoubleEachLandWhereTheyAim) {
+    GameScene& scene = resume(positions::start(), positions::userMoving(3, 3));
+    const int quick = Checker3D::TAP_MOVE_LIMIT - 2;
+    drag(topChecker(23), highlightCentre(17), quick);
+    advance(0.5f);
+    drag(topChecker(12), highlightCentre(9), quick);
+    advance(0.5f);
+    drag(topChecker(7), highlightCentre(4), quick);
+    advance(0.5f);
+    EXPECT_EQ(scene.getTable().stacks[17].size(), 1u) << "a combined quick drag takes two dice";
+    EXPECT_EQ(scene.getTable().stacks[9].size(), 1u);
+    EXPECT_EQ(scene.getTable().stacks[4].size(), 1u);
+    EXPECT_TRUE(scene.getPlayableDice().empty());
+}
+
+TEST_F(Touches, ACheckerThatCannotMoveShakesWhenTapped) {
+    GameScene& scene = resume(positions::start(), positions::userMoving(6, 6));
+    Checker3D* stuck = topChecker(5);
+    ASSERT_FALSE(stuck->isTouchable());
+    const auto before = owners();
+    tapAt(highlightCentre(5));
+    tap(stuck);
+    EXPECT_EQ(owners(), before);
+    EXPECT_NE(stuck->getModel()->getActionByTag(Checker3D::NUDGE_TAG), nullptr);
+    EXPECT_EQ(scene.getPlayableDice().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The effects the match starts, by file.
+class HeardEffects : public testing_support::SilentAudio {
+  public:
+    int playEffect(const std::string& fullPath, bool, float, float, float) override {
+        played.push_back(fullPath);
+        return static_cast<int>(played.size());
+    }
+
+    int count(const std::string& effect) const {
+        return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const auto& path) {
+            return path.find(effect) != std::string::npos;
+        }));
+    }
+    std::vector<std::string> played;
+};
+
+class EnteringSound : public Turns {
+  protected:
+    void SetUp() override {
+        Turns::SetUp();
+        previous_ = engine::AudioEngine::backend();
+        engine::AudioEngine::setBackend(&heard_);
+    }
+    void TearDown() override {
+        engine::AudioEngine::setBackend(previous_);
+        Turns::TearDown();
+    }
+    HeardEffects heard_;
+    engine::AudioBackend* previous_ = nullptr;
+};
+
+// The entering sound goes with a checker that enters, and only then.
+TEST_F(EnteringSound, IsHeardOnlyWhenACheckerEnters) {
+    auto layout = positions::userOnTheBarBehindFivePoints();
+    layout.places[12].pop_back();
+    layout.places[24].push_back(OWNER_USER);
+    GameScene& scene = resume(layout, positions::userMoving(1, 1));
+    drag(topChecker(24), engine::Vec2(500, 270), DRAG);
+    advance(0.5f);
+    EXPECT_EQ(heard_.count("enter"), 0) << "a refused drop from the hit track";
+    tap(topChecker(24));
+    EXPECT_EQ(scene.getTable().stacks[24].size(), 1u);
+    EXPECT_EQ(heard_.count("enter"), 1);
+    EXPECT_EQ(heard_.count("hit"), 1);
+    tap(topChecker(24));
+    EXPECT_EQ(heard_.count("enter"), 2);
+    EXPECT_EQ(heard_.count("move"), 0);
 }
 
 }  // namespace
