@@ -6,6 +6,7 @@
 
 #include "match/game_state.h"
 #include "match/match_rules.h"
+#include "match/match_state.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
@@ -157,18 +158,18 @@ class GameScene : public TarnBaseLayer {
     engine::Button* getDoubleButton() const { return doubleButton; }
     engine::Button* getConfirmButton() const { return confirmButton; }
     engine::Button* getUndoButton() const { return undoButton; }
-    int getUserScore() const { return overallScore1; }
-    int getRivalScore() const { return overallScore2; }
-    int getDoublingDiceFace() const { return doublingDiceFace; }
-    int getLastDoubledPlayer() const { return lastDoubledPlayer; }
+    int getUserScore() const { return match.overallScore1; }
+    int getRivalScore() const { return match.overallScore2; }
+    int getDoublingDiceFace() const { return match.doublingDiceFace; }
+    int getLastDoubledPlayer() const { return match.lastDoubledPlayer; }
     bool isDoublingAllowed() const { return doublingAllowed; }
-    int getNumberOfRerolls() const { return numberOfRerolls; }
+    int getNumberOfRerolls() const { return match.numberOfRerolls; }
     int getFinishPoint() const { return gameData.finish_point; }
-    const model::user_gen_info& getRivalProfile() const { return rivalProfile; }
+    const model::user_gen_info& getRivalProfile() const { return match.rivalProfile; }
     const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
     // The user's rolled pips and doubles in the round so far.
-    int getUserRolledPips() const { return playerDiceAndDoubles1; }
-    int getUserRolledDoubles() const { return playerDiceAndDoubles2; }
+    int getUserRolledPips() const { return match.playerDiceAndDoubles1; }
+    int getUserRolledDoubles() const { return match.playerDiceAndDoubles2; }
     AIAgent& getAgent() { return agent; }
 
   protected:
@@ -300,7 +301,6 @@ class GameScene : public TarnBaseLayer {
     model::game_data gameData;
     model::stat_data stats;
     model::user_info userInfo;
-    model::user_gen_info rivalProfile;
     std::vector<model::round_result> roundResults;
 
     AIAgent agent;
@@ -308,22 +308,9 @@ class GameScene : public TarnBaseLayer {
     table::board_container table;
     Mover mover;
 
+    // The counters, the cube, the scores and the opponent of the match.
+    MatchState match;
     GAME_STATE activeState = ROUND_START;
-    int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
-    int doublingDiceFace = 0;
-    int numberOfRerolls = 0;
-    int playerDiceAndDoubles1 = 0;
-    int playerDiceAndDoubles2 = 0;
-    int agentDiceAndDoubles1 = 0;
-    int agentDiceAndDoubles2 = 0;
-    int overallScore1 = 0;
-    int overallScore2 = 0;
-    int doubles1 = 0;
-    int doubles2 = 0;
-    int diceTotals1 = 0;
-    int diceTotals2 = 0;
-    int turnScore1 = 0;
-    int turnScore2 = 0;
 
     bool userWhite = true;
     bool doublingActive = true;

@@ -57,14 +57,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            match.agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
             rivalMove = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            match.playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -104,7 +104,8 @@ void GameScene::enterRivalTurn() {
     // the turn is kept before the computer decides anything.
     playableDice.clear();
     rivalMove.clear();
-    if (match_rules::rival_may_double(doublingAllowed, lastDoubledPlayer, doublingDiceFace) &&
+    if (match_rules::rival_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                      match.doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
         saveMatch();
@@ -145,18 +146,18 @@ void GameScene::restartRound() {
 void GameScene::startNewTurn() {
     placeCheckers();
     updatePoints();
-    numberOfRerolls = 0;
+    match.numberOfRerolls = 0;
     for (Checker3D* checker : rivalCheckers) checker->animate();
     for (Checker3D* checker : userCheckers) checker->animate();
     table.clear_moves();
-    playerDiceAndDoubles1 = playerDiceAndDoubles2 = 0;
-    agentDiceAndDoubles1 = agentDiceAndDoubles2 = 0;
-    lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
+    match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;
+    match.lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
     dice.clear();
     playableDice.clear();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
-                                               overallScore2, gameData.finish_point);
-    doublingDiceFace = 0;
+    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
+                                               match.overallScore2, gameData.finish_point);
+    match.doublingDiceFace = 0;
     centreCube();
     changeState(ROUND_START);
 }
@@ -271,8 +272,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
     show(rollButton, row->roll == button_shown::shown);
     show(doubleButton,
          row->doubling == button_shown::by_rule &&
-             match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
-                                          gameData.doubling_active, doublingDiceFace));
+             match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                          gameData.doubling_active, match.doublingDiceFace));
     if (row->moveButtons == button_shown::by_rule) {
         layOutMoveButtons();
     } else {
@@ -285,8 +286,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
 void GameScene::layOutMoveButtons() {
     const bool confirm = legalMoves.empty();
     const bool undo = table.is_undo_available(OWNER_USER);
-    const bool rerollShown =
-        activeState == USER_MOVING && rewardedAdReady && numberOfRerolls <= 1 && noDiePlayedYet();
+    const bool rerollShown = activeState == USER_MOVING && rewardedAdReady &&
+                             match.numberOfRerolls <= 1 && noDiePlayedYet();
     show(confirmButton, confirm);
     show(undoButton, undo);
     show(rerollButton, rerollShown);

@@ -24,8 +24,8 @@ void GameScene::rollForRival() {
     const int second = engine::random(1, 6);
     dice = {first, second};
     playableDice = match_rules::playable_dice(first, second, false);
-    agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (first == second) ++agentDiceAndDoubles2;
+    match.agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
+    if (first == second) ++match.agentDiceAndDoubles2;
     rivalMove = chooseRivalMove();
     saveMatch();
     showRivalRoll();

@@ -17,18 +17,19 @@
 void GameScene::scoreRound(match_rules::round_end how) {
     const BOARD_STATE board =
         how == match_rules::round_end::borne_off ? table.current_board_state() : BOARD_IN_PLAY;
-    const match_rules::round_points points = match_rules::score_round(how, board, doublingDiceFace);
+    const match_rules::round_points points =
+        match_rules::score_round(how, board, match.doublingDiceFace);
     roundResults.emplace_back(
-        points.state, doublingDiceFace,
+        points.state, match.doublingDiceFace,
         saved_match::room_factor(model::room_data::get_rooms(), gameData.room_id));
-    overallScore1 += points.user;
-    overallScore2 += points.rival;
-    doubles1 = playerDiceAndDoubles2;
-    doubles2 = agentDiceAndDoubles2;
-    diceTotals1 = playerDiceAndDoubles1;
-    diceTotals2 = agentDiceAndDoubles1;
-    turnScore1 = points.user;
-    turnScore2 = points.rival;
+    match.overallScore1 += points.user;
+    match.overallScore2 += points.rival;
+    match.doubles1 = match.playerDiceAndDoubles2;
+    match.doubles2 = match.agentDiceAndDoubles2;
+    match.diceTotals1 = match.playerDiceAndDoubles1;
+    match.diceTotals2 = match.agentDiceAndDoubles1;
+    match.turnScore1 = points.user;
+    match.turnScore2 = points.rival;
     updateScoreBar();
 
     // The match documents and the statistics learn of the round together: a
@@ -40,7 +41,7 @@ void GameScene::scoreRound(match_rules::round_end how) {
         saveDiceAndStates();
         saveBoard();
         saveResults();
-        if (overallScore1 >= gameData.finish_point) stats.game_finish(true);
+        if (match.overallScore1 >= gameData.finish_point) stats.game_finish(true);
         stats.round_finish(static_cast<BOARD_STATE>(points.state));
     }
     changeState(ROUND_OVER);
@@ -48,21 +49,21 @@ void GameScene::scoreRound(match_rules::round_end how) {
 
 void GameScene::updateScoreBar() {
     if (auto* bar = dynamic_cast<info_bar::ScoreBar*>(getChildByName("scoreBar"))) {
-        bar->updateScores(overallScore1, overallScore2);
+        bar->updateScores(match.overallScore1, match.overallScore2);
     }
 }
 
 std::vector<model::user_gen_info> GameScene::barProfiles() const {
     return {userBar ? userBar->getRawData() : model::user_gen_info{},
-            rivalBar ? rivalBar->getRawData() : rivalProfile};
+            rivalBar ? rivalBar->getRawData() : match.rivalProfile};
 }
 
 void GameScene::openRoundTable() {
     if (activeState != ROUND_OVER || getChildByName("roundTable")) return;
-    std::vector<std::pair<int, int>> rows = {{turnScore1, turnScore2},
-                                             {diceTotals1, diceTotals2},
-                                             {doubles1, doubles2},
-                                             {overallScore1, overallScore2}};
+    std::vector<std::pair<int, int>> rows = {{match.turnScore1, match.turnScore2},
+                                             {match.diceTotals1, match.diceTotals2},
+                                             {match.doubles1, match.doubles2},
+                                             {match.overallScore1, match.overallScore2}};
     TarnBaseLayer* roundTable = MatchLinks::installed().roundTable.make(
         std::move(rows), barProfiles(), [this](engine::Button* button) { buttonPressed(button); });
     if (!roundTable) return;
@@ -77,9 +78,9 @@ void GameScene::openEndScreen() {
     // The end screen pays as it is built; the payout and the closing of the
     // saved match land together, so a match killed here is never paid twice.
     const storage::document_batch matchEnd;
-    const bool won = overallScore1 > overallScore2;
+    const bool won = match.overallScore1 > match.overallScore2;
     TarnBaseLayer* screen = MatchLinks::installed().endScreen.make(
-        {overallScore1, overallScore2}, roundResults, barProfiles(), gameData.bet,
+        {match.overallScore1, match.overallScore2}, roundResults, barProfiles(), gameData.bet,
         [this](engine::Button* button) { buttonPressed(button); });
     if (screen) {
         addChild(screen, POPUP_Z_ORDER);

@@ -59,8 +59,8 @@ void GameScene::onUserRolled(int d1, int d2) {
     playableDice = match_rules::playable_dice(d1, d2, true);
     dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (d1 == d2) ++playerDiceAndDoubles2;
+    match.playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
+    if (d1 == d2) ++match.playerDiceAndDoubles2;
     changeState(USER_MOVING);
 }
 
@@ -205,10 +205,10 @@ bool GameScene::noDiePlayedYet() const {
 void GameScene::reroll() {
     // The reward may arrive after the roll it was bought for is no longer
     // the one on the table; then it buys nothing.
-    if (activeState != USER_MOVING || !noDiePlayedYet() || numberOfRerolls > 1) return;
-    ++numberOfRerolls;
-    playerDiceAndDoubles1 -= match_rules::pips_of(playableDice);
-    if (playableDice.size() == 4) --playerDiceAndDoubles2;
+    if (activeState != USER_MOVING || !noDiePlayedYet() || match.numberOfRerolls > 1) return;
+    ++match.numberOfRerolls;
+    match.playerDiceAndDoubles1 -= match_rules::pips_of(playableDice);
+    if (playableDice.size() == 4) --match.playerDiceAndDoubles2;
     hideAvailableMoves();
     hideAvailableCheckers();
     changeState(USER_TURN);
