@@ -119,9 +119,6 @@ class GameScene : public TarnBaseLayer {
     void aiMoveMade();
     int getBoardPoint(OWNER_ID side) const;
 
-    // --- the cube (game_scene_cube.cpp) -----------------------------------
-    void incrementDoublingDie();
-
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
     void saveDiceAndStates();

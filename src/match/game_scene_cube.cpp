@@ -3,6 +3,7 @@
 
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
@@ -44,8 +45,8 @@ void GameScene::userAnswered(bool accepted) {
         changeState(USER_DECLINED);
         return;
     }
-    match.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
-    incrementDoublingDie();
+    match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
+    moveCubeToOwner(CUBE_GLIDE);
     // The computer may not offer again and rolls.
     changeState(RIVAL_TURN);
 }
@@ -74,15 +75,10 @@ void GameScene::rivalAnswered(bool accepted) {
         changeState(RIVAL_DECLINED);
         return;
     }
-    match.lastDoubledPlayer = match_rules::USER_DOUBLED;
     // Raised before the turn starts again, so the turn's save holds the new cube.
-    incrementDoublingDie();
-    changeState(USER_TURN);
-}
-
-void GameScene::incrementDoublingDie() {
-    ++match.doublingDiceFace;
+    match_transitions::take_double(match, match_rules::USER_DOUBLED);
     moveCubeToOwner(CUBE_GLIDE);
+    changeState(USER_TURN);
 }
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {

@@ -5,6 +5,7 @@
 
 #include "match/game_scene.h"
 #include "match/match_controls.h"
+#include "match/match_transitions.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
@@ -57,14 +58,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            match.agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            match_transitions::count_roll(match, OWNER_RIVAL, playableDice);
             rivalMove = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            match.playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            match_transitions::count_roll(match, OWNER_USER, playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -146,18 +147,14 @@ void GameScene::restartRound() {
 void GameScene::startNewTurn() {
     placeCheckers();
     updatePoints();
-    match.numberOfRerolls = 0;
     for (Checker3D* checker : rivalCheckers) checker->animate();
     for (Checker3D* checker : userCheckers) checker->animate();
     table.clear_moves();
-    match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
-    match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;
-    match.lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    match_transitions::start_round(match);
     dice.clear();
     playableDice.clear();
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
                                                match.overallScore2, gameData.finish_point);
-    match.doublingDiceFace = 0;
     centreCube();
     changeState(ROUND_START);
 }
@@ -287,7 +284,7 @@ void GameScene::layOutMoveButtons() {
     const bool confirm = legalMoves.empty();
     const bool undo = table.is_undo_available(OWNER_USER);
     const bool rerollShown = activeState == USER_MOVING && rewardedAdReady &&
-                             match.numberOfRerolls <= 1 && noDiePlayedYet();
+                             match_transitions::reroll_allowed(match) && noDiePlayedYet();
     show(confirmButton, confirm);
     show(undoButton, undo);
     show(rerollButton, rerollShown);

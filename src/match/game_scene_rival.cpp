@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "match/nodes/checker_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
@@ -24,8 +25,7 @@ void GameScene::rollForRival() {
     const int second = engine::random(1, 6);
     dice = {first, second};
     playableDice = match_rules::playable_dice(first, second, false);
-    match.agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (first == second) ++match.agentDiceAndDoubles2;
+    match_transitions::count_roll(match, OWNER_RIVAL, playableDice);
     rivalMove = chooseRivalMove();
     saveMatch();
     showRivalRoll();

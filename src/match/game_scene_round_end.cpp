@@ -5,6 +5,7 @@
 
 #include "match/game_scene.h"
 #include "match/match_links.h"
+#include "match/match_transitions.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/room_data.h"
 #include "model/storage/document_batch.h"
@@ -17,32 +18,23 @@
 void GameScene::scoreRound(match_rules::round_end how) {
     const BOARD_STATE board =
         how == match_rules::round_end::borne_off ? table.current_board_state() : BOARD_IN_PLAY;
-    const match_rules::round_points points =
-        match_rules::score_round(how, board, match.doublingDiceFace);
-    roundResults.emplace_back(
-        points.state, match.doublingDiceFace,
+    const model::round_result round = match_transitions::finish_round(
+        match, how, board,
         saved_match::room_factor(model::room_data::get_rooms(), gameData.room_id));
-    match.overallScore1 += points.user;
-    match.overallScore2 += points.rival;
-    match.doubles1 = match.playerDiceAndDoubles2;
-    match.doubles2 = match.agentDiceAndDoubles2;
-    match.diceTotals1 = match.playerDiceAndDoubles1;
-    match.diceTotals2 = match.agentDiceAndDoubles1;
-    match.turnScore1 = points.user;
-    match.turnScore2 = points.rival;
+    roundResults.push_back(round);
     updateScoreBar();
 
     // The match documents and the statistics learn of the round together: a
     // match stopped at any moment either resumes before the round's end or
     // on the round table with the round counted exactly once.
     {
-        const storage::document_batch round;
+        const storage::document_batch together;
         activeState = ROUND_OVER;
         saveDiceAndStates();
         saveBoard();
         saveResults();
         if (match.overallScore1 >= gameData.finish_point) stats.game_finish(true);
-        stats.round_finish(static_cast<BOARD_STATE>(points.state));
+        stats.round_finish(static_cast<BOARD_STATE>(round.state));
     }
     changeState(ROUND_OVER);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/sprite.h"
@@ -59,8 +60,7 @@ void GameScene::onUserRolled(int d1, int d2) {
     playableDice = match_rules::playable_dice(d1, d2, true);
     dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    match.playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (d1 == d2) ++match.playerDiceAndDoubles2;
+    match_transitions::count_roll(match, OWNER_USER, playableDice);
     changeState(USER_MOVING);
 }
 
@@ -205,10 +205,11 @@ bool GameScene::noDiePlayedYet() const {
 void GameScene::reroll() {
     // The reward may arrive after the roll it was bought for is no longer
     // the one on the table; then it buys nothing.
-    if (activeState != USER_MOVING || !noDiePlayedYet() || match.numberOfRerolls > 1) return;
-    ++match.numberOfRerolls;
-    match.playerDiceAndDoubles1 -= match_rules::pips_of(playableDice);
-    if (playableDice.size() == 4) --match.playerDiceAndDoubles2;
+    if (activeState != USER_MOVING || !noDiePlayedYet() ||
+        !match_transitions::reroll_allowed(match)) {
+        return;
+    }
+    match_transitions::reroll(match, playableDice);
     hideAvailableMoves();
     hideAvailableCheckers();
     changeState(USER_TURN);
