@@ -142,9 +142,9 @@ class GameScene : public TarnBaseLayer {
     // --- what the match shows, for its observers (the demo player, tests) --
     GAME_STATE getActiveState() const { return activeState; }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
-    const std::vector<int>& getPlayableDice() const { return playableDice; }
+    const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     const std::vector<int>& getDice() const { return dice; }
-    const std::vector<BackgammonMove::Step>& getRivalMove() const { return rivalMove; }
+    const std::vector<BackgammonMove::Step>& getRivalMove() const { return match.rivalSteps; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
     const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
@@ -220,7 +220,7 @@ class GameScene : public TarnBaseLayer {
     // before its dice tumble, so a restart replays the same turn.
     void rollForRival();
     std::vector<BackgammonMove::Step> chooseRivalMove();
-    // Whether rivalMove is one of the computer's legal moves for its dice.
+    // Whether match.rivalSteps is one of the computer's legal moves for its dice.
     bool isRivalMoveLegal();
     void showRivalRoll();
     void onCheckerTapped(Checker3D* checker);
@@ -321,10 +321,7 @@ class GameScene : public TarnBaseLayer {
     bool mirrored = true;
 
     std::vector<int> dice;
-    std::vector<int> playableDice;
     std::vector<BackgammonMove> legalMoves;
-    // The computer's move for its roll, chosen when it rolls.
-    std::vector<BackgammonMove::Step> rivalMove;
     // The player's steps of a restored turn, given to the table once the
     // checkers stand.
     std::vector<table::user_move> restoredSteps;

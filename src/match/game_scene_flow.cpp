@@ -47,7 +47,7 @@ void GameScene::changeState(GAME_STATE state) {
             // Decided and kept before the dice tumble: a restart tumbles
             // them to the same faces.
             dice = {engine::random(1, 6), engine::random(1, 6)};
-            playableDice.clear();
+            match.playableDice.clear();
             saveMatch();
             showUserRoll();
             break;
@@ -58,14 +58,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            match_transitions::count_roll(match, OWNER_RIVAL, playableDice);
-            rivalMove = chooseRivalMove();
+            match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
+            match.rivalSteps = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            match_transitions::count_roll(match, OWNER_USER, playableDice);
+            match_transitions::count_roll(match, OWNER_USER, match.playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -103,8 +103,8 @@ void GameScene::enterRivalTurn() {
     }
     // The player's turn is over: what is left of his dice is forgotten, and
     // the turn is kept before the computer decides anything.
-    playableDice.clear();
-    rivalMove.clear();
+    match.playableDice.clear();
+    match.rivalSteps.clear();
     if (match_rules::rival_may_double(doublingAllowed, match.lastDoubledPlayer,
                                       match.doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
@@ -152,7 +152,7 @@ void GameScene::startNewTurn() {
     table.clear_moves();
     match_transitions::start_round(match);
     dice.clear();
-    playableDice.clear();
+    match.playableDice.clear();
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
                                                match.overallScore2, gameData.finish_point);
     centreCube();
@@ -162,7 +162,7 @@ void GameScene::startNewTurn() {
 void GameScene::rollDecisionDice() {
     // Decided and saved before the dice tumble: a restart shows the same roll.
     dice = {engine::random(1, 6), engine::random(1, 6)};
-    playableDice.clear();
+    match.playableDice.clear();
     changeState(OPENING_ROLL);
     playOpeningRoll();
 }
@@ -196,7 +196,7 @@ void GameScene::resumeMatch() {
             break;
         case RIVAL_TURN:
         case RIVAL_OPENING_MOVE:
-            if (activeState == RIVAL_TURN && playableDice.empty()) {
+            if (activeState == RIVAL_TURN && match.playableDice.empty()) {
                 // The computer had not rolled: it decides its offer again,
                 // as it did, from the same position.
                 changeState(RIVAL_TURN);
@@ -207,7 +207,7 @@ void GameScene::resumeMatch() {
                 engine::log(
                     "saved match: the computer's move does not fit its roll; it chooses "
                     "again");
-                rivalMove = chooseRivalMove();
+                match.rivalSteps = chooseRivalMove();
             }
             if (activeState == RIVAL_TURN) {
                 showRivalRoll();
@@ -233,7 +233,7 @@ void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
         changeState(ROUND_START);
         return;
     }
-    playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
+    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
     dice = {userDie, rivalDie};
     const bool userWon = userDie > rivalDie;
     Dice3D* first = diceNodes[userWon ? 0 : 2];

@@ -23,13 +23,12 @@ void GameScene::saveBoard() {
 }
 
 void GameScene::saveDiceAndStates() {
-    // The scene keeps the dice and the state in its own forms; the rest of
-    // the match is its state as it stands.
+    // The scene keeps the last roll, the state and the undo log in its own
+    // forms; the rest of the match is its state as it stands.
     MatchState values = match;
     // Before the first roll of a round the dice of the last one stand.
     values.dice = dice.size() == 2 ? std::array<int, 2>{dice[0], dice[1]} : MatchState().dice;
     values.activeState = activeState;
-    values.playableDice = playableDice;
     values.userSteps.clear();
     if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
         for (const table::user_move& step : table.moves) {
@@ -37,9 +36,9 @@ void GameScene::saveDiceAndStates() {
                 {static_cast<int>(step.from), static_cast<int>(step.to), step.die});
         }
     }
-    const bool rivalRolled =
-        activeState == RIVAL_OPENING_MOVE || (activeState == RIVAL_TURN && !playableDice.empty());
-    values.rivalSteps = rivalRolled ? rivalMove : std::vector<MatchState::rival_step>{};
+    const bool rivalRolled = activeState == RIVAL_OPENING_MOVE ||
+                             (activeState == RIVAL_TURN && !match.playableDice.empty());
+    values.rivalSteps = rivalRolled ? match.rivalSteps : std::vector<MatchState::rival_step>{};
     saved_match::save_dice_and_states(values);
 }
 
@@ -69,8 +68,6 @@ void GameScene::setValues() {
     match = values;
     dice = {values.dice[0], values.dice[1]};
     activeState = static_cast<GAME_STATE>(values.activeState);
-    playableDice = values.playableDice;
-    rivalMove = values.rivalSteps;
     restoredSteps.clear();
     for (const MatchState::logged_step& step : values.userSteps) {
         restoredSteps.push_back(
