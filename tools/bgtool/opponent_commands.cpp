@@ -201,8 +201,7 @@ int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<train::MovePicker> tested;
     if (options->coach) {
-        tested =
-            std::make_unique<train::CoachPicker>(agent.evaluator(), train::coachPlaySettings());
+        tested = std::make_unique<train::CoachPicker>(agent.evaluator());
     } else {
         tested = std::make_unique<train::LevelPicker>(agent, options->level);
     }
