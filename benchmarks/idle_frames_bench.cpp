@@ -64,7 +64,7 @@ class IdleBench {
 
     void start() {
         waitFor(isPlayerToRoll, [this] {
-            measure("player to roll, settled", [this] { rollAndWaitForThinking(); });
+            measure("player to roll, settled", "roll", [this] { rollAndWaitForThinking(); });
         });
     }
     bool complete() const { return spans_ == 2; }
@@ -100,10 +100,11 @@ class IdleBench {
             this, kPollSeconds, engine::Scheduler::REPEAT_FOREVER, kPollSeconds, false, kKey);
     }
 
-    void measure(const char* what, std::function<void()> then) {
+    // `key` names the span's lines for scripts/measure-frames.sh.
+    void measure(const char* what, const char* key, std::function<void()> then) {
         const Snapshot begin = snapshot();
-        after(kSpanSeconds, [this, what, begin, then] {
-            report(what, begin, snapshot());
+        after(kSpanSeconds, [this, what, key, begin, then] {
+            report(what, key, begin, snapshot());
             ++spans_;
             then();
         });
@@ -112,11 +113,13 @@ class IdleBench {
     void rollAndWaitForThinking() {
         if (GameScene* match = bench::runningMatch()) app::tapOn(match->getRollButton());
         waitFor(
-            isPlayerThinking, [this] { measure("player thinking, pulsing", [] { quit(); }); },
+            isPlayerThinking,
+            [this] { measure("player thinking, pulsing", "thinking", [] { quit(); }); },
             true);
     }
 
-    static void report(const char* what, const Snapshot& begin, const Snapshot& end) {
+    static void report(const char* what, const char* key, const Snapshot& begin,
+                       const Snapshot& end) {
         const double seconds = std::chrono::duration<double>(end.at - begin.at).count();
         const long long frames = end.frames - begin.frames;
         const double cpu = end.cpu - begin.cpu;
@@ -125,6 +128,8 @@ class IdleBench {
             "%.2f s = %.1f %% of a core\n",
             what, seconds, frames, static_cast<double>(frames) / seconds,
             end.partialFrames - begin.partialFrames, cpu, 100.0 * cpu / seconds);
+        std::printf("figure %s_cpu_percent %.2f\nfigure %s_frames_per_second %.2f\n", key,
+                    100.0 * cpu / seconds, key, static_cast<double>(frames) / seconds);
         if (frames > 0) {
             const double n = static_cast<double>(frames);
             std::printf(

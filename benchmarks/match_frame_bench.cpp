@@ -1,13 +1,17 @@
-// The match at 1920x1080 offscreen while the computer moves: the time of
-// each frame the engine draws (600 of them, over as many computer turns as
-// that takes, the demo playing the player's side), each followed at once by
-// the same frame replayed in plain SDL calls on the same renderer with the
-// same pictures and triangles, so that both see the same load on the
+// The match offscreen while the computer moves: the time of each frame the
+// engine draws (600 of them by default, over as many computer turns as that
+// takes, the demo playing the player's side) as the game draws it, only
+// where something changed; then the same picture drawn whole by the engine;
+// then that whole frame replayed in plain SDL calls on the same renderer
+// with the same pictures and triangles, as a program that redraws
+// everything each time would, so that all three see the same load on the
 // machine. At the end the frames are replayed once more with every draw as
 // SDL_RenderGeometry, which shows what the renderer's blits save. Also:
 // process start to the match's first frame, and the peak memory.
 //
-// Run from the build folder: bin/bg_match_frame_bench
+// Run from the build folder: bin/bg_match_frame_bench [WxH] [FRAMES]
+// (default 1920x1080, 600 frames). The lines starting with "figure" are the
+// ones scripts/measure-frames.sh gathers.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -32,7 +37,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kFrames = 600;
+constexpr int kDefaultFrames = 600;
 // Virtual seconds after which the run gives up collecting frames.
 constexpr double kGiveUpSeconds = 1200;
 
@@ -262,11 +267,16 @@ void printPairedRatio(const std::vector<double>& engineMs, const std::vector<dou
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const auto started = Clock::now();
     engine::Log::setQuiet(true);
     bench::RigOptions options;
     options.keepPixels = true;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &options.width, &options.height) != 2) {
+        std::fprintf(stderr, "usage: %s [WxH] [FRAMES]\n", argv[0]);
+        return 2;
+    }
+    const int wanted = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultFrames;
     auto rig = bench::GameRig::create(options);
     if (!rig || !rig->startMatch()) return 1;
     auto& director = engine::Director::getInstance();
@@ -283,39 +293,48 @@ int main() {
 
     BareReplay bare(rig->display().renderer(), recorder.textures());
     std::vector<double> engineMs;
+    std::vector<double> wholeMs;
     std::vector<double> bareMs;
     std::vector<GAME_STATE> engineStates;
     int computerTurns = 0;
     bool wasMoving = false;
     long long framesStepped = 0;
-    while (static_cast<int>(engineMs.size()) < kFrames &&
+    long long partialFrames = 0;
+    while (static_cast<int>(engineMs.size()) < wanted &&
            static_cast<double>(framesStepped) * engine::Director::kFrameStep < kGiveUpSeconds) {
         const bool moving = isComputerMoving(bench::runningMatch());
         if (moving && !wasMoving) ++computerTurns;
         wasMoving = moving;
-        recorder.setRecording(moving);
         const long long presented = recorder.framesPresented();
-        recorder.takeCopySeconds();
+        const long long presentedInParts = rig->renderer().partialFramesPresented();
         const auto t0 = Clock::now();
         director.mainLoop(engine::Director::kFrameStep);
-        const double ms = msSince(t0) - recorder.takeCopySeconds() * 1000.0;
+        const double ms = msSince(t0);
         ++framesStepped;
-        if (moving && recorder.framesPresented() > presented) {
-            engineMs.push_back(ms);
-            engineStates.push_back(bench::runningMatch()->getActiveState());
-            bareMs.push_back(bare.drawFrame(bare.prepare(recorder.frames().back(), true)));
-        }
+        if (!moving || recorder.framesPresented() == presented) continue;
+        engineMs.push_back(ms);
+        if (rig->renderer().partialFramesPresented() > presentedInParts) ++partialFrames;
+        engineStates.push_back(bench::runningMatch()->getActiveState());
+        // The same picture whole, recorded (the copy's time taken off) for
+        // the plain replay.
+        recorder.setRecording(true);
+        recorder.takeCopySeconds();
+        const auto t1 = Clock::now();
+        director.drawScene();
+        wholeMs.push_back(msSince(t1) - recorder.takeCopySeconds() * 1000.0);
+        recorder.setRecording(false);
+        bareMs.push_back(bare.drawFrame(bare.prepare(recorder.frames().back(), true)));
     }
-    recorder.setRecording(false);
     const double peakMb = bench::peakResidentMb();
-    if (engineMs.size() < static_cast<std::size_t>(kFrames)) {
+    if (engineMs.size() < static_cast<std::size_t>(wanted)) {
         std::printf("only %zu frames of the computer moving in %.0f s\n", engineMs.size(),
                     kGiveUpSeconds);
         return 1;
     }
+    const double frames = static_cast<double>(wanted);
 
-    std::printf("match at 1920x1080 offscreen, %d computer turns, %lld frames stepped\n",
-                computerTurns, framesStepped);
+    std::printf("match at %dx%d offscreen, %d computer turns, %lld frames stepped\n",
+                options.width, options.height, computerTurns, framesStepped);
     std::printf(
         "start to the match's first frame: %.1f ms from exec (10 ms ticks), %.1f ms "
         "from main\n",
@@ -328,27 +347,38 @@ int main() {
         times.rigMs, times.layoutMs, times.preloadMs, times.documentsMs, times.matchMs,
         firstDrawMs);
     std::printf("peak resident memory (recorded draw lists included): %.1f MB\n", peakMb);
+    std::printf("frames drawn in parts: %lld of %d (%.0f %%)\n", partialFrames, wanted,
+                100.0 * static_cast<double>(partialFrames) / frames);
     long long calls = 0, vertices = 0;
     for (const auto& frame : recorder.frames()) {
         calls += static_cast<long long>(frame.draws.size());
         for (const auto& draw : frame.draws)
             vertices += static_cast<long long>(draw.vertices.size());
     }
-    std::printf("draw list: %.1f calls and %.0f vertices a frame on average\n",
-                static_cast<double>(calls) / kFrames, static_cast<double>(vertices) / kFrames);
+    std::printf("whole draw list: %.1f calls and %.0f vertices a frame on average\n",
+                static_cast<double>(calls) / frames, static_cast<double>(vertices) / frames);
 
     const bench::FrameStats engineStats = bench::statsOf(engineMs);
+    const bench::FrameStats wholeStats = bench::statsOf(wholeMs);
     const bench::FrameStats blitStats = bench::statsOf(bareMs);
     const bench::FrameStats geometryStats = replayAsGeometry(bare, recorder.frames());
     if (bare.missingTextures() > 0)
         std::printf("warning: %d pictures could not be uploaded again\n", bare.missingTextures());
 
-    bench::printStats("engine (match scene)", engineStats);
+    bench::printStats("engine (as the game draws)", engineStats);
+    bench::printStats("engine, whole frames", wholeStats);
     bench::printStats("bare SDL, blits + geometry", blitStats);
     bench::printStats("bare SDL, geometry only", geometryStats);
     printWorst(engineMs, engineStates, bareMs);
     printRatio("bare blits:", engineStats, blitStats);
     printPairedRatio(engineMs, bareMs);
     printRatio("bare geometry:", engineStats, geometryStats);
+    std::printf("figure frame_ms %.3f\n", engineStats.median);
+    std::printf("figure whole_frame_ms %.3f\n", wholeStats.median);
+    std::printf("figure bare_whole_frame_ms %.3f\n", blitStats.median);
+    std::printf("figure frame_vs_bare %.3f\n", engineStats.median / blitStats.median);
+    std::printf("figure whole_vs_bare %.3f\n", wholeStats.median / blitStats.median);
+    std::printf("figure partial_share %.3f\n", static_cast<double>(partialFrames) / frames);
+    std::printf("figure first_frame_ms %.1f\n", firstFrameFromExec);
     return 0;
 }

@@ -1,5 +1,5 @@
 # The installed layout:
-#   bin/backgammon, bin/bgtool
+#   bin/backgammon, bin/bgtool, bin/bgtrain
 #   share/backgammon/res/, share/backgammon/fonts/   the built asset tree
 #   share/applications/backgammon.desktop
 #   share/icons/hicolor/NxN/apps/backgammon.png

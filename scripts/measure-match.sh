@@ -29,26 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-load() { cut -d' ' -f1-3 /proc/loadavg; }
+. "$root/scripts/measure-common.sh"
 
-# CPU seconds (user + system) of a process so far.
-cpu_of() {
-    awk -v tck="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); print ($12 + $13) / tck }' "/proc/$1/stat"
-}
 peak_mb_of() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-
-start_display() {
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        sleep 2
-        return 0
-    done
-    echo "no free display number" >&2
-    return 1
-}
 
 echo "== match frames while the computer moves (1920x1080 offscreen)"
 for i in $(seq "$runs"); do

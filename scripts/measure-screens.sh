@@ -26,7 +26,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-load() { cut -d' ' -f1-3 /proc/loadavg; }
+. "$root/scripts/measure-common.sh"
 
 echo "== screens, $runs runs of $rounds rounds ($frame offscreen)"
 for i in $(seq "$runs"); do
@@ -39,24 +39,7 @@ for i in $(seq "$runs"); do
     awk '$1 == "figure" { printf "%s %s; ", $2, $3 } END { print "" }' "$work/run-$i.txt"
 done
 echo "-- medians over the runs (lowest .. highest), load average now $(load)"
-cat "$work"/run-*.txt 2>/dev/null | awk '$1 == "figure" {
-        if (!($2 in count)) order[++names] = $2
-        values[$2, ++count[$2]] = $3
-    }
-    END {
-        for (n = 1; n <= names; ++n) {
-            name = order[n]
-            k = count[name]
-            for (i = 1; i <= k; ++i) sorted[i] = values[name, i] + 0
-            for (i = 2; i <= k; ++i) {
-                v = sorted[i]
-                for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]
-                sorted[j + 1] = v
-            }
-            median = k % 2 ? sorted[(k + 1) / 2] : (sorted[k / 2] + sorted[k / 2 + 1]) / 2
-            printf "%-40s %9.2f  (%.2f .. %.2f, %d runs)\n", name, median, sorted[1], sorted[k], k
-        }
-    }'
+cat "$work"/run-*.txt 2>/dev/null | print_medians
 
 echo "== the desktop program offscreen $frame, splash and menu (--frames 300)"
 for i in $(seq "$runs"); do

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "command_line/argument_parse.h"
+#include "command_line/quoted_text.h"
+#include "command_line/value_checks.h"
+
 namespace app {
 
 namespace {
@@ -10,148 +14,116 @@ namespace {
 // Largest window side accepted on the command line.
 constexpr int kMaxFrameSide = 16384;
 
-bool parsePositive(std::string_view text, int limit, int& out) {
+bool parseSide(std::string_view text, int& out) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value <= 0 || value > limit) {
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0 ||
+        value > kMaxFrameSide) {
         return false;
     }
     out = value;
     return true;
 }
 
-bool parseFrame(std::string_view text, int& width, int& height) {
+void readFrame(const std::string& text, CommandLine& line) {
     const auto x = text.find('x');
-    return x != std::string_view::npos && parsePositive(text.substr(0, x), kMaxFrameSide, width) &&
-           parsePositive(text.substr(x + 1), kMaxFrameSide, height);
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !parseSide(std::string_view(text).substr(0, x), width) ||
+        !parseSide(std::string_view(text).substr(x + 1), height)) {
+        throw CLI::ValidationError("--frame", "needs WIDTHxHEIGHT in pixels, e.g. 1280x720, got " +
+                                                  command_line::shortQuote(text));
+    }
+    line.frameWidth = width;
+    line.frameHeight = height;
+}
+
+// Options that only make sense together.
+void checkCombinations(const CommandLine& line) {
+    if (line.headless && !line.screenshotPath.empty()) {
+        throw CLI::ValidationError("--screenshot", "needs drawn frames; --headless draws none");
+    }
+    if (line.drawEvery > 1 && line.frames == 0) {
+        throw CLI::ValidationError("--draw-every", "goes with --frames");
+    }
+    if (line.matches > 0 && !line.demo) {
+        throw CLI::ValidationError("--matches", "goes with --demo");
+    }
+}
+
+void defineOptions(CLI::App& app, CommandLine& line, std::string& ads) {
+    app.add_option("--data-dir", line.dataDir,
+                   "Folder for saved games, settings and the log (default "
+                   "$XDG_DATA_HOME/backgammon/, else ~/.local/share/backgammon/)")
+        ->type_name("DIR")
+        ->check(command_line::notEmpty());
+    app.add_option_function<std::string>(
+           "--frame", [&line](const std::string& text) { readFrame(text, line); },
+           "Window size in pixels (default 1280x720)")
+        ->type_name("WxH");
+    app.add_option("--language", line.language,
+                   "Language of the texts (default: from the environment)")
+        ->type_name("en|tr|ar")
+        ->check(command_line::oneOf({"en", "tr", "ar"}));
+    app.add_option("--ads", ads, "Rewarded ads are simulated (default) or unavailable")
+        ->type_name("simulated|off")
+        ->check(command_line::oneOf({"simulated", "off"}));
+    app.add_flag("--offscreen", line.offscreen, "Draw into memory, without a window");
+    app.add_flag_callback(
+        "--headless",
+        [&line] {
+            line.offscreen = true;
+            line.headless = true;
+        },
+        "Without a window, and build every frame without drawing its pixels (long unattended "
+        "runs)");
+    app.add_option("--frames", line.frames, "Run N frames of 1/60 s as fast as possible, then exit")
+        ->type_name("N")
+        ->transform(command_line::decimalWithin(1, 1 << 24));
+    app.add_option("--draw-every", line.drawEvery,
+                   "With --frames: build the picture of every Kth frame only (1 to 60, default 1; "
+                   "long unattended runs)")
+        ->type_name("K")
+        ->transform(command_line::decimalWithin(1, 60));
+    app.add_option("--screenshot", line.screenshotPath,
+                   "Save the last frame as a PNG picture on exit")
+        ->type_name("FILE")
+        ->check(command_line::notEmpty());
+    app.add_flag("--demo", line.demo, "The computer plays your side too, for watching");
+    app.add_option("--matches", line.matches, "With --demo: play N matches back to back, then exit")
+        ->type_name("N")
+        ->transform(command_line::decimalWithin(1, 1 << 20));
+    app.add_flag_callback(
+        "--fast-demo",
+        [&line] {
+            line.demo = true;
+            line.fastDemo = true;
+        },
+        "--demo at the fastest animation speed (which the settings then keep)");
 }
 
 }  // namespace
 
-std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[],
-                                            std::string& error) {
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                   std::ostream& err) {
+    CLI::App app("Single-player backgammon against the computer.", "backgammon");
+    app.footer("In the window F11 switches full screen; Escape is the back key.");
+    command_line::keepHabits(app);
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        // Flags that take a value read the next argument; no flag takes an
-        // empty one.
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                error = std::string(flag) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (flag == "--help" || flag == "-h") {
-            line.help = true;
-        } else if (flag == "--version") {
-            line.version = true;
-        } else if (flag == "--offscreen") {
-            line.offscreen = true;
-        } else if (flag == "--headless") {
-            line.offscreen = true;
-            line.headless = true;
-        } else if (flag == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            line.dataDir = v;
-        } else if (flag == "--frame") {
-            if (!value(v)) return std::nullopt;
-            if (!parseFrame(v, line.frameWidth, line.frameHeight)) {
-                error = "--frame wants WIDTHxHEIGHT in pixels, e.g. 1280x720";
-                return std::nullopt;
-            }
-        } else if (flag == "--language") {
-            if (!value(v)) return std::nullopt;
-            if (v != "en" && v != "tr" && v != "ar") {
-                error = "--language is one of en, tr, ar";
-                return std::nullopt;
-            }
-            line.language = v;
-        } else if (flag == "--ads") {
-            if (!value(v)) return std::nullopt;
-            if (v == "simulated") {
-                line.ads = AdsMode::Simulated;
-            } else if (v == "off") {
-                line.ads = AdsMode::Off;
-            } else {
-                error = "--ads is simulated or off";
-                return std::nullopt;
-            }
-        } else if (flag == "--demo") {
-            line.demo = true;
-        } else if (flag == "--fast-demo") {
-            line.demo = true;
-            line.fastDemo = true;
-        } else if (flag == "--matches") {
-            if (!value(v)) return std::nullopt;
-            if (!parsePositive(v, 1 << 20, line.matches)) {
-                error = "--matches wants a positive number of matches";
-                return std::nullopt;
-            }
-        } else if (flag == "--screenshot") {
-            if (!value(v)) return std::nullopt;
-            line.screenshotPath = v;
-        } else if (flag == "--frames") {
-            if (!value(v)) return std::nullopt;
-            if (!parsePositive(v, 1 << 24, line.frames)) {
-                error = "--frames wants a positive number of frames";
-                return std::nullopt;
-            }
-        } else if (flag == "--draw-every") {
-            if (!value(v)) return std::nullopt;
-            if (!parsePositive(v, 60, line.drawEvery)) {
-                error = "--draw-every wants a number of frames from 1 to 60";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option " + std::string(flag);
-            return std::nullopt;
-        }
+    std::string ads = "simulated";
+    defineOptions(app, line, ads);
+    command_line::addVersionFlags(app, std::string("backgammon ") + BG_VERSION);
+    app.callback([&] {
+        line.ads = ads == "off" ? AdsMode::Off : AdsMode::Simulated;
+        checkCombinations(line);
+    });
+    ParsedCommandLine parsed;
+    if (const auto stop = command_line::parse(app, args, out, err, "backgammon: ")) {
+        parsed.exitCode = *stop;
+        return parsed;
     }
-    if (line.headless && !line.screenshotPath.empty()) {
-        error = "--screenshot needs drawn frames; --headless draws none";
-        return std::nullopt;
-    }
-    if (line.drawEvery > 1 && line.frames == 0) {
-        error = "--draw-every goes with --frames";
-        return std::nullopt;
-    }
-    if (line.matches > 0 && !line.demo) {
-        error = "--matches goes with --demo";
-        return std::nullopt;
-    }
-    return line;
-}
-
-std::string usage(const std::string& program) {
-    return "Usage: " + program +
-           " [options]\n"
-           "\n"
-           "Single-player backgammon against the computer.\n"
-           "\n"
-           "  --help                show this help and exit\n"
-           "  --version             print the version and exit\n"
-           "  --data-dir DIR        folder for saved games, settings and the log\n"
-           "                        (default $XDG_DATA_HOME/backgammon/, else\n"
-           "                        ~/.local/share/backgammon/)\n"
-           "  --frame WxH           window size in pixels (default 1280x720)\n"
-           "  --language en|tr|ar   language of the texts (default: from the environment)\n"
-           "  --ads simulated|off   rewarded ads are simulated (default) or unavailable\n"
-           "  --offscreen           draw into memory, without a window\n"
-           "  --headless            without a window, and build every frame without\n"
-           "                        drawing its pixels (long unattended runs)\n"
-           "  --frames N            run N frames of 1/60 s as fast as possible, then exit\n"
-           "  --draw-every K        with --frames: build the picture of every Kth frame\n"
-           "                        only (1 to 60, default 1; long unattended runs)\n"
-           "  --screenshot FILE     save the last frame as a PNG picture on exit\n"
-           "  --demo                the computer plays your side too, for watching\n"
-           "  --matches N           with --demo: play N matches back to back, then exit\n"
-           "  --fast-demo           --demo at the fastest animation speed (which the\n"
-           "                        settings then keep)\n"
-           "\n"
-           "In the window F11 switches full screen; Escape is the back key.\n";
+    parsed.run = line;
+    return parsed;
 }
 
 }  // namespace app

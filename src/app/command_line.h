@@ -1,7 +1,9 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -9,8 +11,6 @@ enum class AdsMode { Simulated, Off };
 
 // Everything the desktop program is told on its command line.
 struct CommandLine {
-    bool help = false;
-    bool version = false;
     std::string dataDir;  // empty: the default place
     int frameWidth = 1280;
     int frameHeight = 720;
@@ -31,10 +31,16 @@ struct CommandLine {
     bool fastDemo = false;
 };
 
-// The parsed command line, or nothing with `error` saying what is wrong.
-std::optional<CommandLine> parseCommandLine(int argc, const char* const argv[], std::string& error);
+// What the command line asks for: a run of the game with its options, or
+// nothing and the code to exit with at once, once the help or the version
+// is written to `out` (0) or one line saying what is wrong to `err` (2).
+struct ParsedCommandLine {
+    std::optional<CommandLine> run;
+    int exitCode = 0;
+};
 
-// The text --help prints.
-std::string usage(const std::string& program);
+// `args` are the words after the program's name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args, std::ostream& out,
+                                   std::ostream& err);
 
 }  // namespace app

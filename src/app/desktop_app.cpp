@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/data_folder_lock.h"
 #include "app/demo_player.h"
 #include "app/desktop_paths.h"
 #include "app/desktop_setup.h"
@@ -52,15 +53,28 @@ int flushSavesWhenSentAway(void*, SDL_Event* event) {
 DesktopApp::DesktopApp(const CommandLine& options, std::chrono::steady_clock::time_point started)
     : options_(options), started_(started) {}
 
+DesktopApp::~DesktopApp() = default;
+
 bool DesktopApp::setUpDataDir() {
     const std::string dir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
     if (dir.empty() || !engine::FileUtils::createDirectories(dir)) {
         std::fprintf(stderr, "backgammon: cannot create the data folder '%s'\n", dir.c_str());
         return false;
     }
+    // Taken before anything of the folder is read or written: a second game
+    // on it would resume the same match and count over the first's saves.
+    lock_ = std::make_unique<DataFolderLock>(dir);
+    if (lock_->outcome() == DataFolderLock::Outcome::Taken) {
+        std::fprintf(stderr, "backgammon: the game is already running on the data folder '%s'\n",
+                     dir.c_str());
+        return false;
+    }
     auto& files = engine::FileUtils::getInstance();
     files.setWritablePath(dir);
     engine::Log::setFile(files.getWritablePath() + kLogFile);
+    if (lock_->outcome() == DataFolderLock::Outcome::Unavailable) {
+        engine::log("the data folder cannot be locked: another game could run on it");
+    }
     engine::log("backgammon %s, data in %s", BG_VERSION, files.getWritablePath().c_str());
     return true;
 }

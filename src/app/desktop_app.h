@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "app/command_line.h"
@@ -12,17 +13,21 @@ class SdlRenderBackend;
 
 namespace app {
 
+class DataFolderLock;
+
 // One run of the desktop program: the data folder and its log, the asset
 // tree, the window (or offscreen surface) with the SDL backends installed
 // into the engine, the companion, the first scene and the frame loop.
 class DesktopApp {
   public:
     DesktopApp(const CommandLine& options, std::chrono::steady_clock::time_point started);
+    ~DesktopApp();
     // The process exit status.
     int run();
 
   private:
-    // False (with a message on stderr) when the data folder cannot be made.
+    // False (with a message on stderr) when the data folder cannot be made,
+    // or when another game runs on it.
     bool setUpDataDir();
     void setUpAssets();
     // The frame loop until the window closes (or the frames asked for have
@@ -31,6 +36,7 @@ class DesktopApp {
 
     const CommandLine& options_;
     std::chrono::steady_clock::time_point started_;
+    std::unique_ptr<DataFolderLock> lock_;
 };
 
 }  // namespace app

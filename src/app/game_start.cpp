@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "app/storage_notice.h"
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
 #include "economy/scenes/economy_scenes.h"
@@ -10,10 +11,10 @@
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "services/reminder_notifications.h"
-#include "shell/game_start.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "shell/splash_start.h"
 
 namespace app {
 
@@ -60,9 +61,10 @@ void installGameLinks() {
 bool startGame() {
     // Saves a kill interrupted are finished before any record is read.
     storage::finish_pending_saves();
+    StorageNotice::install();
     services::ReminderNotifications::install();
     installGameLinks();
-    return shell::start_game();
+    return shell::start_splash();
 }
 
 }  // namespace app

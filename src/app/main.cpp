@@ -2,29 +2,19 @@
 // (or offscreen) until it closes.
 
 #include <chrono>
-#include <cstdio>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/desktop_app.h"
 
 int main(int argc, char* argv[]) {
     const auto started = std::chrono::steady_clock::now();
-    const std::string program = argc > 0 && argv[0] ? argv[0] : "backgammon";
-    std::string error;
-    const auto options = app::parseCommandLine(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), error.c_str(),
-                     app::usage(program).c_str());
-        return 2;
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, std::cout, std::cerr);
+    if (!parsed.run) {
+        return parsed.exitCode;
     }
-    if (options->help) {
-        std::fputs(app::usage(program).c_str(), stdout);
-        return 0;
-    }
-    if (options->version) {
-        std::printf("backgammon %s\n", BG_VERSION);
-        return 0;
-    }
-    return app::DesktopApp(*options, started).run();
+    return app::DesktopApp(*parsed.run, started).run();
 }

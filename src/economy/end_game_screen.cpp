@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "economy/card_grid.h"
 #include "economy/eg_component.h"
 #include "economy/market_bar.h"
 #include "economy/popup_frame.h"
@@ -58,6 +59,12 @@ constexpr float kCaptionHeight = 0.2f;
 constexpr float kValueY = 0.17f;
 constexpr float kValueHeight = 0.15f;
 constexpr float kFactorWidth = 0.45f;
+// The unlocked cards fill the strip beside the panel, above MENU: these
+// margins (shares of the panel's height) keep them off the screen's edge,
+// the panel and the button, and leave the heading its band on top.
+constexpr float kStripMargin = 0.02f;
+constexpr float kHeadingBand = 0.12f;
+constexpr float kCardGap = 0.08f;
 
 bool user_won(int state) {
     return state == USER_WON_BACKGAMMON || state == USER_WON_GAMMON || state == USER_WON_SINGLE;
@@ -93,25 +100,6 @@ int clamp_to_int(unsigned long value) {
 // credit change can carry.
 unsigned long winnings(unsigned long bet) {
     return 2 * std::min<unsigned long>(bet, std::numeric_limits<long>::max() / 2);
-}
-
-// Where the unlocked cards stand beside the panel, by how many there are.
-using card_places = std::vector<engine::Vec2>;
-const std::array<card_places, EndGameScreen::MOST_SHOWN_ITEMS>& card_layouts() {
-    static const std::array<card_places, EndGameScreen::MOST_SHOWN_ITEMS> layouts{{
-        {{-0.17f, 0.5f}},
-        {{-0.17f, 0.35f}, {-0.17f, 0.65f}},
-        {{-0.12f, 0.35f}, {-0.34f, 0.35f}, {-0.23f, 0.65f}},
-        {{-0.12f, 0.35f}, {-0.34f, 0.35f}, {-0.12f, 0.65f}, {-0.34f, 0.65f}},
-        {{-0.12f, 0.2f}, {-0.34f, 0.2f}, {-0.12f, 0.5f}, {-0.34f, 0.5f}, {-0.23f, 0.8f}},
-        {{-0.12f, 0.2f},
-         {-0.34f, 0.2f},
-         {-0.12f, 0.5f},
-         {-0.34f, 0.5f},
-         {-0.12f, 0.8f},
-         {-0.34f, 0.8f}},
-    }};
-    return layouts;
 }
 
 }  // namespace
@@ -377,28 +365,63 @@ void EndGameScreen::showNewlyAvailables() {
     if (unlocksShown || !panel) return;
     unlocksShown = true;
     if (unlocked.empty()) return;
-    const engine::Size& area = panel->getContentSize();
+    const engine::Rect strip = unlockStrip();
+    if (strip.size.width <= 0 || strip.size.height <= 0) return;
+    const float margin = kStripMargin * panel->getContentSize().height;
+    const float headingHeight = kHeadingBand * panel->getContentSize().height;
+    const engine::Rect cardArea(strip.origin,
+                                engine::Size(strip.size.width, strip.size.height - headingHeight));
+
+    std::vector<MarketBar*> cards;
     const std::size_t shown = std::min<std::size_t>(unlocked.size(), MOST_SHOWN_ITEMS);
-    const card_places& places = card_layouts()[shown - 1];
     for (std::size_t i = 0; i < shown; ++i) {
-        auto* card = MarketBar::create(unlocked[i], true, false);
-        if (!card) continue;
-        ui_utils::scale_to_width(card, 0.2f * area.width);
-        ui_utils::place(card, ui_utils::ANCHOR_CENTER, places[i].x, places[i].y, area);
-        card->setGlobalZOrder(kCardDepth);
-        panel->addChild(card);
-        card->setCameraMask(kPopupCameraMask);
+        if (auto* card = MarketBar::create(unlocked[i], true, false)) cards.push_back(card);
     }
-    const bool few = unlocked.size() <= 2;
+    if (!cards.empty()) {
+        const engine::Size natural = cards.front()->getContentSize();
+        const card_grid::Layout layout =
+            card_grid::arrange(static_cast<int>(cards.size()), cardArea,
+                               natural.height / natural.width, kCardGap, true);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            MarketBar* card = cards[i];
+            ui_utils::scale_to_width(card, layout.cardWidth);
+            card->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+            card->setPosition(layout.centres[i]);
+            // Above the panel and everything on it, the item above its box.
+            card->setDrawDepth(kCardDepth);
+            panel->addChild(card);
+            card->setCameraMask(kPopupCameraMask);
+        }
+    }
     auto* heading = engine::Label::createWithTTF(
-        Localization::localize("NEW_ITEMS", std::to_string(unlocked.size())),
+        Localization::localize(unlocked.size() == 1 ? "NEW_ITEM" : "NEW_ITEMS",
+                               std::to_string(unlocked.size())),
         ui_utils::getFontFile(), 35, engine::Size(), engine::TextHAlignment::CENTER);
     if (!heading) return;
-    heading->setMaxLineWidth((few ? 0.33f : 0.43f) * area.width);
     heading->setTextColor(color::bet_text());
-    ui_utils::place(heading, ui_utils::ANCHOR_MIDDLE_TOP, few ? -0.17f : -0.23f, 1.0f, area);
+    shrink_to_fit(heading, {strip.size.width, headingHeight - margin});
+    heading->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_TOP);
+    heading->setPosition(strip.getMidX(), strip.getMaxY());
     panel->addChild(heading);
     heading->setCameraMask(kPopupCameraMask);
+}
+
+// The free part of the screen left of the panel and above MENU, in the
+// panel's own units.
+engine::Rect EndGameScreen::unlockStrip() const {
+    const auto& director = engine::Director::getInstance();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const engine::Size visible = director.getVisibleSize();
+    const float margin = kStripMargin * panel->getContentSize().height;
+    const engine::Vec2 screenLow = panel->convertToNodeSpace(convertToWorldSpace(origin));
+    const engine::Vec2 screenHigh = panel->convertToNodeSpace(
+        convertToWorldSpace({origin.x + visible.width, origin.y + visible.height}));
+    const float left = screenLow.x + margin;
+    const float right = -margin;
+    const float bottom =
+        (menuButton ? menuButton->getBoundingBox().getMaxY() : screenLow.y) + margin;
+    const float top = screenHigh.y - margin;
+    return {left, bottom, right - left, top - bottom};
 }
 
 void EndGameScreen::releaseButtons() {

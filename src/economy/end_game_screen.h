@@ -96,6 +96,7 @@ private:
     void showExperience(const experience_step& step);
     void runSequence();
     void releaseButtons();
+    engine::Rect unlockStrip() const;
 
     // The player's profile before this match: the level the unlocks are
     // measured from.

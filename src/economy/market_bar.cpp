@@ -30,6 +30,12 @@ constexpr float kObjectDepth = 2;
 constexpr float kObjectLift = 10;
 constexpr float kLockLift = 12;
 
+// The node and everything below it at that global depth.
+void set_depth_below(engine::Node* node, float depth) {
+    node->setGlobalZOrder(depth);
+    for (engine::Node* child : node->getChildren()) set_depth_below(child, depth);
+}
+
 engine::Color3B tint(const engine::Color4B& colour) { return {colour.r, colour.g, colour.b}; }
 
 // The item's model: a board picture, a checker pair or a die; nothing for a
@@ -134,11 +140,10 @@ engine::Node* MarketBar::addObject(float fy) {
 engine::Button* MarketBar::addTag(const char* picture) {
     engine::Button* tag = nullptr;
     if (!available) {
-        char level[32];
-        std::snprintf(level, sizeof level, "%d. Level", item.req_level);
-        tag = ui_utils::create_titled_button(picture, level, 20);
+        tag = ui_utils::create_titled_button(
+            picture, Localization::localize("MB_LEVEL", std::to_string(item.req_level)), 20);
     } else if (owned) {
-        tag = ui_utils::create_titled_button(picture, "SOLD", 25);
+        tag = ui_utils::create_titled_button(picture, Localization::localize("SOLD"), 25);
     } else {
         tag = ui_utils::create_picture_button(picture);
     }
@@ -175,12 +180,18 @@ void MarketBar::addPriceTag() {
 
 void MarketBar::addLock() {
     addTag("fiyat_arka.png");
-    auto* lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
+    lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
     if (!lock) return;
     ui_utils::scale_to_width(lock, 0.14f * getContentSize().width);
     ui_utils::place(lock, ui_utils::ANCHOR_CENTER, 0.83f, 0.87f, getContentSize());
     lock->setPositionZ(kLockLift);
     addChild(lock, 1);
+}
+
+void MarketBar::setDrawDepth(float depth) {
+    setGlobalZOrder(depth);
+    if (object) set_depth_below(object, depth + kObjectDepth);
+    if (lock) set_depth_below(lock, depth + kObjectDepth + 1);
 }
 
 void MarketBar::animate() {

@@ -27,6 +27,11 @@ public:
     // face; boards have none.
     void animate();
 
+    // Draws the card at that global depth, among nodes of other depths (a
+    // popup's cards above its panel): the box and the tag at `depth`, the
+    // item and the lock above them, as they stand on a card at depth 0.
+    void setDrawDepth(float depth);
+
     const model::market_object& getItem() const { return item; }
     bool isAvailable() const { return available; }
     bool isOwned() const { return owned; }
@@ -47,4 +52,5 @@ private:
     bool available = false;
     bool owned = false;
     engine::Node* object = nullptr;
+    engine::Node* lock = nullptr;
 };

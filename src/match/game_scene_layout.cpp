@@ -202,9 +202,9 @@ void GameScene::placePlayers() {
     const float boardWidth = boardRect.size.width;
     const float barHeight = 0.3f * boardRect.size.height;
     const float x = (layer.width - boardWidth) / 2;
-    userBar = info_bar::IGPlayerBar::create(userInfo.name, userInfo.avatar_name(),
-                                            stats.get_badge_level(), userInfo.level, STARTING_PIPS,
-                                            true, true);
+    userBar = info_bar::IGPlayerBar::create(Localization::playerName(userInfo.name),
+                                            userInfo.avatar_name(), stats.get_badge_level(),
+                                            userInfo.level, STARTING_PIPS, true, true);
     rivalBar = info_bar::IGPlayerBar::create(match.rivalProfile.name, match.rivalProfile.avatar,
                                              match.rivalProfile.badge, match.rivalProfile.level,
                                              STARTING_PIPS, false, false);

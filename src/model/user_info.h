@@ -16,6 +16,8 @@ class user_info {
     static constexpr std::uint32_t kStartingCredits = 1000;
     // No credit change ever leaves the player with less.
     static constexpr std::uint32_t kCreditFloor = 100;
+    // The name of a player who never chose one.
+    static constexpr const char* kDefaultName = "Player";
 
     // Loads the document; without one the defaults stand and nothing is
     // written until the first change.
@@ -36,7 +38,7 @@ class user_info {
     void user_finished_round(BOARD_STATE state, float room_factor, int doubling_exponent);
 
     int avatar = 0;
-    std::string name = "Player";
+    std::string name = kDefaultName;
     int level = 1;
     std::uint32_t total_exp = 0;
     std::uint32_t credits = kStartingCredits;

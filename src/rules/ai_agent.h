@@ -1,83 +1,53 @@
 #pragma once
 
-// The floating-point build of FANN; its C++ wrapper needs the C API declared first.
-#include <floatfann.h>
-
-#include <fann_cpp.h>
-
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "rules/backgammon_move.h"
+#include "rules/board_position.h"
+#include "rules/evaluator.h"
+#include "rules/fallback_evaluator.h"
+#include "rules/network_evaluator.h"
+#include "rules/position_encoding.h"
 
 namespace table {
 class board_container;
 }
 
-// The rules engine and computer opponent: a compact copy of the table, legal
-// move enumeration with apply and undo, network evaluation of candidates, the
-// move-choice policies and the doubling decisions.
-//
-// Sides are plain ints: 0 the user (moves 23 -> 0), 1 the rival (0 -> 23).
-class AIAgent {
-public:
-    using Stacks = std::vector<std::vector<int>>;
-    using MoveList = std::vector<BackgammonMove>;
-    using Dice = std::vector<int>;
+// The computer opponent: the rules engine's position and moves, judged by an
+// evaluator (the loaded network, or the built-in fallback without one), the
+// move-choice policies of its levels and the doubling decisions.
+class AIAgent : public BoardPosition {
+  public:
+    static constexpr int kFeatureCount = kNetworkInputCount;
 
-    static constexpr int kFeatureCount = 294;
-
-    AIAgent() = default;
+    // A new agent holds no position and plays on the fallback evaluation.
+    AIAgent();
     AIAgent(const AIAgent&) = delete;
     AIAgent& operator=(const AIAgent&) = delete;
 
-    // --- Position and move generation -----------------------------------
-    // Every legal move of the rival (rollDiceOver) or of the user for the
-    // dice still unplayed (rollDiceOverForPlayer), using as many dice as can
-    // be used; empty when no die can be played, when every die is played
-    // already, or when the roll is not two dice of 1..6. Each loads the
-    // table's position first.
-    MoveList rollDiceOver(const Dice& dice, const table::board_container& table);
-    MoveList rollDiceOverForPlayer(const Dice& dice, const Dice& remainingDice,
-                                   const table::board_container& table);
-    // The same enumerations from the three read-outs directly (tools, tests).
-    MoveList rollDiceOver(const Dice& dice, const Stacks& boardMap, const Stacks& hitMap,
-                          const Stacks& collectMap);
-    MoveList rollDiceOverForPlayer(const Dice& dice, const Dice& remainingDice,
-                                   const Stacks& boardMap, const Stacks& hitMap,
-                                   const Stacks& collectMap);
-
-    void findMoves(const Dice& dice, int dieIndex, const BackgammonMove& partial, MoveList& out,
-                   int side);
-    bool canEnterPieceFromBarToBoard(int die, int side) const;
-    void enterPieceFromBarToBoard(int die, int side, const Dice& dice, int dieIndex,
-                                  const BackgammonMove& partial, MoveList& out);
-    bool allowedToRemovePiecesFromBoard(int side) const;
-    bool canRemovePieceFromBoard(int side, int die, int point) const;
-    void removePieceFromBoard(int side, int point, int die, const Dice& dice, int dieIndex,
-                              const BackgammonMove& partial, MoveList& out);
-    bool isValidMove(int side, int source, int target) const;
-    void makeOrdinaryMove(int side, int die, int point, const Dice& dice, int dieIndex,
-                          const BackgammonMove& partial, MoveList& out);
-    int whichDieIsConsumed(int side, int die, const Dice& dice, int dieIndex) const;
-
-    HitRecord takeAction(const BackgammonMove& move, int side);
-    void undoAction(const BackgammonMove& move, int side, const HitRecord& hits);
-
-    // Replaces the position wholesale with the table's three read-outs. Read-outs
-    // of the wrong shape are cut or padded to 24 points and two stacks per side.
-    void loadPosition(const Stacks& boardMap, const Stacks& hitMap, const Stacks& collectMap);
-    // True once a position of the table's shape is held (a new agent holds none).
-    bool hasPosition() const;
-
     // --- Network evaluation -----------------------------------------------
+    // Provisions the network of the checkpoint into the writable directory
+    // and loads it; 1 when it plays on the network from now on, 0 when it
+    // plays on the fallback.
     int initWithCheckpoint(const std::string& checkpointId);
-    std::vector<float> extractFeatures(int sideToMove) const;
-    // The value of the position after `move` for `side`, in the network's
-    // output range; the position is restored before it returns.
-    float scoreMove(const BackgammonMove& move, int side);
+    // Plays on `evaluator` from now on, which must outlive that use.
+    void useEvaluator(Evaluator& evaluator);
+    Evaluator& evaluator() { return *evaluator_; }
     bool hasNetwork() const;
+
+    std::vector<float> extractFeatures(int sideToMove) const;
+    // The value, for `mover`, of the current position just after `mover` has
+    // moved (the other side on roll), in the evaluator's range (0..1 for the
+    // shipped network); 0, the worst, when the evaluation fails.
+    float positionValueAfterMove(int mover);
+    // The value for `side` of the position after `move`; the position is
+    // restored before it returns.
+    float scoreMove(const BackgammonMove& move, int side);
+    // An evaluation's value for `mover`: the rival's value or its complement,
+    // 0 when it is not a number.
+    static float valueFor(int mover, const Evaluation& evaluation);
 
     // --- Move choice policies ---------------------------------------------
     BackgammonMove getAction(const MoveList& candidates, const Stacks& boardMap,
@@ -100,7 +70,6 @@ public:
     int getBearOffCountForMove(const BackgammonMove& move) const;
     int getNumberOfBearableDice(int side) const;
     int getNumberOfHittableBlotsInPlayersHomeBoard(int side) const;
-    bool isThereContactBetweenPlayers() const;
     int getEnterHomeCountForMoveAndPlayer(int side, const BackgammonMove& move) const;
     int getSumOfIndexesOfMovingPieces(const BackgammonMove& move) const;
 
@@ -110,22 +79,8 @@ public:
     bool doesAgentAcceptDoubling(const table::board_container& table,
                                  const std::pair<int, int>& pips) const;
 
-    // The position, in the layout of the table's read-outs; all empty until
-    // the first position is loaded.
-    FANN::neural_net network;
-    Stacks board;
-    Stacks bar;
-    Stacks removed;
-    Dice dice;
-
 private:
-    MoveList enumerate(const Dice& steps, int side);
-    // Both orders of a non-double roll, then the larger die alone, then the smaller.
-    MoveList enumerateNonDouble(int first, int second, int side);
-    MoveList enumerateDoubles(int die, int maxCount, int side);
-    // Performs one step on the position, recurses for the remaining dice and
-    // takes the step back exactly.
-    void stepAndRecurse(int side, int source, int target, int die, const Dice& steps,
-                        int dieIndex, const BackgammonMove& partial, MoveList& out);
-    bool holdsOwnChecker(int side, int point) const;
+  FallbackEvaluator fallback_;
+  std::unique_ptr<NetworkEvaluator> checkpointNetwork_;
+  Evaluator* evaluator_ = &fallback_;
 };

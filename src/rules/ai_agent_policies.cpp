@@ -1,8 +1,8 @@
 #include <unordered_map>
+#include <vector>
 
 #include "platform/services/random.h"
 #include "rules/ai_agent.h"
-#include "rules/network_evaluation.h"
 #include "rules/network_input_key.h"
 #include "table/board_geometry.h"
 #include "table/owner_id.h"
@@ -19,49 +19,46 @@ using table::geometry::point_at_distance;
 constexpr int kPoints = table::geometry::POINT_COUNT;
 constexpr int kCheckers = table::geometry::CHECKERS_PER_SIDE;
 
-int checkersOf(const AIAgent& agent, int side, int point) {
-    const auto& stack = agent.board[static_cast<std::size_t>(point)];
-    return !stack.empty() && stack.front() == side ? static_cast<int>(stack.size()) : 0;
-}
-
-// Rates candidates for one decision. A turn lists the same resulting
-// position many times (doubles, both dice orders); its rating is computed
-// once and reused, which changes nothing since equal positions rate equal.
-class CandidateScorer {
-  public:
-    CandidateScorer(AIAgent& agent, int side) : agent_(agent), side_(side) {}
-
-    float score(const BackgammonMove& move) {
-        const HitRecord hits = agent_.takeAction(move, side_);
-        const NetworkInputKey key = networkInputKeyOf(agent_, 1 - side_);
-        const auto found = known_.find(key);
-        float value = 0.0f;
-        if (found != known_.end()) {
-            value = found->second;
-        } else {
-            value = positionValueAfterMove(agent_, side_);
-            known_.emplace(key, value);
-        }
-        agent_.undoAction(move, side_, hits);
-        if (earliestBest_ == nullptr || value > earliestBestScore_) {
-            earliestBest_ = &move;
-            earliestBestScore_ = value;
-        }
-        return value;
-    }
-
-    // The earliest of the best-rated candidates scored so far. Used when no
-    // candidate rates above zero (a position lost for certain): passing
-    // instead would be an illegal move, so the best of them is played.
-    const BackgammonMove* earliestBest() const { return earliestBest_; }
-
-  private:
-    AIAgent& agent_;
-    int side_;
-    const BackgammonMove* earliestBest_ = nullptr;
-    float earliestBestScore_ = 0.0f;
-    std::unordered_map<NetworkInputKey, float, NetworkInputKeyHash> known_;
+// The ratings of one decision's candidates, in list order, from one batch
+// of evaluations. A turn lists the same resulting position many times
+// (doubles, both dice orders); each distinct position is evaluated once,
+// which changes nothing since equal positions rate equal.
+struct CandidateRatings {
+    std::vector<float> scores;
+    // The earliest of the best-rated candidates. Used when no candidate
+    // rates above zero (a position lost for certain): passing instead would
+    // be an illegal move, so the best of them is played.
+    std::size_t earliestBest = 0;
 };
+
+CandidateRatings rateCandidates(AIAgent& agent, const AIAgent::MoveList& candidates, int side) {
+    std::vector<NetworkInputKey> distinct;
+    std::unordered_map<NetworkInputKey, std::size_t, NetworkInputKeyHash> indexOf;
+    std::vector<std::size_t> positionOf;
+    positionOf.reserve(candidates.size());
+    for (const auto& move : candidates) {
+        const HitRecord hits = agent.takeAction(move, side);
+        const NetworkInputKey key = networkInputKeyOf(agent, 1 - side);
+        agent.undoAction(move, side, hits);
+        const auto [found, added] = indexOf.emplace(key, distinct.size());
+        if (added) {
+            distinct.push_back(key);
+        }
+        positionOf.push_back(found->second);
+    }
+    std::vector<Evaluation> evaluations(distinct.size());
+    agent.evaluator().evaluate(distinct, evaluations);
+
+    CandidateRatings ratings;
+    ratings.scores.reserve(candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        ratings.scores.push_back(AIAgent::valueFor(side, evaluations[positionOf[i]]));
+        if (ratings.scores[i] > ratings.scores[ratings.earliestBest]) {
+            ratings.earliestBest = i;
+        }
+    }
+    return ratings;
+}
 
 // The counts that decide whether the side is bearing off, and whether the
 // other side can still hit it there.
@@ -75,8 +72,8 @@ BearOffStage bearOffStage(const AIAgent& agent, int side) {
     int opponentInHome = 0;
     for (int point = 0; point < kPoints; ++point) {
         if (in_home(side, point)) {
-            ownHome += checkersOf(agent, side, point);
-            opponentInHome += checkersOf(agent, 1 - side, point);
+            ownHome += agent.checkersOn(side, point);
+            opponentInHome += agent.checkersOn(1 - side, point);
         }
     }
     const int ownOff = static_cast<int>(agent.removed[static_cast<std::size_t>(side)].size());
@@ -179,23 +176,19 @@ BackgammonMove AIAgent::getAction(const MoveList& candidates, const Stacks& boar
                                   const Stacks& hitMap, const Stacks& collectMap,
                                   const Dice& /*roll*/, int side) {
     loadPosition(boardMap, hitMap, collectMap);
-    if (!is_side(side)) {
+    if (candidates.empty() || !is_side(side)) {
         return {};
     }
-    CandidateScorer scorer(*this, side);
+    const CandidateRatings ratings = rateCandidates(*this, candidates, side);
     const BackgammonMove* best = nullptr;
     float bestScore = 0.0f;
-    for (const auto& move : candidates) {
-        const float score = scorer.score(move);
-        if (score > bestScore) {
-            best = &move;
-            bestScore = score;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (ratings.scores[i] > bestScore) {
+            best = &candidates[i];
+            bestScore = ratings.scores[i];
         }
     }
-    if (best == nullptr) {
-        best = scorer.earliestBest();
-    }
-    return best != nullptr ? *best : BackgammonMove{};
+    return best != nullptr ? *best : candidates[ratings.earliestBest];
 }
 
 BackgammonMove AIAgent::getActionThresholdedRandomSecondBest(
@@ -205,27 +198,24 @@ BackgammonMove AIAgent::getActionThresholdedRandomSecondBest(
     if (candidates.empty() || !is_side(side)) {
         return {};
     }
-    CandidateScorer scorer(*this, side);
+    const CandidateRatings ratings = rateCandidates(*this, candidates, side);
     const BackgammonMove* best = nullptr;
     const BackgammonMove* second = nullptr;
     float bestScore = 0.0f;
     float secondScore = 0.0f;
-    for (const auto& move : candidates) {
-        const float score = scorer.score(move);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const float score = ratings.scores[i];
         if (score > bestScore) {
             second = best;
             secondScore = bestScore;
-            best = &move;
+            best = &candidates[i];
             bestScore = score;
         } else if (score != bestScore && score > secondScore) {
-            second = &move;
+            second = &candidates[i];
             secondScore = score;
         }
     }
-    if (best == nullptr) {
-        best = scorer.earliestBest();
-    }
-    const BackgammonMove bestMove = best != nullptr ? *best : BackgammonMove{};
+    const BackgammonMove& bestMove = best != nullptr ? *best : candidates[ratings.earliestBest];
     if (candidates.size() == 1 || bestScore >= secondScore + threshold) {
         return bestMove;
     }
@@ -275,9 +265,9 @@ int AIAgent::getNumberOfBearableDice(int side) const {
         // Home-board points at distance v or farther from bearing off.
         for (int distance = v; distance <= table::geometry::HIGHEST_DIE; ++distance) {
             const int p = point_at_distance(side, distance);
-            fartherChecker = fartherChecker || checkersOf(*this, side, p) > 0;
+            fartherChecker = fartherChecker || checkersOn(side, p) > 0;
         }
-        if (checkersOf(*this, side, point) > 0 || !fartherChecker) {
+        if (checkersOn(side, point) > 0 || !fartherChecker) {
             ++count;
         }
     }
@@ -292,7 +282,7 @@ int AIAgent::getNumberOfHittableBlotsInPlayersHomeBoard(int side) const {
     const bool otherOnBar = !bar[static_cast<std::size_t>(other)].empty();
     int count = 0;
     for (int point = 0; point < kPoints; ++point) {
-        if (!in_home(side, point) || checkersOf(*this, side, point) != 1) {
+        if (!in_home(side, point) || checkersOn(side, point) != 1) {
             continue;
         }
         // The other side's checkers still behind the blot in its own direction.
@@ -300,34 +290,11 @@ int AIAgent::getNumberOfHittableBlotsInPlayersHomeBoard(int side) const {
         const int first = side == 0 ? 0 : point + 1;
         const int last = side == 0 ? point - 1 : kPoints - 1;
         for (int p = first; p <= last && !behind; ++p) {
-            behind = checkersOf(*this, other, p) > 0;
+            behind = checkersOn(other, p) > 0;
         }
         count += behind ? 1 : 0;
     }
     return count;
-}
-
-bool AIAgent::isThereContactBetweenPlayers() const {
-    if (!hasPosition()) {
-        return false;
-    }
-    int highestUser = -1;
-    int lowestRival = kPoints;
-    for (int point = 0; point < kPoints; ++point) {
-        if (checkersOf(*this, 0, point) > 0) {
-            highestUser = point;
-        }
-        if (checkersOf(*this, 1, point) > 0 && lowestRival == kPoints) {
-            lowestRival = point;
-        }
-    }
-    if (!bar[0].empty()) {
-        highestUser = kPoints;
-    }
-    if (!bar[1].empty()) {
-        lowestRival = -1;
-    }
-    return highestUser >= lowestRival;
 }
 
 int AIAgent::getEnterHomeCountForMoveAndPlayer(int side, const BackgammonMove& move) const {

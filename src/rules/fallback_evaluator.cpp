@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "rules/ai_agent.h"
 #include "table/board_geometry.h"
 
 namespace {
@@ -32,26 +31,35 @@ struct SideView {
     int pips = 0;
 };
 
-SideView viewOf(const AIAgent& agent, int side) {
+SideView viewOf(const NetworkInputKey& position, int side) {
     SideView view;
     for (int point = 0; point < table::geometry::POINT_COUNT; ++point) {
-        const auto& stack = agent.board[static_cast<std::size_t>(point)];
-        if (stack.empty()) {
-            continue;
-        }
-        const int ownNumber = table::geometry::bear_off_distance(side, point);
-        const int n = static_cast<int>(stack.size());
-        if (stack.front() == side) {
-            view.own[static_cast<std::size_t>(ownNumber)] = n;
-            view.pips += n * ownNumber;
-        } else {
-            view.opponent[static_cast<std::size_t>(ownNumber)] = n;
-        }
+        const auto ownNumber =
+            static_cast<std::size_t>(table::geometry::bear_off_distance(side, point));
+        const int own = position.checkersOn(side, point);
+        view.own[ownNumber] = own;
+        view.opponent[ownNumber] = position.checkersOn(1 - side, point);
+        view.pips += own * static_cast<int>(ownNumber);
     }
-    view.ownBar = static_cast<int>(agent.bar[static_cast<std::size_t>(side)].size());
-    view.opponentBar = static_cast<int>(agent.bar[static_cast<std::size_t>(1 - side)].size());
+    view.ownBar = position.onBar(side);
+    view.opponentBar = position.onBar(1 - side);
     view.pips += (table::geometry::POINT_COUNT + 1) * view.ownBar;
     return view;
+}
+
+// No checker anywhere: the key of a position never loaded.
+bool emptyTable(const NetworkInputKey& position) {
+    for (int side = 0; side < 2; ++side) {
+        if (position.onBar(side) > 0 || position.borneOff(side) > 0) {
+            return false;
+        }
+        for (int point = 0; point < table::geometry::POINT_COUNT; ++point) {
+            if (position.checkersOn(side, point) > 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // The structural strength of one side: made points, home points, its
@@ -98,17 +106,26 @@ float structure(const SideView& view, bool onRoll) {
     return score;
 }
 
-}  // namespace
-
-float fallbackRivalValue(const AIAgent& agent, int sideToMove) {
-    if (!agent.hasPosition()) {
+float fallbackRivalValue(const NetworkInputKey& position) {
+    if (emptyTable(position)) {
         return 0.5f;
     }
-    const SideView rival = viewOf(agent, 1);
-    const SideView user = viewOf(agent, 0);
+    const int sideToMove = position.sideToMove();
+    const SideView rival = viewOf(position, 1);
+    const SideView user = viewOf(position, 0);
     const float rollBonus = sideToMove == 1 ? kOnRollPips : -kOnRollPips;
     const float race = kPerPip * (static_cast<float>(user.pips - rival.pips) + rollBonus);
     const float advantage =
         race + structure(rival, sideToMove == 1) - structure(user, sideToMove == 0);
     return 1.0f / (1.0f + std::exp(-kSquash * advantage));
+}
+
+}  // namespace
+
+void FallbackEvaluator::evaluate(std::span<const NetworkInputKey> positions,
+                                 std::span<Evaluation> out) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const float value = fallbackRivalValue(positions[i]);
+        out[i] = {value, {value, 0.0f, 0.0f, 0.0f, 0.0f}};
+    }
 }

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <span>
 
+#include "model/user_info.h"
 #include "platform/services/device.h"
+#include "platform/services/log.h"
 #include "services/texts/text_table.h"
 
 namespace {
@@ -46,8 +48,10 @@ int Localization::languageForCode(const std::string& code) {
 }
 
 void Localization::initialize() {
-    language = languageForCode(engine::Device::getLanguageCode());
+    const std::string& code = engine::Device::getLanguageCode();
+    language = languageForCode(code);
     fillValuesForLanguage(language);
+    engine::log("texts: table %d for the device language '%s'", language, code.c_str());
 }
 
 void Localization::fillValuesForLanguage(int newLanguage) {
@@ -67,4 +71,8 @@ std::string Localization::localize(const std::string& key, const std::string& ar
     const auto at = text.find(kPlaceholder);
     if (at != std::string::npos) text.replace(at, kPlaceholder.size(), argument);
     return text;
+}
+
+std::string Localization::playerName(const std::string& name) {
+    return name == model::user_info::kDefaultName ? localize("DEFAULT_NAME") : name;
 }

@@ -20,6 +20,9 @@ class Localization {
     // The key's text with the argument in place of its "%s". Only that one
     // placeholder is recognised: any other '%' in a text stays as it is.
     static std::string localize(const std::string& key, const std::string& argument);
+    // A player's name as the screens show it: the name of a player who never
+    // chose one reads in the language of the texts, any other as it is.
+    static std::string playerName(const std::string& name);
 
     // Chooses the language from the device and fills the table.
     void initialize();

@@ -81,11 +81,16 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     ui_utils::scale_to_height(body, 0.7f * contentRect.size.height);
     addChild(body);
 
+    // Over the body's frame, not across it: the frame's art leaves no band
+    // for a title inside.
     auto* title = ui_utils::create_label(Localization::localize("IB_BET"), 30);
-    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 0.95f, body->getContentSize());
+    title->setName(TITLE_NAME);
+    title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(2, -2));
+    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 1.01f, body->getContentSize());
     body->addChild(title);
     drawAmount(body);
     drawSlider(body);
+    drawBalance(body, player.credits);
     drawOptions(body);
     drawButtons(body);
     return true;
@@ -119,6 +124,16 @@ void BetSelectionScreen::drawSlider(engine::Node* body) {
         showBet();
     });
     body->addChild(slider);
+}
+
+// The exact balance under the slider: the menu's chip bar rounds it ("1.2k"),
+// and the bet may take all of it.
+void BetSelectionScreen::drawBalance(engine::Node* body, std::uint32_t credits) {
+    auto* balance = ui_utils::create_regular_label(
+        Localization::localize("YOUR_CREDITS", std::to_string(credits)), 20);
+    balance->setName("balance");
+    ui_utils::place(balance, ui_utils::ANCHOR_CENTER, 0.5f, 0.61f, body->getContentSize());
+    body->addChild(balance);
 }
 
 void BetSelectionScreen::showBet() {

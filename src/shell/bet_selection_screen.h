@@ -21,6 +21,7 @@ class BetSelectionScreen : public TarnBaseLayer {
   public:
     static constexpr int OK_TAG = 16;
     static constexpr int CLOSE_TAG = 13;
+    static constexpr const char* TITLE_NAME = "betTitle";
     static constexpr std::array<int, 4> FINISH_POINTS = {1, 3, 5, 7};
 
     static BetSelectionScreen* create(const model::room_data& room);
@@ -46,6 +47,7 @@ class BetSelectionScreen : public TarnBaseLayer {
   private:
     void drawAmount(engine::Node* body);
     void drawSlider(engine::Node* body);
+    void drawBalance(engine::Node* body, std::uint32_t credits);
     void drawOptions(engine::Node* body);
     void drawButtons(engine::Node* body);
     void showBet();

@@ -15,24 +15,24 @@
 namespace {
 
 struct CreditLine {
-    const char* text;
-    bool localized;  // a section title, shown in its own colour
-    float drop;      // below the middle of the screen, in screen heights
+    const char* key;
+    bool title;  // a section title, shown in its own colour
+    float drop;  // below the middle of the screen, in screen heights
 };
 
 // Everything in the game was made for it: the art from vector sources, the
 // sounds synthesised, the fonts from the Noto families.
 constexpr std::array<CreditLine, 10> LINES = {{
     {"DEV", true, 0},
-    {"The Backgammon developers", false, 0.1f},
+    {"CR_TEAM", false, 0.1f},
     {"GRAPHICS", true, 0.25f},
-    {"Vector art drawn for the game", false, 0.35f},
-    {"Noto fonts", false, 0.45f},
+    {"CR_ART", false, 0.35f},
+    {"CR_FONTS", false, 0.45f},
     {"SOUND", true, 0.6f},
-    {"Sounds synthesised for the game", false, 0.7f},
-    {"No recorded samples", false, 0.8f},
+    {"CR_SOUNDS", false, 0.7f},
+    {"CR_SAMPLES", false, 0.8f},
     {"THANKS", true, 0.95f},
-    {"Every player", false, 1.05f},
+    {"CR_PLAYERS", false, 1.05f},
 }};
 
 constexpr float LINE_HEIGHT = 0.07f;
@@ -54,9 +54,8 @@ bool CreditsScreen::init() {
     const engine::Size size = getContentSize();
     const engine::Color4B titleColour = color::bet_text();
     for (const CreditLine& line : LINES) {
-        auto* label = ui_utils::create_label(
-            line.localized ? Localization::localize(line.text) : line.text, 30);
-        if (line.localized) label->setColor({titleColour.r, titleColour.g, titleColour.b});
+        auto* label = ui_utils::create_label(Localization::localize(line.key), 30);
+        if (line.title) label->setColor({titleColour.r, titleColour.g, titleColour.b});
         ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f - line.drop, size);
         ui_utils::scale_to_height(label, LINE_HEIGHT * size.height);
         label->runAction(

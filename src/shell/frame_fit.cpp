@@ -5,6 +5,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "shell/startup_layout.h"
 
 namespace shell {
 
@@ -34,10 +35,12 @@ void fit_running_scene_to_frame() {
     auto& director = engine::Director::getInstance();
     engine::Scene* scene = director.getRunningScene();
     const engine::Size layout = scene ? scene->getContentSize() : director.getWinSize();
-    const engine::Size design = design_containing(layout, director.getFrameSize());
+    const bool bands = letterboxed(director.getFrameSize());
+    const engine::Size design = bands ? layout : design_containing(layout, director.getFrameSize());
     if (!usable(design)) return;
-    director.setDesignResolutionSize(design.width, design.height,
-                                     engine::ResolutionPolicy::NO_BORDER);
+    director.setDesignResolutionSize(
+        design.width, design.height,
+        bands ? engine::ResolutionPolicy::SHOW_ALL : engine::ResolutionPolicy::NO_BORDER);
     if (!scene) return;
     for (engine::Camera* camera : scene->getCameras()) {
         if (camera->getType() == engine::Camera::Type::ORTHOGRAPHIC) {

@@ -17,7 +17,8 @@ engine::Size design_containing(const engine::Size& layout, const engine::Size& f
 // nothing stretched); the scene's orthographic cameras then see the whole
 // new area, with the scene where it was, at its lower-left corner, so
 // touches still land on what they show. Scenes made afterwards are laid out
-// for the new area.
+// for the new area. A frame narrower than the narrowest layout (an upright
+// phone) keeps the scene's area as it is and shows it whole between bands.
 void fit_running_scene_to_frame();
 
 }  // namespace shell

@@ -113,7 +113,8 @@ void MenuButton::drawLock() {
     ui_utils::place(lock, ui_utils::ANCHOR_CENTER, 0.5f, 0.6f, size);
     ui_utils::scale_to_width(lock, 0.26f * size.width);
     addChild(lock, 1);
-    auto* level = ui_utils::create_label(std::to_string(room.req_level) + ". LEVEL", 24);
+    auto* level = ui_utils::create_label(
+        Localization::localize("RN_LEVEL", std::to_string(room.req_level)), 24);
     ui_utils::place(level, ui_utils::ANCHOR_CENTER, 0.5f, 0.37f, size);
     ui_utils::scale_to_width(level, 0.5f * size.width);
     addChild(level, 1);

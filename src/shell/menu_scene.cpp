@@ -14,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "services/ad_manager.h"
 #include "services/localization.h"
@@ -21,6 +22,7 @@
 #include "shell/bet_selection_screen.h"
 #include "shell/click_sound.h"
 #include "shell/credits_screen.h"
+#include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/room_choice.h"
@@ -31,6 +33,7 @@
 #include "widgets/info_bar/player_bar.h"
 #include "widgets/info_bar/time_bar.h"
 #include "widgets/label_factory.h"
+#include "widgets/reading_order.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
@@ -45,10 +48,12 @@ constexpr const char* PICKER_NAME = "menuButtons";
 constexpr const char* BET_SCREEN_NAME = "betScreen";
 constexpr const char* STAT_SCREEN_NAME = "statScreen";
 constexpr const char* CREDIT_SCREEN_NAME = "creditScreen";
+constexpr const char* NO_MONEY_NAME = "noMoneyPopup";
 constexpr const char* REMOVED_NAME = "tempname";
 constexpr const char* COUNTDOWN_CHECK = "countdownCheck";
 // The countdown may lag its clock by this much before it is built again.
 constexpr std::int32_t COUNTDOWN_SLACK = 2;
+constexpr float COUNTDOWN_INSET = 4;
 
 std::string dotName(std::size_t room) {
     return "slide_" + std::to_string(room);
@@ -221,8 +226,11 @@ std::int32_t MenuScene::secondsToReward() const {
 void MenuScene::addCountdown() {
     countdown = info_bar::TimeBar::create(secondsToReward());
     countdown->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
-    countdown->setPosition(4, getContentSize().height - 4);
-    ui_utils::scale_to_width(countdown, 0.2f * getContentSize().width);
+    const float scale = ui_utils::scale_to_width(countdown, 0.2f * getContentSize().width);
+    // The gift jumps and swells once a reward is open: it keeps clear of the
+    // screen's top edge at its highest.
+    countdown->setPosition(
+        COUNTDOWN_INSET, getContentSize().height - COUNTDOWN_INSET - scale * countdown->giftRise());
     countdown->onClick = [this](engine::Button* pressed) { buttonPressed(pressed); };
     addLayer(countdown, 0);
 }
@@ -243,8 +251,8 @@ void MenuScene::drawCornerComponents() {
 
     const model::stat_data stats;
     auto* header =
-        info_bar::PlayerBar::create(player.name, player.avatar_name(), stats.get_badge_level(),
-                                    player.credits, player.level_info());
+        info_bar::PlayerBar::create(Localization::playerName(player.name), player.avatar_name(),
+                                    stats.get_badge_level(), player.credits, player.level_info());
     header->setName("playerBar");
     header->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
     header->setPosition(5, 5);
@@ -268,20 +276,26 @@ void MenuScene::updateMenuButtons() {
     }
     const float height = contentRect.size.height;
     picker->setContentSize(engine::Size(0.6f * height, 0.65f * height));
+    const bool rightToLeft = ui_utils::reads_right_to_left();
+    picker->setRightToLeft(rightToLeft);
     picker->initOptions(cards, selectedIndex);
     picker->setIgnoreAnchorPointForPosition(false);
     ui_utils::place(picker, ui_utils::ANCHOR_CENTER, 0.5f, 0.46f, getContentSize());
 
     const engine::Size size = picker->getContentSize();
+    const int last = static_cast<int>(rooms.size()) - 1;
     for (const bool left : {true, false}) {
         auto* arrow = ui_utils::create_picture_button("room_yon.png");
         ui_utils::scale_to_height(arrow, 0.2f * size.height);
         if (left) arrow->setRotation(180);
         ui_utils::place(arrow, ui_utils::ANCHOR_CENTER, left ? 0.05f : 0.95f, 0.55f, size);
-        arrow->addClickEventListener([this, left](engine::Button*) {
+        // The arrow on the side the rooms continue to steps on.
+        const int step = left == rightToLeft ? 1 : -1;
+        arrow->setName(step > 0 ? NEXT_ARROW_NAME : PREVIOUS_ARROW_NAME);
+        arrow->addClickEventListener([this, step, last](engine::Button*) {
             shell::play_click();
-            const int next = selectedIndex + (left ? -1 : 1);
-            if (next < 0 || next >= static_cast<int>(rooms.size())) return;
+            const int next = selectedIndex + step;
+            if (next < 0 || next > last) return;
             selectedIndex = next;
             updateMenuButtons();
         });
@@ -291,10 +305,12 @@ void MenuScene::updateMenuButtons() {
         auto* dot = engine::Sprite::createWithSpriteFrameName(
             static_cast<int>(i) == selectedIndex ? "room_on.png" : "room_off.png");
         dot->setName(dotName(i));
-        ui_utils::place(dot, ui_utils::ANCHOR_CENTER, 0.35f + 0.1f * static_cast<float>(i), 0.15f,
-                        size);
+        const std::size_t place = rightToLeft ? rooms.size() - 1 - i : i;
+        ui_utils::place(dot, ui_utils::ANCHOR_CENTER, 0.35f + 0.1f * static_cast<float>(place),
+                        0.15f, size);
         picker->addChild(dot);
     }
+    showArrows(picker, selectedIndex);
     picker->selectionCallback = [this, picker](int, int index) {
         selectedIndex = index;
         for (std::size_t i = 0; i < rooms.size(); ++i) {
@@ -302,8 +318,19 @@ void MenuScene::updateMenuButtons() {
                 dot->setSpriteFrame(static_cast<int>(i) == index ? "room_on.png" : "room_off.png");
             }
         }
+        showArrows(picker, index);
     };
     addLayer(picker, 0);
+}
+
+// An arrow shows only where there is a room to step to.
+void MenuScene::showArrows(engine::Node* picker, int index) const {
+    if (engine::Node* previous = picker->getChildByName(PREVIOUS_ARROW_NAME)) {
+        previous->setVisible(index > 0);
+    }
+    if (engine::Node* next = picker->getChildByName(NEXT_ARROW_NAME)) {
+        next->setVisible(index + 1 < static_cast<int>(rooms.size()));
+    }
 }
 
 void MenuScene::buttonPressed(engine::Button* button) {
@@ -386,8 +413,10 @@ void MenuScene::roomPressed(int index) {
 }
 
 void MenuScene::showNoMoney() {
+    if (getChildByName(NO_MONEY_NAME)) return;
     auto* notice = NoMoneyPopup::create(true);
     if (!notice) return;
+    notice->setName(NO_MONEY_NAME);
     notice->onAnswer = [this](int answer) {
         if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(navigation::Destination::MARKET);
     };
@@ -440,5 +469,23 @@ void MenuScene::onBackKey() {
         closeChild(BET_SCREEN_NAME);
     } else if (getChildByName(CREDIT_SCREEN_NAME)) {
         closeChild(CREDIT_SCREEN_NAME);
+    } else if (getChildByName(NO_MONEY_NAME)) {
+        closeChild(NO_MONEY_NAME);
+    } else if (auto* question = dynamic_cast<LeaveGamePopup*>(getChildByName(LEAVE_NAME))) {
+        question->answer(false);
+    } else if (!busy) {
+        askToLeave();
     }
+}
+
+// On the menu itself the back key asks whether to leave the game, as an
+// app's first screen closes it on a phone and Escape closes a desktop game.
+void MenuScene::askToLeave() {
+    auto* question = LeaveGamePopup::create();
+    if (!question) return;
+    question->setName(LEAVE_NAME);
+    question->onAnswer = [](bool leave) {
+        if (leave) engine::Device::requestQuit();
+    };
+    addLayer(question, POPUP_Z_ORDER);
 }

@@ -43,6 +43,11 @@ class MenuScene : public TarnBaseLayer {
     };
     static constexpr std::uint32_t REWARDED_AD_CREDITS = 1000;
     static constexpr std::uint8_t DIMMED = 150;
+    // The carousel's arrows, named by the way they step through the rooms.
+    static constexpr const char* PREVIOUS_ARROW_NAME = "previousRoom";
+    static constexpr const char* NEXT_ARROW_NAME = "nextRoom";
+    // The question the back key asks on the menu itself.
+    static constexpr const char* LEAVE_NAME = "leavePopup";
 
     static engine::Scene* createScene();
     static MenuScene* create();
@@ -79,6 +84,8 @@ class MenuScene : public TarnBaseLayer {
     void addLayer(engine::Node* layer, int zOrder);
     void closeChild(const char* name);
     void onBackKey();
+    void askToLeave();
+    void showArrows(engine::Node* picker, int index) const;
     // Seconds to the next daily reward by the clock, within one day.
     std::int32_t secondsToReward() const;
     // Builds the countdown again when the clock has moved away from it (the

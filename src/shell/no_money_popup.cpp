@@ -5,6 +5,7 @@
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 #include "shell/click_sound.h"
+#include "shell/question_frame.h"
 #include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
@@ -26,32 +27,14 @@ NoMoneyPopup* NoMoneyPopup::create(bool fromMenu) {
 
 bool NoMoneyPopup::init(bool) {
     if (!TarnBaseLayer::init()) return false;
-    const engine::Color4B dim = color::popup_bg_color();
-    setColor({dim.r, dim.g, dim.b});
-    setOpacity(dim.a);
-    addTouchHandler(true);
-
-    auto* popup = engine::Sprite::create("bgs/oyun_cikis_popup.png");
-    popup->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, getContentSize()));
-    ui_utils::scale_to_height(popup, 0.5f * contentRect.size.height);
-    addChild(popup);
+    auto* popup = shell::add_question_frame(this, Localization::localize("NOT_ENOUGH_CHIP"), 0.7f,
+                                            TEXT_HEIGHT);
+    if (!popup) return false;
     const engine::Size size = popup->getContentSize();
-
     auto* picture = engine::Sprite::createWithSpriteFrameName("para_yok.png");
     ui_utils::place(picture, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.15f, size);
     ui_utils::scale_to_height(picture, 0.44f * size.height);
     popup->addChild(picture);
-
-    auto* text = engine::Label::createWithTTF(
-        Localization::localize("NOT_ENOUGH_CHIP"), ui_utils::getFontFile(), 33,
-        engine::Size(0.8f * size.width, 0), engine::TextHAlignment::CENTER);
-    ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
-    // A long text (a narrow frame, a longer language) shrinks to stay on the
-    // frame above the picture.
-    if (ui_utils::scaled_size(text).height > TEXT_HEIGHT * size.height) {
-        ui_utils::scale_to_height(text, TEXT_HEIGHT * size.height);
-    }
-    popup->addChild(text);
 
     shell::add_popup_buttons(
         popup, {"button_oyun1.png", "OKAY", OKAY_TAG}, {"button_oyun2.png", "MARKET", MARKET_TAG},

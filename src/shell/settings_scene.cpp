@@ -295,14 +295,15 @@ void SettingsScene::drawAvatarBar() {
 // emptied gives the default name.
 void SettingsScene::drawNameField() {
     const engine::Size size = getContentSize();
-    nameField = engine::TextField::create(player.name, ui_utils::getRegularFontFile(), 20);
+    nameField = engine::TextField::create(Localization::playerName(player.name),
+                                          ui_utils::getRegularFontFile(), 20);
     nameField->setCursorEnabled(true);
     nameField->setCursorChar("|");
     nameField->setMaxLengthEnabled(true);
     nameField->setMaxLength(owned_choice::NAME_LENGTH);
     nameField->setTouchSize(engine::Size(0.2f * size.width, 0.05f * size.height));
     nameField->setTouchAreaEnabled(true);
-    nameField->setString(player.name);
+    nameField->setString(Localization::playerName(player.name));
     nameField->addEventListener(
         [this](engine::TextField* field, engine::TextField::EventType type) {
             if (type != engine::TextField::EventType::DETACH_WITH_IME) return;

@@ -41,13 +41,20 @@ int bucket_for(const engine::Size& frame, float aspect) {
 
 }  // namespace
 
+bool letterboxed(const engine::Size& frame) {
+    return usable(frame) && frame.width / frame.height < NARROWEST_ASPECT;
+}
+
 StartupLayout layout_for_frame(const engine::Size& frameSize) {
     const engine::Size frame =
         usable(frameSize) ? frameSize : engine::Size(DESIGN_WIDTH, DESIGN_HEIGHT);
     const float aspect = frame.width / frame.height;
     StartupLayout layout;
     layout.designSize = {DESIGN_WIDTH, DESIGN_HEIGHT};
-    if (aspect > DESIGN_ASPECT) {
+    layout.letterbox = letterboxed(frame);
+    if (layout.letterbox) {
+        layout.designSize.height = DESIGN_WIDTH / NARROWEST_ASPECT;
+    } else if (aspect > DESIGN_ASPECT) {
         layout.designSize.width = aspect / DESIGN_ASPECT * DESIGN_WIDTH;
     } else if (aspect < DESIGN_ASPECT) {
         layout.designSize.height = DESIGN_ASPECT / aspect * DESIGN_HEIGHT;
@@ -68,7 +75,8 @@ StartupLayout apply_startup_layout() {
                                      engine::ResolutionPolicy::NO_BORDER);
     const StartupLayout layout = layout_for_frame(director.getFrameSize());
     director.setDesignResolutionSize(layout.designSize.width, layout.designSize.height,
-                                     engine::ResolutionPolicy::NO_BORDER);
+                                     layout.letterbox ? engine::ResolutionPolicy::SHOW_ALL
+                                                      : engine::ResolutionPolicy::NO_BORDER);
     const ResourceBucket& bucket = resource_buckets()[static_cast<std::size_t>(layout.bucket)];
     engine::log("current resource dir %s", bucket.directory.c_str());
     const auto paths = search_paths_for(bucket);

@@ -14,6 +14,14 @@ namespace shell {
 inline constexpr float DESIGN_WIDTH = 960;
 inline constexpr float DESIGN_HEIGHT = 540;
 inline constexpr float DESIGN_ASPECT = 1.7777778f;
+// The narrowest landscape shape the screens are laid out for (a 4:3
+// tablet). A frame narrower than that, an upright phone or a tall window,
+// shows the whole layout of this shape at one scale, with bands above and
+// below, rather than a cut one.
+inline constexpr float NARROWEST_ASPECT = 4.0f / 3.0f;
+
+// Whether a frame of that size shows the layout between bands.
+bool letterboxed(const engine::Size& frame);
 
 // One art bucket: the screen size its pictures are drawn for, and their
 // folder among the assets.
@@ -27,6 +35,8 @@ const std::array<ResourceBucket, 4>& resource_buckets();
 
 struct StartupLayout {
     engine::Size designSize;
+    // The design area shown whole between bands (see NARROWEST_ASPECT).
+    bool letterbox = false;
     // Index into resource_buckets().
     int bucket = 0;
     float contentScale = 1;

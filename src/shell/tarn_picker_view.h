@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,9 @@
 // A horizontal carousel: the selected item sits full size in the middle and
 // its neighbours shrink and fade with their distance from it. A drag moves
 // all items (never beyond the first or last one at the centre); lifting the
-// finger glides the item nearest the centre there and reports it.
+// finger glides the item nearest the centre there and reports it. The items
+// run left to right, or right to left for a right-to-left reader; only the
+// middle item's width is shown, so no neighbour shows a cut sliver.
 template <class Item>
 class TarnPickerView : public engine::LayerColor {
   public:
@@ -34,6 +37,11 @@ class TarnPickerView : public engine::LayerColor {
     }
 
     bool init() override { return engine::LayerColor::initWithColor(engine::Color4B{0, 0, 0, 0}); }
+
+    // The first item at the right end, the next ones to its left; call
+    // before initOptions.
+    void setRightToLeft(bool rightToLeft) { direction = rightToLeft ? -1.0f : 1.0f; }
+    bool isRightToLeft() const { return direction < 0; }
 
     // Lays the items out with `selected` in the middle; call once, after the
     // view has its size.
@@ -55,10 +63,13 @@ class TarnPickerView : public engine::LayerColor {
         if (!items.empty()) {
             baseScale = items.front()->getScale();
             spacing = items.front()->getBoundingBox().size.width;
+            const float shown = std::min(size.width, spacing);
+            clip->setClippingRegion(engine::Rect(centreX - shown / 2, 0, shown, size.height));
         }
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const float x =
-                centreX + (static_cast<float>(i) - static_cast<float>(selected)) * spacing;
+            const float x = centreX + direction *
+                                          (static_cast<float>(i) - static_cast<float>(selected)) *
+                                          spacing;
             items[i]->setPosition(x, size.height / 2);
             fitToDistance(items[i]);
         }
@@ -70,10 +81,12 @@ class TarnPickerView : public engine::LayerColor {
     void dragging(const engine::Vec2& delta, bool animated, float duration) {
         if (items.empty()) return;
         float dx = delta.x;
-        if (items.front()->getPositionX() + dx >= centreX) {
-            dx = centreX - items.front()->getPositionX();
-        } else if (items.back()->getPositionX() + dx <= centreX) {
-            dx = centreX - items.back()->getPositionX();
+        Item leftEnd = direction > 0 ? items.front() : items.back();
+        Item rightEnd = direction > 0 ? items.back() : items.front();
+        if (leftEnd->getPositionX() + dx >= centreX) {
+            dx = centreX - leftEnd->getPositionX();
+        } else if (rightEnd->getPositionX() + dx <= centreX) {
+            dx = centreX - rightEnd->getPositionX();
         }
         for (Item item : items) {
             const engine::Vec2 target(item->getPositionX() + dx, item->getPositionY());
@@ -150,4 +163,6 @@ class TarnPickerView : public engine::LayerColor {
     float centreX = 0;
     float spacing = 0;
     int selectedIndex = 0;
+    // +1: the items run left to right; -1: right to left.
+    float direction = 1;
 };

@@ -209,6 +209,21 @@ TEST_F(EndGameScreenTest, MoreThanSixUnlocksShowTheFirstSixAndCountThemAll) {
     EXPECT_NE(label_showing(screen, Localization::localize("NEW_ITEMS", "9")), nullptr);
 }
 
+// One unlock is announced in the singular.
+TEST_F(EndGameScreenTest, ASingleUnlockIsCountedInTheSingular) {
+    textFile("rooms.json", R"([{"id": 0, "multiplier": 1.0, "req_level": 1}])");
+    textFile("market_config.json", R"({"titles": ["MT_Dice"], "MT_Dice": [
+        {"type": 1000, "asset_id": 4, "price": 500, "req_level": 2}]})");
+    setProfile(1000, experienceOfLevel(2) - 1);
+    auto* screen = open({1, 0}, {{USER_WON_SINGLE, 0, 1.0f}});
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getUnlockedItems().size(), 1u);
+    scene->addChild(screen);
+    advance(0.05f);
+    advance(0.85f);
+    EXPECT_NE(label_showing(screen, "+1 NEW ITEM"), nullptr);
+}
+
 TEST_F(EndGameScreenTest, LeavingAtOnceLosesNothingAndGrantsNothingTwice) {
     setProfile(1000, experienceOfLevel(2) - 1);
     const std::vector<model::round_result> rounds{{USER_WON_GAMMON, 0, 1.0f},

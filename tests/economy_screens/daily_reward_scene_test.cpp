@@ -10,6 +10,7 @@
 #include <string>
 
 #include "economy/daily_reward/reward_bar.h"
+#include "economy/screen_parts/screen_frame.h"
 #include "economy_screens/screens_fixture.h"
 #include "match/nodes/dice_3d.h"
 #include "model/convert.h"
@@ -252,6 +253,39 @@ TEST_F(DailyRewardTest, TheBackKeyAndTheBackButtonReturnToTheMenu) {
     stage.tap("dailyRewardScene/#15");
     stage.frame();
     EXPECT_TRUE(atMenu());
+}
+
+// The whole week shows at once inside the panel's frame, the seventh day's
+// item says what it is, and the days run the way the player reads.
+TEST_F(DailyRewardTest, TheWholeWeekStandsInsideThePanelInReadingOrder) {
+    const auto worldBox = screen_frame::box_on_screen;
+    for (const int language : {Localization::LANGUAGE_ENGLISH, Localization::LANGUAGE_ARABIC}) {
+        SCOPED_TRACE(language);
+        Localization::getInstance().fillValuesForLanguage(language);
+        open();
+        ASSERT_EQ(scene().getCards().size(), 7u);
+        const engine::Rect panel = worldBox(stage.node("dailyRewardScene/mbg"));
+        float previousX = 0;
+        for (std::size_t day = 0; day < 7; ++day) {
+            const engine::Rect card = worldBox(scene().getCards()[day]);
+            EXPECT_GE(card.getMinX(), panel.getMinX()) << "day " << day + 1;
+            EXPECT_LE(card.getMaxX(), panel.getMaxX()) << "day " << day + 1;
+            if (day > 0) {
+                if (language == Localization::LANGUAGE_ARABIC) {
+                    EXPECT_LT(card.getMidX(), previousX)
+                        << "day " << day + 1 << " left of the day before";
+                } else {
+                    EXPECT_GT(card.getMidX(), previousX) << "day " << day + 1;
+                }
+            }
+            previousX = card.getMidX();
+        }
+        const auto* prize = dynamic_cast<const engine::Label*>(
+            scene().getCards()[6]->getChildByName(RewardBar::PRIZE_NAME));
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(scene().getCards()[6]->getItem().type, model::KIND_DICE);
+        EXPECT_EQ(prize->getString(), Localization::localize("DICE"));
+    }
 }
 
 }  // namespace

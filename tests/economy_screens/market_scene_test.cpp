@@ -22,6 +22,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
 #include "services/localization.h"
+#include "services/tpm.h"
 #include "shell/no_money_popup.h"
 #include "support/documents.h"
 #include "support/node_path.h"
@@ -86,7 +87,10 @@ TEST_F(MarketTest, APurchaseWithEnoughCreditsChargesOnceAndShowsSold) {
     pressPrice(model::KIND_DICE, 7);
     ASSERT_NE(dynamic_cast<BuyItemPopup*>(popup()), nullptr);
     EXPECT_FALSE(market().currentPage()->isVisible());
-    EXPECT_NE(labelShowing(popup(), Localization::localize("ASK_BUY", "12.0k")), nullptr);
+    // The price and the balance in exact numbers, not as "12.0k" and "20.0k".
+    EXPECT_NE(labelShowing(popup(), Localization::localize("ASK_BUY", "12000") + "\n" +
+                                        Localization::localize("YOUR_CREDITS", "20000")),
+              nullptr);
 
     stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
     stage.frame();
@@ -296,6 +300,30 @@ TEST_F(MarketTest, TheBackKeyAndTheBackButtonReturnToTheMenu) {
     stage.frame();
     EXPECT_TRUE(atMenu());
     EXPECT_EQ(audio.clicks - clicksBefore, 1);
+}
+
+// The "+" beside the credits plays a rewarded video for credits; dimmed
+// while no video is ready, it does nothing.
+TEST_F(MarketTest, ThePlusBesideTheCreditsPlaysAVideoForCredits) {
+    player(3, 1000);
+    open();
+    auto& chips = the<info_bar::ChipBar>("marketScene/chipBar");
+    auto* plus = dynamic_cast<engine::Button*>(stage.find("marketScene/chipBar/#2"));
+    ASSERT_NE(plus, nullptr);
+    // The first video loads a few seconds after the start.
+    ASSERT_FALSE(tpm::isRewardedAvailable());
+    EXPECT_FALSE(chips.isBuyAvailable());
+    stage.tapAt(stage.screenPointOf(plus));
+    stage.frame();
+    EXPECT_EQ(model::user_info().credits, 1000u);
+    ASSERT_TRUE(stage.advanceUntil([] { return tpm::isRewardedAvailable(); }, 30));
+    stage.frame();
+    EXPECT_TRUE(chips.isBuyAvailable());
+    stage.tap(plus);
+    ASSERT_TRUE(stage.advanceUntil([] { return model::user_info().credits != 1000; }, 60));
+    EXPECT_EQ(model::user_info().credits, 1000u + MarketScene::VIDEO_CREDITS);
+    EXPECT_EQ(chips.getCredits(), 1000u + MarketScene::VIDEO_CREDITS);
+    EXPECT_EQ(analytics("logSource").size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/scenes/economy_scenes.h"
+#include "economy/screen_parts/screen_frame.h"
 #include "economy/statistics/stat_box.h"
 #include "economy_screens/screens_fixture.h"
 #include "model/stat_data.h"
@@ -21,6 +22,8 @@
 #include "shell/preload.h"
 #include "shell/shell_links.h"
 #include "shell/shell_scenes.h"
+#include "support/recording_backend.h"
+#include "widgets/color.h"
 
 namespace {
 
@@ -87,10 +90,32 @@ TEST_F(StatisticsTest, TheWinCircleGrowsToTheShareWonAndShowsItsLegend) {
     EXPECT_LT(engine::Director::getInstance().secondsUntilNextFrame(), 0);
 }
 
-TEST_F(StatisticsTest, NoMatchesShowTheWholeCircleWithoutAWinSector) {
+// Triangles drawn in the last frame in the colour of the matches played.
+int totalColourTriangles(const testing_support::RecordingBackend& drawn) {
+    const engine::Color4B total = color::stat_total_color();
+    int count = 0;
+    for (const testing_support::DrawCall& call : drawn.calls) {
+        for (const engine::Vertex2D& vertex : call.vertices) {
+            const engine::Color4B c = vertex.color;
+            count += c.r == total.r && c.g == total.g && c.b == total.b && c.a == total.a ? 1 : 0;
+        }
+    }
+    return count / 3;
+}
+
+// Before the first match the chart is empty: no disc in the colour of the
+// matches played (only the legend's dot), no win sector.
+TEST_F(StatisticsTest, NoMatchesShowAnEmptyChart) {
+    show(record(8, 6));
+    stage.advance(1);
+    auto& drawn = static_cast<testing_support::RecordingBackend&>(stage.renderer().backend());
+    const int withMatches = totalColourTriangles(drawn);
+    EXPECT_GE(withMatches, StatBox::SEGMENTS);
+
     show(model::stat_data());
     EXPECT_FLOAT_EQ(box().getWinAngle(), 0);
     stage.advance(1);
+    EXPECT_LT(totalColourTriangles(drawn), StatBox::SEGMENTS / 2) << "the legend's dot alone";
     const engine::Node* legend = box().getChildByName("legend");
     ASSERT_NE(legend, nullptr);
     EXPECT_EQ(all<engine::Label>(legend).size(), 4u);
@@ -119,6 +144,11 @@ TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
         ASSERT_NE(label, nullptr) << row.key;
         ASSERT_NE(value, nullptr) << row.key;
         EXPECT_FLOAT_EQ(label->getPositionY(), value->getPositionY()) << row.key;
+        // Large enough to read on a phone: about 12-pixel letters at 720
+        // pixels high, a line of at least 0.04 of the screen's height.
+        const float screenHeight = engine::Director::getInstance().getVisibleSize().height;
+        EXPECT_GE(screen_frame::box_on_screen(label).size.height, 0.04f * screenHeight) << row.key;
+        EXPECT_GE(screen_frame::box_on_screen(value).size.height, 0.04f * screenHeight) << row.key;
     }
 
     stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 
 #include "model/daily_reward.h"
@@ -9,6 +10,8 @@
 #include "model/user_assets.h"
 #include "model/user_info.h"
 #include "model_fixture.h"
+#include "platform/services/document_saving.h"
+#include "platform/services/document_saving_queue.h"
 
 namespace {
 
@@ -27,48 +30,199 @@ void write_everywhere(const std::string& text, bool scrambled) {
     }
 }
 
-// A document that exists but is no record is not taken for a first run: its
-// members read as 0, false or "", exactly like an empty object.
-void expect_members_read_as_nothing(const std::string& what) {
-    const model::user_info user;
-    EXPECT_EQ(user.credits, 0u) << what;
-    EXPECT_EQ(user.name, "") << what;
-    EXPECT_EQ(user.level, 0) << what;
-    const model::game_data game;
-    EXPECT_EQ(game.finish_point, 0) << what;
-    EXPECT_FALSE(game.doubling_active) << what;
-    const model::pref_data prefs;
-    EXPECT_FALSE(prefs.sound_on) << what;
-    EXPECT_EQ(prefs.checker, 0) << what;
-    EXPECT_EQ(model::stat_data().game, 0) << what;
-    const model::user_assets assets;
-    EXPECT_TRUE(assets.dice_ids.empty()) << what;
-    EXPECT_TRUE(assets.avatar_ids.empty()) << what;
-    EXPECT_EQ(model::market_objects().last_checked_level, 0) << what;
-    EXPECT_FALSE(model::saved_game_data().active) << what;
-    // The streak has no time stamp: it restarts, and the week list is rebuilt.
-    const model::daily_reward reward;
-    EXPECT_TRUE(reward.reward_available) << what;
-    EXPECT_EQ(reward.get_rewards().size(), 7u) << what;
+// One record's document: how version 1, 2 or 3 of it is saved, and which
+// version a fresh instance reads (`defaults` when it takes the record's
+// defaults).
+struct RecordCase {
+    const char* document;
+    rapidjson::Type root;
+    std::function<void(int version)> save;
+    std::function<int()> read;
+    int defaults;
+};
+
+constexpr std::uint32_t kNow = 1'700'000'000;
+
+void save_week(int version) {
+    rapidjson::Document week(rapidjson::kArrayType);
+    for (int day = 1; day <= model::daily_reward::kDaysPerWeek; ++day) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        model::market_object(model::KIND_CREDITS, day, 1000 * version, 0)
+            .save(entry, week.GetAllocator());
+        week.PushBack(entry, week.GetAllocator());
+    }
+    model::json::write_document("weekly_rewards.json", week, true);
 }
 
-TEST_F(DamagedDocuments, TextsThatAreNoRecordReadWithEveryMemberNothing) {
-    const std::vector<std::string> texts = {
-        "not json at all",
-        "{\"credits\": 12",
-        "[1, 2, 3]",
-        "42",
-        "\"text\"",
-        "null",
-        std::string(100000, '['),
-        std::string(100000, '[') + std::string(100000, ']'),
-        std::string(100000, '{'),
-        std::string("\0\0\0", 3),
+// The streak's day `day`, with its window open now.
+void save_streak(int day) {
+    model::daily_reward streak;
+    streak.current_day = day;
+    streak.first_reward_ts = kNow - static_cast<std::uint32_t>(day) * 86400u;
+    streak.save();
+}
+
+std::vector<RecordCase> record_cases() {
+    return {
+        {"user_info.json", rapidjson::kObjectType,
+         [](int v) {
+             model::user_info user;
+             user.credits = 1000u * static_cast<std::uint32_t>(v + 1);
+             user.save();
+         },
+         [] { return static_cast<int>(model::user_info().credits / 1000) - 1; }, 0},
+        {"game_data.json", rapidjson::kObjectType,
+         [](int v) {
+             model::game_data game;
+             game.bet = 100u * static_cast<std::uint32_t>(v);
+             game.save();
+         },
+         [] { return static_cast<int>(model::game_data().bet / 100); }, 0},
+        {"pref_data.json", rapidjson::kObjectType,
+         [](int v) {
+             model::pref_data prefs;
+             prefs.checker = 20 + v;
+             prefs.save();
+         },
+         [] { return model::pref_data().checker - 20; }, 11 - 20},
+        {"stat_data.json", rapidjson::kObjectType,
+         [](int v) {
+             model::stat_data stats;
+             stats.game = v;
+             stats.save();
+         },
+         [] { return model::stat_data().game; }, 0},
+        {"user_assets.json", rapidjson::kObjectType,
+         [](int v) {
+             model::user_assets assets;
+             assets.checker_ids = {11, 20 + v};
+             assets.save();
+         },
+         [] { return model::user_assets().checker_ids.back() - 20; }, 11 - 20},
+        {"market_objects.json", rapidjson::kObjectType,
+         [](int v) {
+             model::market_objects market;
+             market.last_checked_level = v;
+             market.save();
+         },
+         [] { return model::market_objects().last_checked_level; }, 0},
+        {"daily_reward.json", rapidjson::kObjectType, &save_streak,
+         [] { return model::daily_reward().current_day; }, 0},
+        {"weekly_rewards.json", rapidjson::kArrayType, &save_week,
+         [] { return model::daily_reward().get_rewards().front().price / 1000; }, 0},
+        // An open match in versions 1 and 3, none in version 2.
+        {"saved_game_data.json", rapidjson::kObjectType,
+         [](int v) {
+             model::saved_game_data flag;
+             flag.active = v != 2;
+             flag.save();
+         },
+         [] { return model::saved_game_data().active ? 1 : 0; }, 0},
     };
-    for (const std::string& text : texts) {
-        write_everywhere(text, true);
-        expect_members_read_as_nothing(text.substr(0, 20));
+}
+
+enum class Damage { Cut, Empty, RandomBytes, WrongShape, Deep, Unscrambled };
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+const DamageCase kDamages[] = {
+    {"cut in half", Damage::Cut},          {"empty", Damage::Empty},
+    {"random bytes", Damage::RandomBytes}, {"wrong shape", Damage::WrongShape},
+    {"200,000 deep", Damage::Deep},        {"stored unscrambled", Damage::Unscrambled},
+};
+
+// The bytes a damaged copy of the stored document holds.
+std::string damaged_bytes(const std::string& stored, rapidjson::Type root, Damage damage) {
+    const std::string plain = rwfile::encryptDecrypt(stored);
+    switch (damage) {
+        case Damage::Cut:
+            return stored.substr(0, stored.size() / 2);
+        case Damage::Empty:
+            return "";
+        case Damage::RandomBytes: {
+            std::string bytes(300, '\0');
+            unsigned seed = 7;
+            for (char& byte : bytes) {
+                seed = seed * 1103515245u + 12345u;
+                byte = static_cast<char>(seed >> 16);
+            }
+            return bytes;
+        }
+        case Damage::WrongShape:
+            return rwfile::encryptDecrypt(root == rapidjson::kArrayType ? "{\"a\": 1}" : "[1, 2]");
+        case Damage::Deep:
+            return rwfile::encryptDecrypt(std::string(200000, '['));
+        case Damage::Unscrambled:
+            return plain;
     }
+    return stored;
+}
+
+std::string path_of(const std::string& name) {
+    return engine::FileUtils::getInstance().getWritablePath() + name;
+}
+
+// Runs `check` on every record's document damaged every way: in a fresh
+// folder, version 1 then 2 are saved (only version 2 without
+// `keep_previous`), then version 2 on disk is damaged.
+void for_every_damage(
+    bool keep_previous,
+    const std::function<void(const RecordCase&, const std::string& what, const std::string& path,
+                             const std::string& bytes)>& check) {
+    for (const RecordCase& record : record_cases()) {
+        for (const DamageCase& damage : kDamages) {
+            const testing_support::TempWritableDir folder;
+            save_streak(0);
+            record.save(1);
+            record.save(2);
+            engine::flushDocumentSaves();
+            const std::string path = path_of(record.document);
+            if (!keep_previous) engine::FileUtils::removeFile(engine::previousGenerationPath(path));
+            const std::string bytes =
+                damaged_bytes(rwfile::readFile(path), record.root, damage.damage);
+            rwfile::writeFile(path, bytes);
+            engine::Log::takeRecent();
+            check(record, std::string(record.document) + " " + damage.name, path, bytes);
+        }
+    }
+}
+
+// The version before the damaged one is read back and put in place, the
+// damaged bytes are set aside, the log names the document, and the player
+// is to be told.
+TEST_F(DamagedDocuments, EveryDamagedDocumentGivesBackItsPreviousVersion) {
+    now = kNow;
+    for_every_damage(true, [](const RecordCase& record, const std::string& what,
+                              const std::string& path, const std::string& bytes) {
+        const int found = engine::documentTrouble().unreadable;
+        EXPECT_EQ(record.read(), 1) << what;
+        EXPECT_EQ(engine::documentTrouble().unreadable, found + 1) << what;
+        EXPECT_EQ(engine::FileUtils::readWholeFile(path + ".damaged-1"), bytes) << what;
+        const std::string logged = engine::Log::takeRecent();
+        EXPECT_NE(logged.find(std::string(record.document) + " could not be read"),
+                  std::string::npos)
+            << what << ": " << logged;
+        // The previous version is back in place: it reads with no more news.
+        EXPECT_EQ(record.read(), 1) << what;
+        EXPECT_EQ(engine::documentTrouble().unreadable, found + 1) << what;
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged-2")) << what;
+    });
+}
+
+// Without a previous version the record takes its defaults, and the damaged
+// document is still set aside, never deleted.
+TEST_F(DamagedDocuments, WithoutAPreviousVersionTheRecordStartsOnItsDefaults) {
+    now = kNow;
+    for_every_damage(false, [](const RecordCase& record, const std::string& what,
+                               const std::string& path, const std::string& bytes) {
+        EXPECT_EQ(record.read(), record.defaults) << what;
+        EXPECT_EQ(engine::FileUtils::readWholeFile(path + ".damaged-1"), bytes) << what;
+        EXPECT_NE(engine::Log::takeRecent().find("its defaults are taken"), std::string::npos)
+            << what;
+    });
 }
 
 TEST_F(DamagedDocuments, EmptyDocumentReadsLikeAMissingOne) {
@@ -93,12 +247,6 @@ TEST_F(DamagedDocuments, EmptyDocumentReadsLikeAMissingOne) {
     EXPECT_EQ(reward.get_rewards().size(), 7u);
 }
 
-TEST_F(DamagedDocuments, PlainDocumentReadAsScrambledReadsWithEveryMemberNothing) {
-    write_everywhere(
-        "{\"credits\": 5000, \"game\": 40, \"active\": true, \"last_checked_level\": 9}", false);
-    expect_members_read_as_nothing("plain");
-}
-
 TEST_F(DamagedDocuments, MissingAndMistypedMembersReadAsNothing) {
     for (const char* text : {"{}",
                              "{\"credits\": \"lots\", \"name\": 7, \"level\": true, \"total_exp\": "
@@ -111,12 +259,13 @@ TEST_F(DamagedDocuments, MissingAndMistypedMembersReadAsNothing) {
         const model::user_info user;
         EXPECT_EQ(user.credits, 0u) << text;
         EXPECT_EQ(user.name, "") << text;
-        EXPECT_EQ(user.level, 0) << text;
+        // No level or match length is 0: those two take their defaults.
+        EXPECT_EQ(user.level, 1) << text;
         EXPECT_EQ(user.total_exp, 0u) << text;
         EXPECT_EQ(user.avatar, 0) << text;
         const model::game_data game;
         EXPECT_FALSE(game.user_white) << text;
-        EXPECT_EQ(game.finish_point, 0) << text;
+        EXPECT_EQ(game.finish_point, 3) << text;
         EXPECT_EQ(game.bet, 0u) << text;
         const model::pref_data prefs;
         EXPECT_FALSE(prefs.sound_on) << text;
@@ -136,30 +285,60 @@ TEST_F(DamagedDocuments, MissingAndMistypedMembersReadAsNothing) {
     }
 }
 
-TEST_F(DamagedDocuments, NumbersBeyondTheirRangeKeepTheirLowBitsOrReadAsNothing) {
-    write_everywhere(
-        "{\"credits\": 99999999999999999999, \"level\": -2147483649, \"total_exp\": "
-        "18446744073709551615,"
-        " \"bet\": 4294967296, \"room_id\": 4294967297, \"game\": 2147483647, \"win\": -7,"
-        " \"last_checked_level\": -2147483648}",
-        true);
-    const model::user_info user;
-    EXPECT_EQ(user.credits, 0u) << "a number beyond 64 bits is no integer";
-    EXPECT_EQ(user.level, 2147483647);
-    EXPECT_EQ(user.total_exp, 4294967295u);
-    EXPECT_EQ(user.level_info().level, 200);
-    const model::game_data game;
-    EXPECT_EQ(game.bet, 0u);
-    EXPECT_EQ(game.room_id, 1);
-    const model::stat_data stats;
-    EXPECT_EQ(stats.game, 2147483647);
-    EXPECT_EQ(stats.win, -7);
-    EXPECT_EQ(stats.get_badge_level(), 1);
-    EXPECT_EQ(stats.get_user_rival_level(), 0);
-    model::market_objects market;
-    EXPECT_EQ(market.last_checked_level, -2147483648);
-    EXPECT_TRUE(market.update_newly_availables(1).empty());
-    EXPECT_EQ(market.last_checked_level, 1);
+// A number beyond what its member can hold reads as that member's default;
+// numbers within keep their value, up to the ends of the range.
+TEST_F(DamagedDocuments, NumbersBeyondTheirRangeReadAsTheMembersDefault) {
+    struct Case {
+        const char* document;
+        std::string text;
+        std::function<long long()> read;
+        long long expected;
+    };
+    auto credits = [] { return static_cast<long long>(model::user_info().credits); };
+    auto level = [] { return static_cast<long long>(model::user_info().level); };
+    const std::vector<Case> cases = {
+        {"user_info.json", R"({"credits": 1e26})", credits, 1000},
+        {"user_info.json", R"({"credits": 9223372036854775807})", credits, 1000},
+        {"user_info.json", R"({"credits": 18446744073709551615})", credits, 1000},
+        {"user_info.json", R"({"credits": 4294967296})", credits, 1000},
+        {"user_info.json", R"({"credits": -5})", credits, 1000},
+        {"user_info.json", R"({"credits": 2500.5})", credits, 1000},
+        {"user_info.json", R"({"credits": 4294967295})", credits, 4294967295},
+        {"user_info.json", R"({"credits": 0})", credits, 0},
+        {"user_info.json", R"({"level": -2147483648})", level, 1},
+        {"user_info.json", R"({"level": 201})", level, 1},
+        {"user_info.json", R"({"level": 200})", level, 200},
+        // A member that is missing reads as 0 only where 0 is a value it can hold.
+        {"user_info.json", R"({"credits": 5})", level, 1},
+        {"user_info.json", R"({"level": 3})", credits, 0},
+        {"user_info.json", R"({"avatar": 12})", [] { return model::user_info().avatar; }, 0},
+        {"user_info.json", R"({"total_exp": 18446744073709551615})",
+         [] { return static_cast<long long>(model::user_info().total_exp); }, 0},
+        {"game_data.json", R"({"bet": 4294967296})",
+         [] { return static_cast<long long>(model::game_data().bet); }, 0},
+        {"game_data.json", R"({"finish_point": 2147483647})",
+         [] { return model::game_data().finish_point; }, 3},
+        {"pref_data.json", R"({"speed": -1})", [] { return model::pref_data().speed; }, 1},
+        {"stat_data.json", R"({"game": -2147483648})", [] { return model::stat_data().game; }, 0},
+        {"stat_data.json", R"({"win": 2147483647})", [] { return model::stat_data().win; },
+         2147483647},
+        {"stat_data.json", R"({"win": 2147483648})", [] { return model::stat_data().win; }, 0},
+        {"market_objects.json", R"({"last_checked_level": -2147483648})",
+         [] { return model::market_objects().last_checked_level; }, 0},
+        {"weekly_rewards.json",
+         R"([{"type": 5000, "asset_id": 1, "price": -250, "req_level": 500}])",
+         [] {
+             const model::market_object entry(
+                 model::json::read_document("weekly_rewards.json", true, rapidjson::kArrayType)
+                     ->GetArray()[0]);
+             return static_cast<long long>(entry.price) * 1000 + entry.req_level;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        write_stored(c.document, c.text);
+        EXPECT_EQ(c.read(), c.expected) << c.document << " " << c.text;
+    }
 }
 
 }  // namespace

@@ -77,9 +77,11 @@ class ScoringTest : public ::testing::Test {
     void SetUp() override {
         const std::string path = dir.path() + "side.net";
         ASSERT_TRUE(opponent_testing::writeLinearNetwork(path, 0.1f, {{292, 0.2f}}));
-        ASSERT_TRUE(agent.network.create_from_file(path));
+        ASSERT_TRUE(network.load(path));
+        agent.useEvaluator(network);
     }
     testing_support::TempWritableDir dir;
+    NetworkEvaluator network;
     AIAgent agent;
 };
 

@@ -48,17 +48,18 @@ TEST(Fallback, HitsALooseBlotInItsHomeBoard) {
 
 TEST(Fallback, ValuesStayInsideZeroToOneOnRealPositions) {
     AIAgent agent;
+    FallbackEvaluator fallback;
     train::PubevalPicker a;
     train::PubevalPicker b;
     int seen = 0;
     train::runDuel(a, b, 2, 3, [&](const train::MoneyGame& game, const AIAgent::Dice&, int side) {
-        const float v = fallbackRivalValue(game.rules(), side);
+        const float v = fallback.evaluateOne(networkInputKeyOf(game.rules(), side)).value;
         EXPECT_GT(v, 0.0f);
         EXPECT_LT(v, 1.0f);
         ++seen;
     });
     EXPECT_GT(seen, 50);
-    EXPECT_EQ(fallbackRivalValue(agent, 0), 0.5f);
+    EXPECT_EQ(fallback.evaluateOne(networkInputKeyOf(agent, 0)).value, 0.5f);
 }
 
 }  // namespace

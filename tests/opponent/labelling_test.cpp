@@ -526,8 +526,10 @@ TEST(ParallelDuel, EqualsTheSequentialDuel) {
     testing_support::TempWritableDir dir;
     const std::string path = dir.path() + "n.net";
     ASSERT_TRUE(train::TdNetwork(6, 3).exportFann(path));
+    NetworkEvaluator network;
+    ASSERT_TRUE(network.load(path));
     AIAgent agent;
-    ASSERT_TRUE(agent.network.create_from_file(path));
+    agent.useEvaluator(network);
     train::LevelPicker tested(agent, 2);
     train::PubevalPicker benchmark;
     const train::DuelResult sequential = train::runDuel(tested, benchmark, 5, 17);

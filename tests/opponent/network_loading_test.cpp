@@ -6,7 +6,7 @@
 #include "network_fixture.h"
 #include "platform/services/log.h"
 #include "rules/ai_agent.h"
-#include "rules/network_file_check.h"
+#include "rules/network_file.h"
 #include "rules/position_builder.h"
 #include "support/temp_dir.h"
 
@@ -165,7 +165,9 @@ TEST(NetworkFileCheck, SurvivesRandomDamage) {
     const std::string good = engine::FileUtils::readWholeFile(path);
     std::mt19937 rng(42);
     const std::string alphabet = "0123456789 (),.-e=\n9";
-    std::vector<float> inputs(294, 1.0f);
+    AIAgent start;
+    rules_testing::Position::start().loadInto(start);
+    const NetworkInputKey position = networkInputKeyOf(start, 0);
     for (int round = 0; round < 300; ++round) {
         std::string text = good;
         const int edits = 1 + static_cast<int>(rng() % 4);
@@ -184,10 +186,9 @@ TEST(NetworkFileCheck, SurvivesRandomDamage) {
             }
         }
         ASSERT_TRUE(engine::FileUtils::writeFileAtomically(path, text));
-        FANN::neural_net net;
-        if (loadCheckedNetwork(net, path)) {
-            EXPECT_EQ(net.get_num_input(), 294u);
-            EXPECT_NE(net.run(inputs.data()), nullptr);
+        NetworkEvaluator net;
+        if (net.load(path)) {
+            net.evaluateOne(position);
         }
     }
     engine::Log::setQuiet(false);

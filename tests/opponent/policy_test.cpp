@@ -39,7 +39,8 @@ class PolicyTest : public ::testing::Test {
     void useNetwork(float bias, const std::vector<std::pair<unsigned, float>>& weights) {
         const std::string path = dir.path() + "policy.net";
         ASSERT_TRUE(opponent_testing::writeLinearNetwork(path, bias, weights));
-        ASSERT_TRUE(agent.network.create_from_file(path));
+        ASSERT_TRUE(network.load(path));
+        agent.useEvaluator(network);
     }
     BackgammonMove best(const AIAgent::MoveList& moves, const Position& p) {
         return agent.getAction(moves, p.board, p.bar, p.removed, {}, 1);
@@ -50,6 +51,7 @@ class PolicyTest : public ::testing::Test {
     }
 
     testing_support::TempWritableDir dir;
+    NetworkEvaluator network;
     AIAgent agent;
     Position start = Position::start();
     // 0.70 when a rival checker lands on point 3, 0.69 otherwise.

@@ -1,3 +1,10 @@
+// The floating-point build of FANN; its C++ wrapper needs the C API declared
+// first, so the two keep this order.
+// clang-format off
+#include <floatfann.h>
+#include <fann_cpp.h>
+// clang-format on
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +38,7 @@ samplePositions(int pairs) {
     train::PubevalPicker a;
     train::PubevalPicker b;
     train::runDuel(a, b, pairs, 7, [&](const train::MoneyGame& game, const AIAgent::Dice&, int) {
-        const AIAgent& p = game.rules();
+        const BoardPosition& p = game.rules();
         out.push_back({p.board, {p.bar, p.removed}});
     });
     return out;
@@ -139,8 +146,10 @@ TEST(TrainerSmoke, TrainsResumesReproduciblyAndItsNetworkPlays) {
     const std::string a = dir.path() + "a.net";
     EXPECT_EQ(exportedText(straight, a), exportedText(resumed, dir.path() + "b.net"));
 
+    NetworkEvaluator network;
+    ASSERT_TRUE(network.load(a));
     AIAgent agent;
-    ASSERT_TRUE(agent.network.create_from_file(a));
+    agent.useEvaluator(network);
     train::LevelPicker tested(agent, 2);
     train::PubevalPicker benchmark;
     const train::DuelResult result = train::runDuel(tested, benchmark, 2, 1);

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 mv "$work/first" "$work/moved"
 prefix=$work/moved
 
-for file in "$bindir/backgammon" "$bindir/bgtool" \
+for file in "$bindir/backgammon" "$bindir/bgtool" "$bindir/bgtrain" \
             "$datadir/res/anns/ann-85863061.net" "$datadir/res/rooms.json" \
             "$datadir/res/2x/main_menu.plist" "$datadir/res/sounds/click1.mp3" \
             "$datadir/fonts/NotoSans-Regular.ttf" "$sharedir/applications/backgammon.desktop"; do
@@ -32,8 +32,9 @@ grep -qx "Exec=backgammon" "$prefix/$sharedir/applications/backgammon.desktop" |
   fail "the desktop entry does not start backgammon"
 
 "$prefix/$bindir/backgammon" --help | grep -q -- "--data-dir" || fail "backgammon --help"
-"$prefix/$bindir/bgtool" --help | grep -q "bgtool best" || fail "bgtool --help"
+"$prefix/$bindir/bgtool" --help | grep -q "^  best " || fail "bgtool --help"
 "$prefix/$bindir/bgtool" --version | grep -q "^bgtool " || fail "bgtool --version"
+"$prefix/$bindir/bgtrain" --version | grep -q "^bgtrain " || fail "bgtrain --version"
 
 "$prefix/$bindir/backgammon" --offscreen --frame 640x360 --frames 30 --data-dir "$work/data" \
   --screenshot "$work/shot.png" > "$work/run.log" 2>&1 || { cat "$work/run.log"; fail "the game"; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 #include "rules/position_builder.h"
 #include "table/owner_id.h"
 
@@ -19,7 +19,8 @@ constexpr int kOff = BackgammonMove::REMOVED;
 constexpr int kHit = BackgammonMove::HIT;
 constexpr int kNoHit = BackgammonMove::NOHIT;
 
-std::tuple<AIAgent::Stacks, AIAgent::Stacks, AIAgent::Stacks> snapshot(const AIAgent& agent) {
+std::tuple<BoardPosition::Stacks, BoardPosition::Stacks, BoardPosition::Stacks> snapshot(
+    const BoardPosition& agent) {
     return {agent.board, agent.bar, agent.removed};
 }
 
@@ -33,7 +34,7 @@ Position runnerBlockedPosition() {
 }
 
 TEST(MoveGeneration, NewAgentHoldsNoPosition) {
-    AIAgent agent;
+    BoardPosition agent;
     EXPECT_TRUE(agent.board.empty());
     EXPECT_TRUE(agent.bar.empty());
     EXPECT_TRUE(agent.removed.empty());
@@ -45,7 +46,7 @@ TEST(MoveGeneration, NewAgentHoldsNoPosition) {
 }
 
 TEST(MoveGeneration, OnlyTheLargerDieWhenBothCannotBePlayed) {
-    AIAgent agent;
+    BoardPosition agent;
     Position p = runnerBlockedPosition();
     for (auto [first, second, code] : {std::tuple{6, 5, 10}, std::tuple{5, 6, 100}}) {
         const auto moves = rivalMoves(agent, p, first, second);
@@ -73,7 +74,7 @@ TEST(MoveGeneration, DoublesPlayAsManyStepsAsPossible) {
         Position p;
         p.on(OWNER_RIVAL, 10, 1).on(OWNER_RIVAL, 17, 14);
         p.on(OWNER_USER, 19, 2).on(OWNER_USER, c.blockedPoint, 2).on(OWNER_USER, 2, 11);
-        AIAgent agent;
+        BoardPosition agent;
         const auto moves = rivalMoves(agent, p, 2, 2);
         ASSERT_EQ(moves.size(), 1u) << "blocked " << c.blockedPoint;
         EXPECT_EQ(moves[0].steps, c.expected) << "blocked " << c.blockedPoint;
@@ -84,7 +85,7 @@ TEST(MoveGeneration, TwoOnTheBarEnterOnlyWithTheOpenDie) {
     Position p;
     p.onBar(OWNER_RIVAL, 2).on(OWNER_RIVAL, 11, 13);
     p.on(OWNER_USER, 4, 2).on(OWNER_USER, 12, 13);
-    AIAgent agent;
+    BoardPosition agent;
     const auto moves = rivalMoves(agent, p, 5, 3);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].steps, (std::vector<Step>{{kBar, 2, 100, kNoHit}}));
@@ -95,7 +96,7 @@ TEST(MoveGeneration, LastCheckerHomeThenBearsOffInTheSameMove) {
     Position p;
     p.on(OWNER_RIVAL, 16, 1).on(OWNER_RIVAL, 20, 14);
     p.on(OWNER_USER, 2, 15);
-    AIAgent agent;
+    BoardPosition agent;
     const auto moves = rivalMoves(agent, p, 2, 4);
     const BackgammonMove wanted{{{16, 18, 10, kNoHit}, {20, kOff, 100, kNoHit}}};
     EXPECT_NE(std::find_if(moves.begin(), moves.end(),
@@ -104,7 +105,7 @@ TEST(MoveGeneration, LastCheckerHomeThenBearsOffInTheSameMove) {
 }
 
 TEST(MoveGeneration, LargerDieBearsOffOnlyTheRearmostChecker) {
-    AIAgent agent;
+    BoardPosition agent;
     Position p;
     p.on(OWNER_USER, 3, 5).on(OWNER_USER, 1, 5).restOff(OWNER_USER).on(OWNER_RIVAL, 20, 15);
     p.loadInto(agent);
@@ -128,7 +129,7 @@ TEST(MoveGeneration, LargerDieBearsOffOnlyTheRearmostChecker) {
 TEST(MoveGeneration, HitsLiftDuringEnumerationAndLandOnTheBarWhenTaken) {
     Position p = Position::start();
     p.on(OWNER_USER, 3, 1).on(OWNER_USER, 5, 4);
-    AIAgent agent;
+    BoardPosition agent;
     const auto moves = rivalMoves(agent, p, 3, 1);
     EXPECT_EQ(agent.bar, p.bar);
     EXPECT_EQ(agent.board, p.board);
@@ -146,7 +147,7 @@ TEST(MoveGeneration, HitsLiftDuringEnumerationAndLandOnTheBarWhenTaken) {
 }
 
 TEST(MoveGeneration, PlayerListsForTheDiceLeft) {
-    AIAgent agent;
+    BoardPosition agent;
     const Position p = Position::start();
     EXPECT_TRUE(userMoves(agent, p, 6, 4, {}).empty());
     const auto oneDie = userMoves(agent, p, 6, 4, {4});
@@ -172,7 +173,7 @@ TEST(MoveGeneration, PlayerListsForTheDiceLeft) {
 TEST(MoveGeneration, BothDiceOrdersListTheSamePositionOnce) {
     Position p;
     p.on(OWNER_RIVAL, 0, 15).on(OWNER_USER, 23, 15);
-    AIAgent agent;
+    BoardPosition agent;
     const auto moves = rivalMoves(agent, p, 3, 5);
     // One checker moves 3 then 5, or 5 then 3, or two checkers move: 0->3 and
     // 0->5 in either order. Each ordering is its own entry.
@@ -184,7 +185,7 @@ TEST(MoveGeneration, BothDiceOrdersListTheSamePositionOnce) {
 }
 
 TEST(MoveGeneration, DieCodes) {
-    AIAgent agent;
+    BoardPosition agent;
     agent.dice = {5, 3};
     EXPECT_EQ(agent.whichDieIsConsumed(OWNER_RIVAL, 5, {5, 3}, 0), 10);
     EXPECT_EQ(agent.whichDieIsConsumed(OWNER_RIVAL, 3, {5, 3}, 1), 100);
@@ -203,8 +204,8 @@ TEST(MoveGeneration, DieCodes) {
 
 TEST(MoveGeneration, MalformedInputGivesNoMovesAndNoHarm) {
     const Position start = Position::start();
-    AIAgent agent;
-    const std::vector<AIAgent::Dice> badRolls = {{}, {3}, {0, 2}, {7, 1}, {-1, 4}, {3, 1, 2}};
+    BoardPosition agent;
+    const std::vector<BoardPosition::Dice> badRolls = {{}, {3}, {0, 2}, {7, 1}, {-1, 4}, {3, 1, 2}};
     for (const auto& roll : badRolls) {
         EXPECT_TRUE(agent.rollDiceOver(roll, start.board, start.bar, start.removed).empty());
         EXPECT_TRUE(
@@ -213,8 +214,8 @@ TEST(MoveGeneration, MalformedInputGivesNoMovesAndNoHarm) {
     EXPECT_TRUE(userMoves(agent, start, 3, 1, {3, 9}).empty());
 
     // Read-outs of the wrong shape are cut or padded to the table's shape.
-    const AIAgent::Stacks shortBoard(5, std::vector<int>{OWNER_RIVAL});
-    const AIAgent::Stacks longBars(7, std::vector<int>{OWNER_USER});
+    const BoardPosition::Stacks shortBoard(5, std::vector<int>{OWNER_RIVAL});
+    const BoardPosition::Stacks longBars(7, std::vector<int>{OWNER_USER});
     const auto moves = agent.rollDiceOver({2, 1}, shortBoard, longBars, {});
     EXPECT_TRUE(agent.hasPosition());
     EXPECT_EQ(agent.board.size(), 24u);
@@ -235,7 +236,7 @@ TEST(MoveGeneration, MalformedInputGivesNoMovesAndNoHarm) {
     agent.undoAction(wild, OWNER_RIVAL, hits);
     EXPECT_EQ(snapshot(agent), before);
     EXPECT_EQ(agent.takeAction(wild, 5), HitRecord{});
-    AIAgent::MoveList out;
+    BoardPosition::MoveList out;
     agent.findMoves({1, 2, 3, 4, 5}, 0, BackgammonMove{}, out, OWNER_RIVAL);
     agent.findMoves({1, 2}, -1, BackgammonMove{}, out, OWNER_RIVAL);
     EXPECT_TRUE(out.empty());

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 #include "table/owner_id.h"
 
 namespace rules_testing {
 
 // A position in the shape of the table's read-outs, built point by point.
 struct Position {
-    AIAgent::Stacks board = AIAgent::Stacks(24);
-    AIAgent::Stacks bar = AIAgent::Stacks(2);
-    AIAgent::Stacks removed = AIAgent::Stacks(2);
+    BoardPosition::Stacks board = BoardPosition::Stacks(24);
+    BoardPosition::Stacks bar = BoardPosition::Stacks(2);
+    BoardPosition::Stacks removed = BoardPosition::Stacks(2);
 
     Position& on(int side, int point, int count) {
         board[static_cast<std::size_t>(point)].assign(static_cast<std::size_t>(count), side);
@@ -32,7 +32,7 @@ struct Position {
         return *this;
     }
 
-    void loadInto(AIAgent& agent) const { agent.loadPosition(board, bar, removed); }
+    void loadInto(BoardPosition& agent) const { agent.loadPosition(board, bar, removed); }
 
     static Position start() {
         Position p;
@@ -45,12 +45,12 @@ struct Position {
     }
 };
 
-inline AIAgent::MoveList rivalMoves(AIAgent& agent, const Position& p, int d1, int d2) {
+inline BoardPosition::MoveList rivalMoves(BoardPosition& agent, const Position& p, int d1, int d2) {
     return agent.rollDiceOver({d1, d2}, p.board, p.bar, p.removed);
 }
 
-inline AIAgent::MoveList userMoves(AIAgent& agent, const Position& p, int d1, int d2,
-                                   const AIAgent::Dice& remaining) {
+inline BoardPosition::MoveList userMoves(BoardPosition& agent, const Position& p, int d1, int d2,
+                                         const BoardPosition::Dice& remaining) {
     return agent.rollDiceOverForPlayer({d1, d2}, remaining, p.board, p.bar, p.removed);
 }
 

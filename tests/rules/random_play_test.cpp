@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 #include "rules/position_builder.h"
 #include "table/owner_id.h"
 
@@ -24,7 +24,7 @@
 namespace {
 
 using rules_testing::Position;
-using Dice = AIAgent::Dice;
+using Dice = BoardPosition::Dice;
 
 // One side's view: its checkers on its points 1..24 and its bar (25), the
 // other side's checkers on the same points and on its bar, both borne-off counts.
@@ -43,8 +43,8 @@ int ownNumber(int side, int point) {
     return side == OWNER_USER ? point + 1 : 24 - point;
 }
 
-View viewOf(const AIAgent::Stacks& board, const AIAgent::Stacks& bar,
-            const AIAgent::Stacks& removed, int side) {
+View viewOf(const BoardPosition::Stacks& board, const BoardPosition::Stacks& bar,
+            const BoardPosition::Stacks& removed, int side) {
     View v;
     for (int p = 0; p < 24; ++p) {
         for (int owner : board[static_cast<std::size_t>(p)]) {
@@ -154,7 +154,7 @@ std::vector<int> orderKey(const BackgammonMove& move) {
     return key;
 }
 
-void expectEnumerationOrder(const AIAgent::MoveList& moves, int a, int b) {
+void expectEnumerationOrder(const BoardPosition::MoveList& moves, int a, int b) {
     std::size_t block = 0;
     for (std::size_t i = 1; i < moves.size(); ++i) {
         const bool newBlock = a != b && moves[i].steps.size() == 2 &&
@@ -170,8 +170,8 @@ void expectEnumerationOrder(const AIAgent::MoveList& moves, int a, int b) {
     EXPECT_LE(block, 1u);
 }
 
-AIAgent::MoveList mirroredMoves(const AIAgent::MoveList& moves) {
-    AIAgent::MoveList mirrored = moves;
+BoardPosition::MoveList mirroredMoves(const BoardPosition::MoveList& moves) {
+    BoardPosition::MoveList mirrored = moves;
     for (auto& move : mirrored) {
         for (auto& step : move.steps) {
             for (int i : {0, 1}) {
@@ -212,11 +212,11 @@ protected:
     }
 
     // Checks one turn and returns the moves it listed.
-    AIAgent::MoveList checkTurn(const Position& p, int side, int a, int b) {
+    BoardPosition::MoveList checkTurn(const Position& p, int side, int a, int b) {
         const Dice remaining = a == b ? Dice(4, a) : Dice{a, b};
-        AIAgent::MoveList moves = side == OWNER_RIVAL
-                                      ? rules_testing::rivalMoves(agent_, p, a, b)
-                                      : rules_testing::userMoves(agent_, p, a, b, remaining);
+        BoardPosition::MoveList moves = side == OWNER_RIVAL
+                                            ? rules_testing::rivalMoves(agent_, p, a, b)
+                                            : rules_testing::userMoves(agent_, p, a, b, remaining);
         EXPECT_EQ(agent_.board, p.board);
         EXPECT_EQ(agent_.bar, p.bar);
         EXPECT_EQ(agent_.removed, p.removed);
@@ -251,7 +251,7 @@ protected:
     }
 
     std::mt19937 rng_{20261223};
-    AIAgent agent_;
+    BoardPosition agent_;
 };
 
 using RandomPlayMany = RandomPlay;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/utf8.h"
 #include "platform/services/device.h"
 #include "services/texts/text_table.h"
 
@@ -46,7 +47,6 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
     const auto english = texts::english();
     std::set<std::string> keys;
     for (const auto& entry : english) EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
-    EXPECT_EQ(keys.size(), 121u);
     for (const auto& table : kTables) {
         ASSERT_EQ(table.entries.size(), english.size()) << table.language;
         for (std::size_t i = 0; i < english.size(); ++i) {
@@ -57,42 +57,47 @@ TEST_F(LocalizationTest, EveryLanguageHasEveryKeyInTheSameOrderAndNoEmptyText) {
 }
 
 // A translation that dropped or doubled its placeholder would lose the
-// number it is meant to show, or repeat it.
-TEST_F(LocalizationTest, TranslationsKeepTheSinglePlaceholderOfTheirKey) {
-    const std::set<std::string> withArgument = {"NTH_DAY", "NEXT_REWARD", "NEW_ITEMS",
-                                                "ASK_BUY", "MORE_XP",     "MATCH_LENGTH"};
+// number it is meant to show, or repeat it; the lookup fills one "%s" only.
+TEST_F(LocalizationTest, TranslationsKeepThePlaceholderOfTheirKey) {
+    const auto english = texts::english();
     for (const auto& table : kTables) {
-        for (const auto& entry : table.entries) {
-            const std::string text = entry.text;
-            SCOPED_TRACE(std::to_string(table.language) + " " + entry.key);
-            EXPECT_EQ(countOf(text, "%s"), withArgument.contains(entry.key) ? 1u : 0u);
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const std::string text = table.entries[i].text;
+            SCOPED_TRACE(std::to_string(table.language) + " " + english[i].key);
+            EXPECT_EQ(countOf(text, "%s"), countOf(english[i].text, "%s"));
+            EXPECT_LE(countOf(text, "%s"), 1u);
             EXPECT_EQ(countOf(text, "%"), countOf(text, "%s"));
         }
     }
 }
 
-// The Arabic table carries the English text for the glossary terms, the two
-// badge-table headings, the definitions and everything from MARKET up to the
-// match's feedback texts, which are translated; the Turkish table only for
-// ON, OFF and MARKET.
-TEST_F(LocalizationTest, TablesKeepEnglishWhereTheGameShowsEnglish) {
+bool holdsArabicLetter(const std::string& text) {
+    for (const char32_t c : engine::utf8::decode(text)) {
+        if (c >= 0x0620 && c <= 0x064A) return true;
+    }
+    return false;
+}
+
+// A key left in English shows a Turkish or Arabic player a foreign word: every
+// text differs from the English one, and every Arabic text holds Arabic
+// letters, but for the keys listed here on purpose.
+TEST_F(LocalizationTest, EveryTextIsTranslated) {
+    // Brand words, bare numbers and format-only texts would read the same in
+    // every language; none of the tables holds one today.
+    const std::set<std::string> sameOnPurpose = {};
     const auto english = texts::english();
-    const auto turkish = texts::turkish();
-    const auto arabic = texts::arabic();
-    const std::set<std::string> arabicTerms = {"GAMMON",     "PIP",          "ROLL_DOUBLE",  "FAN",
-                                               "MAKE_POINT", "DECISION_DIE", "CLOSED_BOARD", "SHOT",
-                                               "REQ_GAME",   "WIN_PERCENT"};
-    bool fromMarket = false;
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        const std::string key = english[i].key;
-        // The match's feedback texts, from MSG_TIE on, are translated.
-        fromMarket = (fromMarket || key == "MARKET") && key != "MSG_TIE";
-        const bool arabicKeepsEnglish =
-            fromMarket || arabicTerms.contains(key) || key.starts_with("DEF_");
-        SCOPED_TRACE(key);
-        EXPECT_EQ(std::string(arabic[i].text) == english[i].text, arabicKeepsEnglish);
-        EXPECT_EQ(std::string(turkish[i].text) == english[i].text,
-                  key == "ON" || key == "OFF" || key == "MARKET");
+    for (const auto& table : kTables) {
+        if (table.language == Localization::LANGUAGE_ENGLISH) continue;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            const std::string key = english[i].key;
+            if (sameOnPurpose.contains(key)) continue;
+            const std::string text = table.entries[i].text;
+            SCOPED_TRACE(std::to_string(table.language) + " " + key + ": " + text);
+            EXPECT_NE(text, english[i].text);
+            if (table.language == Localization::LANGUAGE_ARABIC) {
+                EXPECT_TRUE(holdsArabicLetter(text));
+            }
+        }
     }
 }
 
@@ -105,12 +110,18 @@ TEST_F(LocalizationTest, QuotedTextsReadExactlyAsWritten) {
     const Case cases[] = {
         {Localization::LANGUAGE_ENGLISH, "SB_TOTAL", "Total"},
         {Localization::LANGUAGE_ENGLISH, "ASK_QUIT",
-         "Are you sure you want to quit the game? This will be counted as BACKGAMMON!"},
+         "Are you sure you want to quit the game? It will be counted as a BACKGAMMON loss!"},
         {Localization::LANGUAGE_ENGLISH, "ASK_DOUBLE",
-         "Your rival wants to double. Accept to continue playing. If you reject it will be "
-         "counted as loose!"},
-        {Localization::LANGUAGE_ENGLISH, "SOUNDMUSIC", "Sounds&Music"},
-        {Localization::LANGUAGE_ENGLISH, "NO_OF_WINS", "Number of Wins"},
+         "Your rival wants to double. Accept to continue playing. If you reject, it will be "
+         "counted as a loss!"},
+        {Localization::LANGUAGE_ENGLISH, "WAIT_FOR_DOUBLE",
+         "You offered a double. Waiting for your opponent's answer. If your opponent rejects, "
+         "you win automatically!"},
+        {Localization::LANGUAGE_ENGLISH, "STANDARD_LOSE", "Standard Round Losses:"},
+        {Localization::LANGUAGE_ENGLISH, "NEW_ITEM", "+%s NEW ITEM"},
+        {Localization::LANGUAGE_ENGLISH, "NEW_ITEMS", "+%s NEW ITEMS"},
+        {Localization::LANGUAGE_ENGLISH, "SOUNDMUSIC", "Sounds & Music"},
+        {Localization::LANGUAGE_ENGLISH, "NO_OF_WINS", "Number of Wins:"},
         {Localization::LANGUAGE_ENGLISH, "MT_Boards", "Boards"},
         {Localization::LANGUAGE_TURKISH, "EG_WIN", "KAZANDINIZ!"},
         {Localization::LANGUAGE_TURKISH, "EG_LOSE", "KAYBETTİNİZ"},
@@ -120,18 +131,17 @@ TEST_F(LocalizationTest, QuotedTextsReadExactlyAsWritten) {
         {Localization::LANGUAGE_TURKISH, "GAMMON", "Mars"},
         {Localization::LANGUAGE_TURKISH, "BACKGAMMON", "Tavla"},
         {Localization::LANGUAGE_TURKISH, "ASK_QUIT",
-         "Oyundan çıkmak istediğinize emin misiniz? bu mars olarak sayılacak!"},
+         "Oyundan çıkmak istediğinize emin misiniz? Bu, tavla (çifte mars) yenilgisi "
+         "sayılacak!"},
         {Localization::LANGUAGE_TURKISH, "ASK_BUY",
          "Bu ürünü %s krediye almak istediğinize emin misiniz?"},
-        {Localization::LANGUAGE_TURKISH, "ON", "ON"},
-        {Localization::LANGUAGE_TURKISH, "OFF", "OFF"},
-        {Localization::LANGUAGE_TURKISH, "MARKET", "MARKET"},
+        {Localization::LANGUAGE_TURKISH, "ON", "AÇIK"},
+        {Localization::LANGUAGE_TURKISH, "OFF", "KAPALI"},
+        {Localization::LANGUAGE_TURKISH, "DEFAULT_NAME", "Oyuncu"},
         {Localization::LANGUAGE_TURKISH, "REFERENCE",
          "Bütün tanımlar https://www.bkgm.com/gloss/ adresinden çevrilmiştir."},
         {Localization::LANGUAGE_ENGLISH, "REFERENCE",
-         "all definitions are taken from https://www.bkgm.com/gloss/"},
-        {Localization::LANGUAGE_ARABIC, "REFERENCE",
-         "جميع التعاريف مأخوذة من https://www.bkgm.com/gloss/"},
+         "All definitions are taken from https://www.bkgm.com/gloss/"},
     };
     auto& texts = Localization::getInstance();
     for (const auto& c : cases) {

@@ -5,10 +5,12 @@
 #include "model/pref_data.h"
 #include "model/user_info.h"
 #include "platform/engine/director.h"
+#include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/slider.h"
+#include "services/localization.h"
 #include "shell/bet_selection_screen.h"
 #include "shell/shell_fixture.h"
 #include "widgets/screen_camera.h"
@@ -81,6 +83,16 @@ TEST_F(BetSelectionTest, SliderRunsFromTheMinimumToTheCreditsOrTheRoomsMaximum) 
     EXPECT_EQ(screen->getBet(), 730u);
 }
 
+// The menu's chip bar shows "1.2k"; the bet may take the whole balance, so
+// the dialog shows it exactly, inside the dialog.
+TEST_F(BetSelectionTest, TheDialogShowsTheExactBalance) {
+    open(room(0, 100, 5000), 1249);
+    auto* balance = dynamic_cast<engine::Label*>(find(screen, "balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->getString(), "You have 1249 credits");
+    EXPECT_TRUE(onScreen(balance));
+}
+
 TEST_F(BetSelectionTest, OptionsStartFromTheStoredSettingsAndOkStoresThem) {
     model::game_data stored;
     stored.finish_point = 5;
@@ -145,6 +157,25 @@ TEST_F(BetSelectionTest, CloseLeavesTheStoredSettingsAlone) {
     open(room(0, 50, 500), 1000);
     EXPECT_EQ(screen->getFinishPoint(), 7);
     EXPECT_EQ(controls<info_bar::RadioButton>()[0]->getSelected(), 3);
+}
+
+// The title stands over the body's frame, whole on the screen, in every
+// language.
+TEST_F(BetSelectionTest, TheTitleStandsClearOfTheFrame) {
+    for (const int language : {Localization::LANGUAGE_ENGLISH, Localization::LANGUAGE_TURKISH,
+                               Localization::LANGUAGE_ARABIC}) {
+        SCOPED_TRACE(language);
+        Localization::getInstance().fillValuesForLanguage(language);
+        open(room(0, 50, 500), 1000);
+        const engine::Node* title = find(screen, BetSelectionScreen::TITLE_NAME);
+        ASSERT_NE(title, nullptr);
+        const engine::Rect body = worldBox(title->getParent());
+        const engine::Rect box = worldBox(title);
+        EXPECT_GE(box.getMinY(), body.getMaxY());
+        EXPECT_LE(box.getMaxX() - box.getMinX(), body.size.width);
+        EXPECT_TRUE(onScreen(title));
+    }
+    Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
 }
 
 }  // namespace

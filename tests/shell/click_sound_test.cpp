@@ -27,12 +27,12 @@ class ClickSoundTest : public shell_test::ShellTest {
 
 TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     show(MenuScene::createScene());
-    std::vector<engine::Button*> arrows;
-    for (engine::Node* child : find("menuButtons")->getChildren()) {
-        if (auto* arrow = dynamic_cast<engine::Button*>(child)) arrows.push_back(arrow);
+    // Each arrow rebuilds the carousel: there and back to the first room.
+    for (const char* arrow : {MenuScene::NEXT_ARROW_NAME, MenuScene::PREVIOUS_ARROW_NAME}) {
+        const engine::Node* shown = find(find("menuButtons"), arrow);
+        ASSERT_NE(shown, nullptr);
+        expectOneClick(arrow, [&] { tap(shown); });
     }
-    ASSERT_EQ(arrows.size(), 2u);
-    expectOneClick("carousel arrow", [&] { tap(arrows[0]); });
     expectOneClick("title", [&] { tap(findButton(MenuScene::TITLE_TAG)); });
     // The tap that closes the credits lands on no button: no click.
     const int beforeClosing = sound.clicks;
@@ -54,8 +54,16 @@ TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     expectOneClick("settings", [&] { tap(findButton(MenuScene::SETTINGS_TAG)); });
     engine::Node* settings = find("settingsScene");
     ASSERT_NE(settings, nullptr);
+    // A fresh player owns one die, one checker set and one board, and many
+    // avatars: only the avatars' arrows step, and click.
     for (auto* bar : all<info_bar::SelectionBarBase>(settings)) {
-        expectOneClick("selection arrow", [&] { tap(bar->getRightArrow()); });
+        if (bar->getRightArrow()->isEnabled()) {
+            expectOneClick("selection arrow", [&] { tap(bar->getRightArrow()); });
+            continue;
+        }
+        const int before = sound.clicks;
+        tap(bar->getRightArrow());
+        EXPECT_EQ(sound.clicks, before) << "the idle arrow of a single item";
     }
     for (auto* radio : all<info_bar::RadioButton>(settings)) {
         expectOneClick("radio", [&] { tap(radio->getItems()[0]); });

@@ -6,14 +6,18 @@
 #include "model/daily_reward.h"
 #include "model/game_data.h"
 #include "model/user_info.h"
-#include "services/ad_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/clipping_rectangle_node.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
+#include "services/ad_manager.h"
+#include "services/localization.h"
 #include "shell/bet_selection_screen.h"
+#include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/shell_fixture.h"
@@ -68,6 +72,12 @@ TEST_F(MenuSceneTest, FirstStartShowsEveryPartOnScreen) {
     }
     EXPECT_EQ(dotFrame(0), "room_on.png");
     EXPECT_EQ(dotFrame(1), "room_off.png");
+    // A fresh player's reward is open: the gift bounces, and stays clear of
+    // the top edge at its highest.
+    const auto bars = all<info_bar::TimeBar>(menu);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_LT(worldBox(bars[0]).getMaxY() + bars[0]->getScale() * bars[0]->giftRise(),
+              menu->getContentSize().height);
     // No rewarded video yet: the watch button is dimmed and does not react.
     EXPECT_FALSE(findButton(MenuScene::WATCH_TAG)->isEnabled());
     EXPECT_EQ(findButton(MenuScene::WATCH_TAG)->getOpacity(), MenuScene::DIMMED);
@@ -191,24 +201,66 @@ TEST_F(MenuSceneTest, CarouselStopsAtBothEndsAndSnapsToTheNearestCard) {
     EXPECT_EQ(view->getSelectedIndex(), 1);
 }
 
-TEST_F(MenuSceneTest, ArrowsStepThroughTheRooms) {
+// An arrow shows only where there is a room to step to, after a tap and
+// after a swipe alike.
+TEST_F(MenuSceneTest, ArrowsStepThroughTheRoomsAndHideAtTheEnds) {
     player(40, 1000000);
     MenuScene* menu = openMenu();
-    // The arrows are the picker's two buttons without a tag.
-    std::vector<engine::Button*> arrows;
-    for (engine::Node* child : picker()->getChildren()) {
-        if (auto* button = dynamic_cast<engine::Button*>(child)) arrows.push_back(button);
-    }
-    ASSERT_EQ(arrows.size(), 2u);
-    tap(arrows[1]);  // right: already the last room
-    EXPECT_EQ(menu->getSelectedIndex(), 3);
-    tap(arrows[0]);
+    const auto arrow = [this](const char* name) { return find(picker(), name); };
+    ASSERT_NE(arrow(MenuScene::NEXT_ARROW_NAME), nullptr);
+    EXPECT_FALSE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible()) << "already the last room";
+    EXPECT_TRUE(arrow(MenuScene::PREVIOUS_ARROW_NAME)->isVisible());
+    tap(arrow(MenuScene::PREVIOUS_ARROW_NAME));
     EXPECT_EQ(menu->getSelectedIndex(), 2);
     EXPECT_EQ(dotFrame(2), "room_on.png");
     EXPECT_NEAR(picker()->getItems()[2]->getPositionX(), picker()->getCentreX(), 0.5f);
+    EXPECT_TRUE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible());
+
+    const engine::Vec2 middle = centreOf(picker());
+    drag(middle, middle + engine::Vec2(4 * picker()->getSpacing() + 300, 0), 12);
+    advance(0.3f);
+    EXPECT_EQ(menu->getSelectedIndex(), 0);
+    EXPECT_FALSE(arrow(MenuScene::PREVIOUS_ARROW_NAME)->isVisible()) << "the first room";
+    EXPECT_TRUE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible());
 }
 
-TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
+// Only the middle card's width is shown: no neighbour's edge is cut at the
+// carousel's sides.
+TEST_F(MenuSceneTest, TheCarouselShowsTheMiddleCardOnly) {
+    openMenu();
+    const engine::Node* clip = picker()->getChildren().front();
+    const auto* region = dynamic_cast<const engine::ClippingRectangleNode*>(clip);
+    ASSERT_NE(region, nullptr);
+    EXPECT_NEAR(region->getClippingRegion().size.width, picker()->getSpacing(), 0.5f);
+    EXPECT_NEAR(region->getClippingRegion().getMidX(), picker()->getCentreX(), 0.5f);
+}
+
+// In Arabic the rooms run right to left: the next room lies left of the
+// middle one, and the arrow on the left steps to it.
+TEST_F(MenuSceneTest, RoomsRunRightToLeftInArabic) {
+    Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ARABIC);
+    player(40, 1000000);
+    MenuScene* menu = openMenu();
+    EXPECT_EQ(menu->getSelectedIndex(), 3);
+    const auto& cards = picker()->getItems();
+    for (std::size_t room = 1; room < cards.size(); ++room) {
+        EXPECT_LT(cards[room]->getPositionX(), cards[room - 1]->getPositionX()) << room;
+    }
+    EXPECT_LT(find("slide_1")->getPositionX(), find("slide_0")->getPositionX());
+    const engine::Node* previous = find(picker(), MenuScene::PREVIOUS_ARROW_NAME);
+    EXPECT_GT(previous->getPositionX(), picker()->getCentreX()) << "back towards room 1 is right";
+    tap(previous);
+    EXPECT_EQ(menu->getSelectedIndex(), 2);
+    // Dragged far to the left, the carousel stops at the first room.
+    const engine::Vec2 middle = centreOf(picker());
+    drag(middle, middle - engine::Vec2(4 * picker()->getSpacing() + 300, 0), 12);
+    advance(0.3f);
+    EXPECT_EQ(menu->getSelectedIndex(), 0);
+    EXPECT_NEAR(picker()->getItems()[0]->getPositionX(), picker()->getCentreX(), 0.5f);
+    Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
+}
+
+TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressThenAsksToLeave) {
     MenuScene* menu = openMenu();
     // The credits cover the menu; any tap closes them and reaches nothing
     // below.
@@ -228,8 +280,35 @@ TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressAndNeverLeaves) {
     EXPECT_NE(find("creditScreen"), nullptr);
     pressBack();
     EXPECT_EQ(find("creditScreen"), nullptr);
+
+    // On the menu itself the back key asks whether to leave; pressed again
+    // (or "CANCEL") the player stays.
     pressBack();
     EXPECT_EQ(find("menuScene"), menu);
+    ASSERT_NE(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_TRUE(onScreen(find(MenuScene::LEAVE_NAME)));
+    pressBack();
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    pressBack();
+    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::STAY_TAG));
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_FALSE(engine::Device::isQuitRequested());
+    pressBack();
+    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::LEAVE_TAG));
+    EXPECT_TRUE(engine::Device::isQuitRequested());
+}
+
+// The notice that the credits fall short closes on the back key like the
+// other layers, before the key asks to leave.
+TEST_F(MenuSceneTest, BackKeyClosesTheNoMoneyNoticeFirst) {
+    player(1, 0);
+    openMenu();
+    tap(card(0));
+    advance(0.1f);
+    ASSERT_NE(find("noMoneyPopup"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("noMoneyPopup"), nullptr);
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
 }
 
 TEST_F(MenuSceneTest, StatisticsLayerOpensOnceAndClosesFirstOnTheBackKey) {

@@ -51,6 +51,7 @@ TEST_P(ScreenShapesTest, MenuSettingsAndBetSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, ScreenShapesTest,
                          ::testing::Values(engine::Size(2340, 1080), engine::Size(1024, 768),
-                                           engine::Size(800, 480), engine::Size(1920, 1080)));
+                                           engine::Size(800, 480), engine::Size(1920, 1080),
+                                           engine::Size(720, 1280)));
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_frame_cache.h"
-#include "platform/services/document_saving_queue.h"
 #include "platform/engine/texture_cache.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "shell/frame_fit.h"
-#include "shell/game_start.h"
 #include "shell/shell_fixture.h"
 #include "shell/splash_scene.h"
+#include "shell/splash_start.h"
 #include "widgets/screen_camera.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     auto& frames = engine::SpriteFrameCache::getInstance();
-    ASSERT_TRUE(shell::start_game());
+    ASSERT_TRUE(shell::start_splash());
     engine::Scene* splash = running();
     ASSERT_NE(dynamic_cast<SplashScene*>(splash), nullptr);
     auto* camera = static_cast<engine::Camera*>(splash->getChildByName("ortho-cam"));
@@ -135,7 +135,7 @@ TEST_F(StartupFlowTest, ResizedWindowKeepsTheWholeSceneAtOneScale) {
     auto& director = engine::Director::getInstance();
     auto* camera = static_cast<engine::Camera*>(running()->getChildByName("ortho-cam"));
     ASSERT_NE(camera, nullptr);
-    const engine::Size frames[] = {{1600, 540}, {960, 1000}, {640, 360}, {2000, 900}};
+    const engine::Size frames[] = {{1600, 540}, {960, 700}, {640, 360}, {2000, 900}};
     for (const engine::Size& frame : frames) {
         director.setFrameSize(frame.width, frame.height);
         shell::fit_running_scene_to_frame();
@@ -165,6 +165,35 @@ TEST_F(StartupFlowTest, ResizedWindowKeepsTheWholeSceneAtOneScale) {
         EXPECT_NEAR(touched.x, 480, 0.5f);
         EXPECT_NEAR(touched.y, 270, 0.5f);
     }
+}
+
+// Turned upright, the window keeps the scene's own area and shows it whole
+// in a band across its middle; turned back, it fills the window again.
+TEST_F(StartupFlowTest, ResizedUprightShowsTheSceneWholeBetweenBands) {
+    show(SplashScene::createScene());
+    auto& director = engine::Director::getInstance();
+    const engine::Size layout = running()->getContentSize();
+    // The window's picture turns with it.
+    backend.outputWidth = 720;
+    backend.outputHeight = 1280;
+    director.setFrameSize(720, 1280);
+    shell::fit_running_scene_to_frame();
+    EXPECT_EQ(director.getResolutionPolicy(), engine::ResolutionPolicy::SHOW_ALL);
+    EXPECT_EQ(director.getWinSize(), layout);
+    EXPECT_EQ(director.getVisibleSize(), layout);
+    const engine::Rect band = director.getViewportInPixels();
+    EXPECT_NEAR(band.size.width, 720, 0.01f);
+    EXPECT_NEAR(band.origin.y, (1280 - band.size.height) / 2, 0.01f);
+    const engine::Vec2 middle = director.convertToDesign(360, 640);
+    EXPECT_NEAR(middle.x, layout.width / 2, 0.5f);
+    EXPECT_NEAR(middle.y, layout.height / 2, 0.5f);
+
+    backend.outputWidth = 1920;
+    backend.outputHeight = 1080;
+    director.setFrameSize(1920, 1080);
+    shell::fit_running_scene_to_frame();
+    EXPECT_EQ(director.getResolutionPolicy(), engine::ResolutionPolicy::NO_BORDER);
+    EXPECT_NEAR(director.getWinSize().width / director.getWinSize().height, 1920.0f / 1080, 0.001f);
 }
 
 TEST(FrameFit, DesignGrowsAroundTheLayout) {

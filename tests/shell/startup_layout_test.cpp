@@ -30,9 +30,14 @@ const FrameCase kFrames[] = {
     {2560, 1440, 960, 540, "res/4x/", 2560.0f / 960},
     {1921, 1440, 960, 720, "res/4x/", 2560.0f / 960},
     {1920, 1440, 960, 720, "res/3x/", 2.0f},
-    // Portrait frames are narrow: ranked by width.
-    {720, 1280, 960, 1706.67f, "res/1x/", 1.0f},
-    {1080, 2340, 960, 2080, "res/2x/", 1.5f},
+};
+
+// Upright phones and tall windows show the 4:3 layout whole between bands;
+// their pictures are as wide as the frame: ranked by width.
+const FrameCase kLetterboxed[] = {
+    {720, 1280, 960, 720, "res/1x/", 1.0f},
+    {1080, 2340, 960, 720, "res/2x/", 1.5f},
+    {1000, 1000, 960, 720, "res/2x/", 1.5f},
 };
 
 TEST(StartupLayout, FramesGiveDesignSizeBucketAndContentScale) {
@@ -50,7 +55,47 @@ TEST(StartupLayout, FramesGiveDesignSizeBucketAndContentScale) {
                     c.frameWidth / c.frameHeight, 0.001f);
         EXPECT_GE(layout.designSize.width, shell::DESIGN_WIDTH - 0.01f);
         EXPECT_GE(layout.designSize.height, shell::DESIGN_HEIGHT - 0.01f);
+        EXPECT_FALSE(layout.letterbox);
     }
+    for (const FrameCase& c : kLetterboxed) {
+        const auto layout = shell::layout_for_frame({c.frameWidth, c.frameHeight});
+        SCOPED_TRACE(testing::Message() << c.frameWidth << "x" << c.frameHeight);
+        EXPECT_TRUE(layout.letterbox);
+        EXPECT_NEAR(layout.designSize.width, c.designWidth, 0.5f);
+        EXPECT_NEAR(layout.designSize.height, c.designHeight, 0.5f);
+        EXPECT_EQ(shell::resource_buckets()[static_cast<std::size_t>(layout.bucket)].directory,
+                  c.directory);
+        EXPECT_NEAR(layout.contentScale, c.contentScale, 0.001f);
+    }
+}
+
+// The upright frame shows the whole layout at one scale in a band across its
+// middle; touches in the band land where the layout is drawn.
+TEST(StartupLayout, UprightFrameShowsTheWholeLayoutBetweenBands) {
+    auto& director = engine::Director::getInstance();
+    engine::Log::setQuiet(true);
+    director.setFrameSize(720, 1280);
+    shell::apply_startup_layout();
+    EXPECT_EQ(director.getWinSize(), engine::Size(960, 720));
+    EXPECT_EQ(director.getVisibleSize(), engine::Size(960, 720));
+    EXPECT_EQ(director.getVisibleOrigin(), engine::Vec2(0, 0));
+    const engine::Rect band = director.getViewportInPixels();
+    EXPECT_NEAR(band.origin.x, 0, 0.01f);
+    EXPECT_NEAR(band.size.width, 720, 0.01f);
+    EXPECT_NEAR(band.size.height, 540, 0.01f);
+    EXPECT_NEAR(band.origin.y, 370, 0.01f) << "equal bands above and below";
+    const engine::Vec2 middle = director.convertToDesign(360, 640);
+    EXPECT_NEAR(middle.x, 480, 0.01f);
+    EXPECT_NEAR(middle.y, 360, 0.01f);
+    const engine::Vec2 topLeft = director.convertToDesign(0, 370);
+    EXPECT_NEAR(topLeft.x, 0, 0.01f);
+    EXPECT_NEAR(topLeft.y, 720, 0.01f);
+
+    director.reset();
+    director.setFrameSize(960, 540);
+    director.setDesignResolutionSize(960, 540, engine::ResolutionPolicy::NO_BORDER);
+    director.setContentScaleFactor(1);
+    engine::FileUtils::getInstance().reset();
 }
 
 TEST(StartupLayout, FrameWithoutSizeFallsBackToTheDesignSize) {

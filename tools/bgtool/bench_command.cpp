@@ -107,11 +107,7 @@ void benchMoveGeneration(std::ostream& out) {
     benchWorstDoubles(samples, out);
 }
 
-int bench(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        err << "error: bench takes no arguments\n";
-        return kExitUsage;
-    }
+int bench(std::ostream& out) {
     for (const BenchSection& section : CommandRegistry::instance().benchSections()) {
         section.run(out);
     }
@@ -119,7 +115,10 @@ int bench(const Arguments& args, std::ostream& out, std::ostream& err) {
 }
 
 const RegisterBenchSection kMoveGenerationBench{{"move generation", benchMoveGeneration}};
-const RegisterCommand kBench{{"bench", "bench", bench}};
+const RegisterCommand kBench{{"bench", "Every registered benchmark section", [](CLI::App&) {
+                                  return
+                                      [](std::ostream& out, std::ostream&) { return bench(out); };
+                              }}};
 
 }  // namespace
 

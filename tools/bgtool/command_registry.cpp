@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
+
+#include "command_line/argument_parse.h"
+#include "command_line/quoted_text.h"
 
 namespace bgtool {
 
@@ -39,19 +43,36 @@ int CommandRegistry::run(const Arguments& line, std::ostream& out, std::ostream&
         err << "error: no command given\n";
         return kExitUsage;
     }
-    const Command* command = find(line.front());
-    if (command == nullptr) {
-        err << "error: unknown command '" << line.front() << "'\n";
+    const Command* named = line.front().starts_with('-') ? nullptr : find(line.front());
+    if (!line.front().starts_with('-') && named == nullptr) {
+        err << "error: unknown command " << command_line::shortQuote(line.front()) << '\n';
         return kExitUsage;
     }
-    return command->run(Arguments(line.begin() + 1, line.end()), out, err);
-}
-
-void CommandRegistry::printUsage(std::ostream& out) const {
-    out << "usage:\n";
+    CLI::App app("bgtool: positions, moves and the computer opponent on the command line",
+                 "bgtool");
+    command_line::keepHabits(app);
+    app.require_subcommand(0, 1);
+    // A line that names its command needs that command's options only (serve
+    // reads thousands of lines); the others are there for the help.
+    std::vector<std::pair<CLI::App*, CommandRun>> runs;
     for (const Command* command : commands()) {
-        out << "  bgtool " << command->usage << "\n";
+        if (named != nullptr && command != named) {
+            continue;
+        }
+        CLI::App* part = app.add_subcommand(command->name, command->summary);
+        runs.emplace_back(part, command->define(*part));
     }
+    command_line::addVersionFlags(app, std::string("bgtool ") + BG_VERSION);
+    if (const auto stop = command_line::parse(app, line, out, err, "error: ")) {
+        return *stop;
+    }
+    for (const auto& [part, commandRun] : runs) {
+        if (part->parsed()) {
+            return commandRun(out, err);
+        }
+    }
+    err << "error: no command given\n";
+    return kExitUsage;
 }
 
 RegisterCommand::RegisterCommand(Command command) {

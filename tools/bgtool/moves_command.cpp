@@ -1,3 +1,4 @@
+#include <memory>
 #include <ostream>
 #include <unordered_set>
 
@@ -14,16 +15,12 @@ namespace {
 // Every distinct position the side on roll can reach with the roll, in the
 // rules engine's order; a position reached by several orders of the same
 // steps is printed once, with the first of them.
-int listMoves(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3) {
-        err << "error: moves takes POSID D1 D2\n";
-        return kExitUsage;
-    }
-    const auto position = readPosition(args[0], err);
+int listMoves(const RollArguments& roll, std::ostream& out, std::ostream& err) {
+    const auto position = readPosition(roll.position, err);
     if (!position) {
         return kExitUsage;
     }
-    const auto dice = readDice(args[1], args[2], err);
+    const auto dice = readDice(roll.firstDie, roll.secondDie, err);
     if (!dice) {
         return kExitUsage;
     }
@@ -42,7 +39,13 @@ int listMoves(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-const RegisterCommand kMoves{{"moves", "moves POSID D1 D2", listMoves}};
+CommandRun defineMoves(CLI::App& command) {
+    auto roll = std::make_shared<RollArguments>();
+    addRollArguments(command, *roll);
+    return [roll](std::ostream& out, std::ostream& err) { return listMoves(*roll, out, err); };
+}
+
+const RegisterCommand kMoves{{"moves", "Every distinct position the roll can reach", defineMoves}};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 // that has one (a build folder inside the source tree).
 // "--net none" plays without a network, on the built-in evaluation.
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,7 +18,10 @@
 #include <ostream>
 #include <unordered_set>
 
+#include "analysis/play_ranking.h"
+#include "coach_picker.h"
 #include "command_arguments.h"
+#include "command_line/value_checks.h"
 #include "command_registry.h"
 #include "duel.h"
 #include "level_picker.h"
@@ -27,8 +31,7 @@
 #include "position_id.h"
 #include "pubeval.h"
 #include "rules/ai_agent.h"
-#include "rules/network_evaluation.h"
-#include "rules/network_file_check.h"
+#include "rules/network_evaluator.h"
 #include "rules/network_input_key.h"
 
 namespace bgtool {
@@ -65,9 +68,11 @@ std::string shippedNetworkPath() {
     return {};
 }
 
-// Loads --net (or the shipped network) into `agent`; "none" leaves it
-// without one. Writes one error line and returns false on failure.
-bool loadNetwork(AIAgent& agent, const std::string& requested, std::ostream& err) {
+// Loads --net (or the shipped network) into `network` and has `agent` play
+// on it; "none" leaves the agent on its fallback. Writes one error line and
+// returns false on failure.
+bool loadNetwork(NetworkEvaluator& network, AIAgent& agent, const std::string& requested,
+                 std::ostream& err) {
     if (requested == kNoNetwork) {
         return true;
     }
@@ -77,12 +82,13 @@ bool loadNetwork(AIAgent& agent, const std::string& requested, std::ostream& err
         return false;
     }
     engine::Log::takeRecent();
-    if (!loadCheckedNetwork(agent.network, path)) {
+    if (!network.load(path)) {
         std::string reason = engine::Log::takeRecent();
         reason.erase(std::remove(reason.begin(), reason.end(), '\n'), reason.end());
         err << "error: " << reason << '\n';
         return false;
     }
+    agent.useEvaluator(network);
     return true;
 }
 
@@ -92,65 +98,35 @@ struct OpponentOptions {
     std::string opponent = "pubeval";
     int games = 2000;
     std::uint32_t seed = 1;
-    Arguments positional;
 };
 
-std::optional<OpponentOptions> parseOptions(const Arguments& args, std::ostream& err) {
-    OpponentOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (flag.rfind("--", 0) != 0) {
-            options.positional.push_back(flag);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            err << "error: " << flag << " needs a value\n";
-            return std::nullopt;
-        }
-        const std::string& value = args[++i];
-        std::optional<int> number;
-        if (flag == "--net") {
-            options.net = value;
-        } else if (flag == "--opponent") {
-            options.opponent = value;
-        } else if (flag == "--level" && (number = parseCount(value)) && *number <= 2) {
-            options.level = *number;
-        } else if (flag == "--games" && (number = parseCount(value)) && *number >= 2) {
-            options.games = *number;
-        } else if (const auto seed = flag == "--seed" ? parseSeed(value) : std::nullopt) {
-            options.seed = *seed;
-        } else {
-            err << "error: bad option " << flag << ' ' << value << '\n';
-            return std::nullopt;
-        }
-    }
-    return options;
+void addNetOption(CLI::App& command, OpponentOptions& options) {
+    command
+        .add_option("--net", options.net,
+                    "The network to play with, or none (default the shipped one)")
+        ->type_name("FILE|none");
 }
 
-int bestMove(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions(args, err);
-    if (!options) {
-        return kExitUsage;
-    }
-    if (options->positional.size() != 3) {
-        err << "error: best takes POSID D1 D2\n";
-        return kExitUsage;
-    }
-    const auto position = readPosition(options->positional[0], err);
-    const auto dice =
-        position ? readDice(options->positional[1], options->positional[2], err) : std::nullopt;
+int bestMove(const RollArguments& roll, const OpponentOptions& options, std::ostream& out,
+             std::ostream& err) {
+    const auto position = readPosition(roll.position, err);
+    const auto dice = position ? readDice(roll.firstDie, roll.secondDie, err) : std::nullopt;
     if (!dice) {
         return kExitUsage;
     }
+    NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(agent, options->net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
-    const AIAgent::Dice roll{dice->first, dice->second};
-    const auto moves = agent.rollDiceOver(roll, position->board, position->bar, position->removed);
+    const AIAgent::Dice rolled{dice->first, dice->second};
+    const auto moves =
+        agent.rollDiceOver(rolled, position->board, position->bar, position->removed);
     const BackgammonMove move =
-        train::chooseForRivalLevel(agent, options->level, moves, position->board, position->bar,
-                                   position->removed, roll, OWNER_RIVAL);
+        options.level == kCoachLevel && !moves.empty()
+            ? analysis::PlayRanker(agent.evaluator()).rank(agent, OWNER_RIVAL, rolled).front().move
+            : train::chooseForRivalLevel(agent, options.level, moves, position->board,
+                                         position->bar, position->removed, rolled, OWNER_RIVAL);
     agent.loadPosition(position->board, position->bar, position->removed);
     agent.takeAction(move, OWNER_RIVAL);
     out << encodePositionId(TablePosition::of(agent)) << ' ' << formatMove(move, OWNER_RIVAL)
@@ -158,10 +134,21 @@ int bestMove(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+CommandRun defineBest(CLI::App& command) {
+    auto roll = std::make_shared<RollArguments>();
+    auto options = std::make_shared<OpponentOptions>();
+    addRollArguments(command, *roll);
+    addLevelOption(command, options->level);
+    addNetOption(command, *options);
+    return [roll, options](std::ostream& out, std::ostream& err) {
+        return bestMove(*roll, *options, out, err);
+    };
+}
+
 void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostream& out) {
-    out << "level " << o.level << " (" << (o.net.empty() ? kShippedNetwork : o.net) << ") against "
-        << o.opponent << ": " << 2 * r.pairs << " games in " << r.pairs << " pairs, seed " << o.seed
-        << '\n'
+    out << "level " << levelName(o.level) << " (" << (o.net.empty() ? kShippedNetwork : o.net)
+        << ") against " << o.opponent << ": " << 2 * r.pairs << " games in " << r.pairs
+        << " pairs, seed " << o.seed << '\n'
         << std::showpos << std::fixed << std::setprecision(3) << "points per game "
         << r.pointsPerGame << " (95% interval " << r.pointsPerGame - r.interval95 << " to "
         << r.pointsPerGame + r.interval95 << ")\n"
@@ -174,35 +161,51 @@ void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostrea
     out << '\n';
 }
 
-int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto options = parseOptions(args, err);
-    if (!options) {
-        return kExitUsage;
-    }
-    if (!options->positional.empty()) {
-        err << "error: duel takes only options\n";
-        return kExitUsage;
-    }
+int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
+    NetworkEvaluator network;
     AIAgent agent;
-    if (!loadNetwork(agent, options->net, err)) {
+    if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
-    train::LevelPicker tested(agent, options->level);
+    std::unique_ptr<train::MovePicker> tested;
+    if (options.level == kCoachLevel) {
+        tested =
+            std::make_unique<train::CoachPicker>(agent.evaluator(), train::coachPlaySettings());
+    } else {
+        tested = std::make_unique<train::LevelPicker>(agent, options.level);
+    }
     std::unique_ptr<train::MovePicker> opponent;
+    NetworkEvaluator opponentNetwork;
     AIAgent opponentAgent;
-    if (options->opponent == "pubeval") {
+    if (options.opponent == "pubeval") {
         opponent = std::make_unique<train::PubevalPicker>();
     } else {
-        if (!loadNetwork(opponentAgent, options->opponent, err)) {
+        if (!loadNetwork(opponentNetwork, opponentAgent, options.opponent, err)) {
             return kExitFailure;
         }
         opponent = std::make_unique<train::LevelPicker>(opponentAgent, 2);
     }
-    engine::Random::seed(options->seed);
-    const int pairs = (options->games + 1) / 2;
-    printDuel(train::runDuel(tested, *opponent, pairs, options->seed),
-              *options, out);
+    engine::Random::seed(options.seed);
+    const int pairs = (options.games + 1) / 2;
+    printDuel(train::runDuel(*tested, *opponent, pairs, options.seed), options, out);
     return kExitOk;
+}
+
+CommandRun defineDuel(CLI::App& command) {
+    auto options = std::make_shared<OpponentOptions>();
+    addLevelOption(command, options->level);
+    addNetOption(command, *options);
+    command
+        .add_option("--opponent", options->opponent,
+                    "The benchmark evaluator (default), or a network at level 2")
+        ->type_name("pubeval|FILE.net");
+    command
+        .add_option("--games", options->games,
+                    "Games to play, at least 2, in pairs with the same dice (default 2000)")
+        ->type_name("N")
+        ->transform(command_line::decimalAtLeast(2));
+    addSeedOption(command, options->seed)->description("Seed of the dice (default 1)");
+    return [options](std::ostream& out, std::ostream& err) { return duel(*options, out, err); };
 }
 
 // --- bench --------------------------------------------------------------------
@@ -210,6 +213,7 @@ int duel(const Arguments& args, std::ostream& out, std::ostream& err) {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kDecisionSamples = 10000;
 constexpr std::uint32_t kBenchSeed = 20261223;
+constexpr int kNetworkLoads = 20;
 
 struct Decision {
     AIAgent::Stacks board;
@@ -227,7 +231,7 @@ std::vector<Decision> decisionsFromGames(AIAgent& agent) {
     const train::PositionObserver collect = [&samples](const train::MoneyGame& game,
                                                        const AIAgent::Dice& roll, int side) {
         if (side == 1 && samples.size() < kDecisionSamples) {
-            const AIAgent& p = game.rules();
+            const BoardPosition& p = game.rules();
             samples.push_back({p.board, p.bar, p.removed, roll});
         }
     };
@@ -244,12 +248,26 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void benchOpponent(std::ostream& out) {
+    NetworkEvaluator network;
     AIAgent agent;
     const std::string path = shippedNetworkPath();
-    if (path.empty() || !loadCheckedNetwork(agent.network, path)) {
+    if (path.empty() || !network.load(path)) {
         out << "opponent: the shipped network " << kShippedNetwork << " was not found\n";
         return;
     }
+    agent.useEvaluator(network);
+    std::vector<double> loadMillis;
+    for (int load = 0; load < kNetworkLoads; ++load) {
+        const auto start = Clock::now();
+        NetworkEvaluator again;
+        again.load(path);
+        loadMillis.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    out << std::fixed << std::setprecision(2)
+        << "opponent: network load, file read included: median " << percentile(loadMillis, 0.5)
+        << " ms, least " << percentile(loadMillis, 0.0) << " ms over " << kNetworkLoads
+        << " loads\n";
     const std::vector<Decision> samples = decisionsFromGames(agent);
 
     long long evaluations = 0;
@@ -258,7 +276,7 @@ void benchOpponent(std::ostream& out) {
     while (Clock::now() - evalStart < std::chrono::seconds(1)) {
         for (std::size_t i = 0; i < samples.size(); i += 10) {
             agent.loadPosition(samples[i].board, samples[i].bar, samples[i].removed);
-            valueSum += positionValueAfterMove(agent, 1);
+            valueSum += agent.positionValueAfterMove(1);
             ++evaluations;
         }
     }
@@ -297,13 +315,43 @@ void benchOpponent(std::ostream& out) {
         << worstMoves.size() << " candidates, " << distinct.size() << " distinct positions\n";
 }
 
-const RegisterCommand kBest{
-    {"best", "best POSID D1 D2 [--level 0|1|2] [--net FILE|none]", bestMove}};
-const RegisterCommand kDuel{{"duel",
-                             "duel [--level 0|1|2] [--net FILE|none] [--opponent pubeval|FILE.net] "
-                             "[--games N] [--seed S]",
-                             duel}};
+// The coach's hint: every play of one turn ranked (0-ply all, 1-ply for the
+// best eight, 2-ply for the best two within the evaluation budget), on one
+// core, over a spread of the same turns.
+constexpr std::size_t kHintSamples = 500;
+
+void benchCoach(std::ostream& out) {
+    NetworkEvaluator network;
+    AIAgent agent;
+    if (!network.load(shippedNetworkPath())) {
+        out << "coach: the shipped network " << kShippedNetwork << " was not found\n";
+        return;
+    }
+    agent.useEvaluator(network);
+    const std::vector<Decision> samples = decisionsFromGames(agent);
+    analysis::PlayRanker ranker(network);
+    std::vector<double> millis;
+    std::size_t deepest = 0;
+    const std::size_t step = samples.size() / kHintSamples;
+    for (std::size_t i = 0; i < samples.size(); i += step) {
+        const Decision& d = samples[i];
+        agent.loadPosition(d.board, d.bar, d.removed);
+        const auto start = Clock::now();
+        const auto plays = ranker.rank(agent, OWNER_RIVAL, d.roll);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        deepest += !plays.empty() && plays.front().plies == 2 ? 1 : 0;
+    }
+    out << std::fixed << std::setprecision(2) << "coach: hint over " << millis.size()
+        << " turns of real games: median " << percentile(millis, 0.5) << " ms, 99th percentile "
+        << percentile(millis, 0.99) << " ms, maximum " << percentile(millis, 1.0) << " ms; "
+        << deepest << " reached 2-ply\n";
+}
+
+const RegisterCommand kBest{{"best", "The move the computer plays with the roll", defineBest}};
+const RegisterCommand kDuel{
+    {"duel", "The computer against the benchmark evaluator or another network", defineDuel}};
 const RegisterBenchSection kOpponentBench{{"opponent", benchOpponent}};
+const RegisterBenchSection kCoachBench{{"coach", benchCoach}};
 
 }  // namespace
 

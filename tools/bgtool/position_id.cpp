@@ -112,6 +112,9 @@ std::string whyImpossible(const PositionKey& key) {
     if (total(key.notOnRoll) > kMaxCheckers || total(key.onRoll) > kMaxCheckers) {
         return "a side has more than 15 checkers";
     }
+    if (total(key.notOnRoll) == 0 && total(key.onRoll) == 0) {
+        return "both sides have borne off every checker";
+    }
     for (std::size_t point = 0; point < kBarIndex; ++point) {
         if (key.notOnRoll[point] > 0 && key.onRoll[kBarIndex - 1 - point] > 0) {
             return "both sides have checkers on one point";

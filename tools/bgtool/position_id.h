@@ -36,7 +36,8 @@ std::optional<PositionKey> decodePositionKey(std::string_view id, std::string& e
 std::string encodePositionKey(const PositionKey& key);
 
 // Why no game reaches the key's position (more than fifteen checkers of a
-// side, or both sides on one point), or "" when a game can.
+// side, both sides on one point, or both sides borne off), or "" when a game
+// can.
 std::string whyImpossible(const PositionKey& key);
 
 TablePosition tableFromKey(const PositionKey& key);

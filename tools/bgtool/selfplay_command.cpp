@@ -1,9 +1,13 @@
+#include <CLI/CLI.hpp>
 #include <array>
 #include <iomanip>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 
 #include "command_arguments.h"
+#include "command_line/value_checks.h"
 #include "command_registry.h"
 #include "platform/services/random.h"
 #include "random_game.h"
@@ -44,55 +48,51 @@ void count(BOARD_STATE state, std::array<SideTally, 2>& tallies) {
     }
 }
 
-std::optional<std::uint32_t> readSeed(const Arguments& args, std::ostream& err) {
-    if (args.size() == 1) {
-        return std::random_device{}();
-    }
-    if (args.size() == 3 && args[1] == "--seed") {
-        // Every seed a run reports, drawn ones included, can be given back.
-        if (const auto seed = parseSeed(args[2])) {
-            return seed;
-        }
-    }
-    err << "error: selfplay takes N [--seed S], with S a non-negative integer\n";
-    return std::nullopt;
-}
-
-int selfplay(const Arguments& args, std::ostream& out, std::ostream& err) {
-    const auto games = args.empty() ? std::nullopt : parseCount(args[0]);
-    if (!games) {
-        err << "error: selfplay takes N [--seed S], with N a non-negative integer\n";
-        return kExitUsage;
-    }
-    const auto seed = readSeed(args, err);
-    if (!seed) {
-        return kExitUsage;
-    }
-    engine::Random::seed(*seed);
+// Without a seed one is drawn, and reported so that the run can be repeated.
+int selfplay(int games, std::optional<std::uint32_t> given, std::ostream& out, std::ostream& err) {
+    const std::uint32_t seed = given ? *given : std::random_device{}();
+    engine::Random::seed(seed);
     std::array<SideTally, 2> tallies{};
     long long plies = 0;
-    for (int game = 0; game < *games; ++game) {
+    for (int game = 0; game < games; ++game) {
         GameOutcome outcome;
         if (const auto failure = playRandomGame(outcome)) {
-            err << "error: invariant broken in game " << game + 1 << " of seed " << *seed << ": "
+            err << "error: invariant broken in game " << game + 1 << " of seed " << seed << ": "
                 << *failure << '\n';
             return kExitFailure;
         }
         count(outcome.state, tallies);
         plies += outcome.plies;
     }
-    out << "games " << *games << " seed " << *seed << '\n';
+    out << "games " << games << " seed " << seed << '\n';
     for (int side : {OWNER_USER, OWNER_RIVAL}) {
         const SideTally& t = tallies[static_cast<std::size_t>(side)];
         out << (side == OWNER_USER ? "user " : "rival") << " wins " << t.total() << ": single "
             << t.byKind[0] << " gammon " << t.byKind[1] << " backgammon " << t.byKind[2] << '\n';
     }
-    const double mean = *games > 0 ? static_cast<double>(plies) / *games : 0.0;
+    const double mean = games > 0 ? static_cast<double>(plies) / games : 0.0;
     out << "mean plies " << std::fixed << std::setprecision(1) << mean << '\n';
     return kExitOk;
 }
 
-const RegisterCommand kSelfplay{{"selfplay", "selfplay N [--seed S]", selfplay}};
+CommandRun defineSelfplay(CLI::App& command) {
+    auto games = std::make_shared<int>(0);
+    auto seed = std::make_shared<std::uint32_t>(0);
+    command.add_option("N", *games, "Games to play")
+        ->required()
+        ->transform(command_line::decimalAtLeast(0));
+    // Every seed a run reports, drawn ones included, can be given back.
+    const CLI::Option* seedOption =
+        addSeedOption(command, *seed)
+            ->description("Seed of the dice (default: drawn, and reported)");
+    return [games, seed, seedOption](std::ostream& out, std::ostream& err) {
+        return selfplay(*games, seedOption->count() > 0 ? std::optional(*seed) : std::nullopt, out,
+                        err);
+    };
+}
+
+const RegisterCommand kSelfplay{
+    {"selfplay", "N games of random moves, with invariant checks", defineSelfplay}};
 
 }  // namespace
 

@@ -18,22 +18,23 @@ Arguments splitWords(const std::string& line) {
     return args;
 }
 
-int serve(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        err << "error: serve takes no arguments\n";
-        return kExitUsage;
-    }
-    serveLines(std::cin, out);
-    return kExitOk;
-}
-
-const RegisterCommand kServe{{"serve", "serve   (one command per line on standard input)", serve}};
+const RegisterCommand kServe{
+    {"serve", "The same commands, one per line on standard input", [](CLI::App&) {
+         return [](std::ostream& out, std::ostream&) {
+             serveLines(std::cin, out);
+             return kExitOk;
+         };
+     }}};
 
 }  // namespace
 
 void serveLines(std::istream& in, std::ostream& out) {
     for (std::string line; std::getline(in, line);) {
-        const Arguments args = splitWords(line);
+        Arguments args = splitWords(line);
+        // A person at the prompt asks for the list of commands as "help".
+        if (args == Arguments{"help"}) {
+            args = {"--help"};
+        }
         // Answers and diagnostics share the one output stream, in order.
         if (!args.empty() && args.front() == "serve") {
             out << "error: serve cannot be nested\n";

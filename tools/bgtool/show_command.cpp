@@ -1,6 +1,9 @@
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "board_diagram.h"
+#include "command_line/quoted_text.h"
 #include "command_registry.h"
 #include "position_id.h"
 
@@ -8,19 +11,16 @@ namespace bgtool {
 
 namespace {
 
-int showPosition(const Arguments& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        err << "error: show takes POSID\n";
-        return kExitUsage;
-    }
+int showPosition(const std::string& id, std::ostream& out, std::ostream& err) {
     std::string error;
-    const auto key = decodePositionKey(args[0], error);
+    const auto key = decodePositionKey(id, error);
     if (!key) {
-        err << "error: malformed position ID '" << args[0] << "': " << error << "\n";
+        err << "error: malformed position ID " << command_line::shortQuote(id) << ": " << error
+            << "\n";
         return kExitUsage;
     }
     // Any well-formed ID can be looked at, even one no game reaches.
-    out << "Position ID: " << args[0] << '\n';
+    out << "Position ID: " << id << '\n';
     if (const std::string impossible = whyImpossible(*key); !impossible.empty()) {
         out << "impossible position: " << impossible << '\n';
     }
@@ -28,7 +28,14 @@ int showPosition(const Arguments& args, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-const RegisterCommand kShow{{"show", "show POSID", showPosition}};
+CommandRun defineShow(CLI::App& command) {
+    auto id = std::make_shared<std::string>();
+    command.add_option("POSID", *id, "The position")->required();
+    return [id](std::ostream& out, std::ostream& err) { return showPosition(*id, out, err); };
+}
+
+const RegisterCommand kShow{
+    {"show", "A text diagram of the position with both pip counts", defineShow}};
 
 }  // namespace
 

@@ -22,10 +22,10 @@ class PairDice {
         rng_.seed(seq);
     }
 
-    const AIAgent::Dice& roll(std::size_t index) {
+    const BoardPosition::Dice& roll(std::size_t index) {
         while (rolls_.size() <= index) {
             std::uniform_int_distribution<int> die(1, 6);
-            AIAgent::Dice next{die(rng_), die(rng_)};
+            BoardPosition::Dice next{die(rng_), die(rng_)};
             while (rolls_.empty() && next[0] == next[1]) {
                 next = {die(rng_), die(rng_)};
             }
@@ -36,7 +36,7 @@ class PairDice {
 
   private:
     std::mt19937 rng_;
-    std::vector<AIAgent::Dice> rolls_;
+    std::vector<BoardPosition::Dice> rolls_;
 };
 
 // Points of one game for the rival side (negative when the user won).
@@ -45,11 +45,11 @@ int playGame(MovePicker& rival, MovePicker& user, int firstSide, PairDice& dice,
     MoneyGame game;
     int side = firstSide;
     for (std::size_t k = 0; k < static_cast<std::size_t>(kMaxRolls) && !game.over(); ++k) {
-        const AIAgent::Dice& roll = dice.roll(k);
+        const BoardPosition::Dice& roll = dice.roll(k);
         if (observer) {
             observer(game, roll, side);
         }
-        const AIAgent::MoveList moves = game.legalMoves(side, roll);
+        const BoardPosition::MoveList moves = game.legalMoves(side, roll);
         if (!moves.empty()) {
             MovePicker& picker = side == 1 ? rival : user;
             const BackgammonMove move = picker.pick(game, moves, roll, side);

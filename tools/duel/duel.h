@@ -23,7 +23,7 @@ struct DuelResult {
 };
 
 // Called before every move with the position, the roll and the side on roll.
-using PositionObserver = std::function<void(const MoneyGame&, const AIAgent::Dice&, int)>;
+using PositionObserver = std::function<void(const MoneyGame&, const BoardPosition::Dice&, int)>;
 
 // Plays `pairs` pairs of games from the starting position. The tested side
 // always plays the rival (side 1). Both games of a pair use the same dice

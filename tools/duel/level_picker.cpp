@@ -2,10 +2,11 @@
 
 namespace train {
 
-BackgammonMove chooseForRivalLevel(AIAgent& agent, int level, const AIAgent::MoveList& moves,
-                                   const AIAgent::Stacks& board, const AIAgent::Stacks& bar,
-                                   const AIAgent::Stacks& removed, const AIAgent::Dice& roll,
-                                   int side) {
+BackgammonMove chooseForRivalLevel(AIAgent& agent, int level, const BoardPosition::MoveList& moves,
+                                   const BoardPosition::Stacks& board,
+                                   const BoardPosition::Stacks& bar,
+                                   const BoardPosition::Stacks& removed,
+                                   const BoardPosition::Dice& roll, int side) {
     switch (level) {
         case 0:
             return agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
@@ -20,9 +21,9 @@ BackgammonMove chooseForRivalLevel(AIAgent& agent, int level, const AIAgent::Mov
     }
 }
 
-BackgammonMove LevelPicker::pick(MoneyGame& game, const AIAgent::MoveList& moves,
-                                 const AIAgent::Dice& roll, int side) {
-    const AIAgent& position = game.rules();
+BackgammonMove LevelPicker::pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                                 const BoardPosition::Dice& roll, int side) {
+    const BoardPosition& position = game.rules();
     return chooseForRivalLevel(agent_, level_, moves, position.board, position.bar,
                                position.removed, roll, side);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 
 namespace train {
 
@@ -11,11 +11,11 @@ class MoneyGame {
   public:
     MoneyGame();
 
-    AIAgent& rules() { return rules_; }
-    const AIAgent& rules() const { return rules_; }
+    BoardPosition& rules() { return rules_; }
+    const BoardPosition& rules() const { return rules_; }
 
     // Every legal move of `side` for a roll of two dice.
-    AIAgent::MoveList legalMoves(int side, const AIAgent::Dice& roll);
+    BoardPosition::MoveList legalMoves(int side, const BoardPosition::Dice& roll);
     void play(const BackgammonMove& move, int side);
 
     bool over() const;
@@ -24,18 +24,18 @@ class MoneyGame {
     // 1 single, 2 gammon, 3 backgammon; 0 while in play.
     int points() const;
 
-    static AIAgent::Stacks startingBoard();
+    static BoardPosition::Stacks startingBoard();
 
   private:
-    AIAgent rules_;
+    BoardPosition rules_;
 };
 
 // Something that chooses a move for the side on roll.
 class MovePicker {
   public:
     virtual ~MovePicker() = default;
-    virtual BackgammonMove pick(MoneyGame& game, const AIAgent::MoveList& moves,
-                                const AIAgent::Dice& roll, int side) = 0;
+    virtual BackgammonMove pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                                const BoardPosition::Dice& roll, int side) = 0;
 };
 
 }  // namespace train

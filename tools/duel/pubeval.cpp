@@ -10,7 +10,7 @@ namespace {
 
 // Checkers of `mover` (positive) or of the other side (negative) on the
 // point the mover counts as `moverPoint` (1..24, 1 the last before home).
-int signedCount(const AIAgent& position, int mover, int moverPoint) {
+int signedCount(const BoardPosition& position, int mover, int moverPoint) {
     const int point = mover == 1 ? 24 - moverPoint : moverPoint - 1;
     const auto& stack = position.board[static_cast<std::size_t>(point)];
     if (stack.empty()) {
@@ -22,7 +22,7 @@ int signedCount(const AIAgent& position, int mover, int moverPoint) {
 
 }  // namespace
 
-float pubevalScore(const AIAgent& position, int mover, bool race) {
+float pubevalScore(const BoardPosition& position, int mover, bool race) {
     const float* weights = race ? kPubevalRaceWeights : kPubevalContactWeights;
     float score = 0.0f;
     for (int block = 0; block < 24; ++block) {
@@ -41,9 +41,9 @@ float pubevalScore(const AIAgent& position, int mover, bool race) {
     return score;
 }
 
-BackgammonMove PubevalPicker::pick(MoneyGame& game, const AIAgent::MoveList& moves,
-                                   const AIAgent::Dice& /*roll*/, int side) {
-    AIAgent& position = game.rules();
+BackgammonMove PubevalPicker::pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                                   const BoardPosition::Dice& /*roll*/, int side) {
+    BoardPosition& position = game.rules();
     const bool race = !position.isThereContactBetweenPlayers();
     BackgammonMove best;
     float bestScore = -std::numeric_limits<float>::infinity();

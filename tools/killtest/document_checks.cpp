@@ -4,6 +4,7 @@
 
 #include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
+#include "platform/services/json_reading.h"
 
 namespace killtest {
 
@@ -66,8 +67,7 @@ std::string plainText(const StoredDocument& document, const std::string& bytes) 
 std::optional<rapidjson::Document> parseExact(const StoredDocument& document,
                                               const std::string& plain) {
     rapidjson::Document parsed;
-    parsed.Parse<rapidjson::kParseIterativeFlag>(plain.data(), plain.size());
-    if (parsed.HasParseError() || parsed.GetType() != document.root) return std::nullopt;
+    if (!engine::parseJson(plain, parsed) || parsed.GetType() != document.root) return std::nullopt;
     return parsed;
 }
 

@@ -1,15 +1,24 @@
 #pragma once
 
-#include "command_flags.h"
+#include <functional>
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace train {
 
-// The bgtrain commands; each returns the process exit code.
-int runSelfplayCommand(CommandFlags& flags);
-int runLabelCommand(CommandFlags& flags);
-int runFitCommand(CommandFlags& flags);
-int runErrorCommand(CommandFlags& flags);
-int runPackCommand(CommandFlags& flags);
-int runDuelCommand(CommandFlags& flags);
+// A bgtrain command with its options read; returns the process exit code.
+using CommandRun = std::function<int()>;
+
+// Each adds its command and the command's options to bgtrain's command
+// line; once the command line is read with that command, `run` holds it.
+void addSelfplayCommand(CLI::App& bgtrain, CommandRun& run);
+void addLabelCommand(CLI::App& bgtrain, CommandRun& run);
+void addFitCommand(CLI::App& bgtrain, CommandRun& run);
+void addErrorCommand(CLI::App& bgtrain, CommandRun& run);
+void addPackCommand(CLI::App& bgtrain, CommandRun& run);
+void addDuelCommand(CLI::App& bgtrain, CommandRun& run);
+void addAverageCommand(CLI::App& bgtrain, CommandRun& run);
 
 }  // namespace train

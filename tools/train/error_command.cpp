@@ -4,23 +4,29 @@
 // uses it: by how it ranks each turn's candidates.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command_files.h"
+#include "command_options.h"
 #include "commands.h"
 #include "supervised_trainer.h"
 
 namespace train {
 
-int runErrorCommand(CommandFlags& flags) {
-    const std::string netPath = flags.text("--net");
-    const std::string setPath = flags.text("--set");
-    const bool turns = flags.onOff("--turns", false);
-    if (!flags.ready("error", !netPath.empty() && !setPath.empty(),
-                     "--net FILE and --set FILE are needed")) {
-        return 2;
-    }
+namespace {
+
+struct ErrorOptions {
+    std::string netPath;
+    std::string setPath;
+    bool turns = false;
+};
+
+int runError(const ErrorOptions& options) {
+    const std::string& netPath = options.netPath;
+    const std::string& setPath = options.setPath;
+    const bool turns = options.turns;
     TdNetwork net;
     if (!importNetwork("error", netPath, net)) {
         return 1;
@@ -39,4 +45,18 @@ int runErrorCommand(CommandFlags& flags) {
     return 0;
 }
 
+}  // namespace
+
+void addErrorCommand(CLI::App& bgtrain, CommandRun& run) {
+    CLI::App* command =
+        bgtrain.add_subcommand("error", "A network's error on a set of labelled positions");
+    auto options = std::make_shared<ErrorOptions>();
+    command->add_option("--net", options->netPath, "The network")->type_name("FILE")->required();
+    command->add_option("--set", options->setPath, "The position set")
+        ->type_name("FILE")
+        ->required();
+    addSwitch(*command, "--turns", options->turns,
+              "Read the set as turns and judge how the network ranks each turn's candidates");
+    command->callback([options, &run] { run = [options] { return runError(*options); }; });
+}
 }  // namespace train

@@ -19,11 +19,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_files.h"
+#include "command_options.h"
 #include "commands.h"
 #include "label_run.h"
 #include "strength.h"
@@ -32,40 +34,33 @@
 
 namespace train {
 
-int runFitCommand(CommandFlags& flags) {
-    const std::string dataList = flags.text("--data");
-    const std::string outDir = flags.text("--out");
-    const std::string initPath = flags.text("--init");
-    const std::string setPath = flags.text("--set");
-    const int hidden = flags.count("--hidden", 0, 0, 4096);
+namespace {
+
+struct FitOptions {
+    std::string dataList;
+    std::string outDir;
+    std::string initPath;
+    std::string setPath;
+    int hidden = 0;
     FitSettings settings;
-    const bool epochsGiven = flags.has("--epochs");
-    settings.epochs = flags.count("--epochs", settings.epochs, 1, 1000);
-    settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
-    settings.alphaFinal =
-        static_cast<float>(flags.number("--alpha-final", settings.alphaFinal, 0, 10));
-    settings.mirror = flags.onOff("--mirror", true);
-    settings.seed = flags.seed("--seed", settings.seed);
-    const std::string loss = flags.text("--loss", "squared");
-    settings.loss =
-        loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy : TdNetwork::Loss::SquaredError;
-    settings.rankWeight =
-        static_cast<float>(flags.number("--rank-weight", settings.rankWeight, 0, 1000));
-    settings.rankTemperature =
-        static_cast<float>(flags.number("--rank-temperature", settings.rankTemperature, 0, 10));
-    settings.batch = flags.count("--batch", settings.batch, 1, SupervisedTrainer::kMaxBatch);
-    settings.splitTurns = flags.onOff("--split-turns", false);
-    const int evalPairs = flags.count("--eval-pairs", 500, 0, 10000000);
-    const auto evalSeed = flags.seed("--eval-seed", 20261223);
-    const int threads = flags.count("--threads", 1, 1, 64);
-    if (!flags.ready(
-            "fit",
-            !dataList.empty() && !outDir.empty() &&
-                (loss == "cross-entropy" || (loss == "squared" && settings.rankWeight == 0.0f)),
-            "--data DIR and --out DIR are needed, --loss is squared or cross-entropy, "
-            "--rank-weight needs cross-entropy")) {
-        return 2;
-    }
+    // --epochs given: a resumed fit is extended to that many.
+    bool epochsGiven = false;
+    int evalPairs = 500;
+    std::uint32_t evalSeed = 20261223;
+    int threads = 1;
+};
+
+int runFit(const FitOptions& options) {
+    const std::string& dataList = options.dataList;
+    const std::string& outDir = options.outDir;
+    const std::string& initPath = options.initPath;
+    const std::string& setPath = options.setPath;
+    const int hidden = options.hidden;
+    const FitSettings& settings = options.settings;
+    const bool epochsGiven = options.epochsGiven;
+    const int evalPairs = options.evalPairs;
+    const std::uint32_t evalSeed = options.evalSeed;
+    const int threads = options.threads;
 
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
@@ -156,6 +151,66 @@ int runFitCommand(CommandFlags& flags) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+void addFitCommand(CLI::App& bgtrain, CommandRun& run) {
+    CLI::App* command =
+        bgtrain.add_subcommand("fit", "Supervised training on the positions of labelling runs");
+    auto options = std::make_shared<FitOptions>();
+    FitSettings& settings = options->settings;
+    command->add_option("--data", options->dataList, "Folders of labelling runs")
+        ->type_name("DIR[,DIR...]")
+        ->required();
+    command->add_option("--out", options->outDir, "Folder of the fit's files, resumed from")
+        ->type_name("DIR")
+        ->required();
+    command->add_option("--init", options->initPath, "The network a new fit starts from")
+        ->type_name("FILE.net");
+    addCount(*command, "--hidden", options->hidden, 0, 4096,
+             "Hidden units the first network is widened to, when more than it has");
+    const CLI::Option* epochs =
+        addCount(*command, "--epochs", settings.epochs, 1, 1000, "Epochs in all");
+    addNumber(*command, "--alpha", settings.alpha, 0, 10, "Learning rate of the first epoch");
+    addNumber(*command, "--alpha-final", settings.alphaFinal, 0, 10,
+              "Learning rate of the last epoch");
+    addSwitch(*command, "--mirror", settings.mirror,
+              "Also learn every position seen from the other side");
+    addSeed(*command, "--seed", settings.seed, "Seed of the order and of new weights");
+    command
+        ->add_option_function<std::string>(
+            "--loss",
+            [&settings](const std::string& loss) {
+                settings.loss = loss == "cross-entropy" ? TdNetwork::Loss::CrossEntropy
+                                                        : TdNetwork::Loss::SquaredError;
+            },
+            "The loss of a position")
+        ->type_name("squared|cross-entropy")
+        ->default_str("squared")
+        ->check(command_line::oneOf({"squared", "cross-entropy"}));
+    addNumber(*command, "--rank-weight", settings.rankWeight, 0, 1000,
+              "Weight of the turn loss (with cross-entropy)");
+    addNumber(*command, "--rank-temperature", settings.rankTemperature, 0, 10,
+              "Above 0: the turn loss weighs the best candidates above the rest");
+    addCount(*command, "--batch", settings.batch, 1, SupervisedTrainer::kMaxBatch,
+             "Turns (or positions) learnt at once");
+    addSwitch(*command, "--split-turns", settings.splitTurns,
+              "Cut the turn loss's runs also between positions of different turns");
+    addCount(*command, "--eval-pairs", options->evalPairs, 0, 10000000,
+             "Pairs of games against the benchmark after each epoch");
+    addSeed(*command, "--eval-seed", options->evalSeed, "Seed of those games");
+    addCount(*command, "--threads", options->threads, 1, 64, "Threads that learn and play");
+    command->add_option("--set", options->setPath, "A position set to measure each epoch on")
+        ->type_name("FILE");
+    command->callback([options, epochs, &run] {
+        if (options->settings.rankWeight != 0.0f &&
+            options->settings.loss != TdNetwork::Loss::CrossEntropy) {
+            throw CLI::ValidationError("--rank-weight", "needs --loss cross-entropy");
+        }
+        options->epochsGiven = epochs->count() > 0;
+        run = [options] { return runFit(*options); };
+    });
 }
 
 }  // namespace train

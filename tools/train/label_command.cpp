@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "command_files.h"
+#include "command_options.h"
 #include "commands.h"
 #include "label_run.h"
 #include "training_log.h"
@@ -36,32 +38,18 @@ std::string readFirstLine(const std::string& path) {
     return line;
 }
 
-}  // namespace
-
-int runLabelCommand(CommandFlags& flags) {
-    const std::string netPath = flags.text("--net");
-    const std::string outDir = flags.text("--out");
+struct LabelOptions {
+    std::string netPath;
+    std::string outDir;
     LabelSettings settings;
-    settings.batches = flags.longCount("--batches", settings.batches, 1, 1000000000L);
-    settings.gamesPerBatch = flags.count("--games-per-batch", settings.gamesPerBatch, 1, 1000000);
-    settings.plies = flags.count("--plies", settings.plies, 0, 3);
-    settings.filterWidth = flags.count("--filter", settings.filterWidth, 1, 64);
-    settings.seed = flags.seed("--seed", settings.seed);
-    settings.raceShare = static_cast<float>(flags.number("--race-share", settings.raceShare, 0, 1));
-    settings.exploration =
-        static_cast<float>(flags.number("--exploration", settings.exploration, 0, 1));
-    settings.rolloutPlies = flags.count("--rollout-plies", settings.rolloutPlies, 0, 200);
-    settings.rolloutTrials = flags.count("--rollout-trials", settings.rolloutTrials, 1, 1000);
-    settings.keepShare =
-        static_cast<float>(flags.number("--keep-share", settings.keepShare, 0.001, 1));
-    settings.candidates = flags.count("--candidates", settings.candidates, 0, 1000);
-    settings.randomCandidates =
-        flags.count("--random-candidates", settings.randomCandidates, 0, 1000);
-    const int threads = flags.count("--threads", 1, 1, 64);
-    if (!flags.ready("label", !netPath.empty() && !outDir.empty(),
-                     "--net FILE and --out DIR are needed")) {
-        return 2;
-    }
+    int threads = 1;
+};
+
+int runLabel(const LabelOptions& options) {
+    const std::string& netPath = options.netPath;
+    const std::string& outDir = options.outDir;
+    const LabelSettings& settings = options.settings;
+    const int threads = options.threads;
     TdNetwork net;
     if (!importNetwork("label", netPath, net)) {
         return 1;
@@ -101,6 +89,44 @@ int runLabelCommand(CommandFlags& flags) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+void addLabelCommand(CLI::App& bgtrain, CommandRun& run) {
+    CLI::App* command = bgtrain.add_subcommand(
+        "label", "Positions from games with a network, labelled by a search with it");
+    auto options = std::make_shared<LabelOptions>();
+    LabelSettings& settings = options->settings;
+    command->add_option("--net", options->netPath, "The network that plays and searches")
+        ->type_name("FILE")
+        ->required();
+    command->add_option("--out", options->outDir, "Folder of the batch files, resumed from")
+        ->type_name("DIR")
+        ->required();
+    addCount(*command, "--batches", settings.batches, 1, 1000000000LL, "Batch files in all");
+    addCount(*command, "--games-per-batch", settings.gamesPerBatch, 1, 1000000,
+             "Games of each batch");
+    addCount(*command, "--plies", settings.plies, 0, 3, "Rolls searched ahead for each label");
+    addCount(*command, "--filter", settings.filterWidth, 1, 64,
+             "Candidates searched deeper from two rolls on");
+    addSeed(*command, "--seed", settings.seed, "Seed of the games");
+    addNumber(*command, "--race-share", settings.raceShare, 0, 1,
+              "Share of the positions without contact that are kept");
+    addNumber(*command, "--exploration", settings.exploration, 0, 1,
+              "Share of the moves played at random");
+    addCount(*command, "--rollout-plies", settings.rolloutPlies, 0, 200,
+             "Above 0: labels from rollouts of this many rolls instead of the search");
+    addCount(*command, "--rollout-trials", settings.rolloutTrials, 1, 1000,
+             "Rollout games per first roll");
+    addNumber(*command, "--keep-share", settings.keepShare, 0.001, 1,
+              "Share of the positions labelled at all");
+    addCount(*command, "--candidates", settings.candidates, 0, 1000,
+             "Above 0: label the positions after the network's best moves of each turn");
+    addCount(*command, "--random-candidates", settings.randomCandidates, 0, 1000,
+             "And after this many other moves drawn at random");
+    addCount(*command, "--threads", options->threads, 1, 64, "Threads that label");
+    command->callback([options, &run] { run = [options] { return runLabel(*options); }; });
 }
 
 }  // namespace train

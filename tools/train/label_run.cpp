@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMaxRolls = 5000;
 
-AIAgent::Dice throwDice(std::mt19937& rng) {
+BoardPosition::Dice throwDice(std::mt19937& rng) {
     std::uniform_int_distribution<int> die(1, 6);
     return {die(rng), die(rng)};
 }
@@ -64,8 +64,8 @@ class Labeller {
 // The moves whose resulting positions a turn labels: the best candidates by
 // the network, then others drawn from the rest.
 std::vector<std::size_t> chosenCandidates(const TdNetwork& net, const LabelSettings& settings,
-                                          MoneyGame& play, const AIAgent::MoveList& moves, int side,
-                                          std::mt19937& rng) {
+                                          MoneyGame& play, const BoardPosition::MoveList& moves,
+                                          int side, std::mt19937& rng) {
     const std::vector<RatedMove> ranked = rankMoves(net, play, moves, side);
     const std::size_t best = std::min(ranked.size(), static_cast<std::size_t>(settings.candidates));
     std::vector<std::size_t> rest;
@@ -82,7 +82,7 @@ std::vector<std::size_t> chosenCandidates(const TdNetwork& net, const LabelSetti
 }
 
 void labelCandidates(const TdNetwork& net, const LabelSettings& settings, const Labeller& labeller,
-                     MoneyGame& play, const AIAgent::MoveList& moves, int side, int turn,
+                     MoneyGame& play, const BoardPosition::MoveList& moves, int side, int turn,
                      std::mt19937& rng, std::vector<LabelledPosition>& out) {
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
     const std::vector<std::size_t> chosen = chosenCandidates(net, settings, play, moves, side, rng);
@@ -111,13 +111,13 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     const int benchmarkSide = game % 2 == 0 ? -1 : static_cast<int>((game / 2) % 2);
 
     MoneyGame play;
-    AIAgent::Dice roll = throwDice(rng);
+    BoardPosition::Dice roll = throwDice(rng);
     while (roll[0] == roll[1]) {
         roll = throwDice(rng);
     }
     int side = roll[0] > roll[1] ? 1 : 0;
     for (int k = 0; k < kMaxRolls && !play.over(); ++k) {
-        const AIAgent::MoveList moves = play.legalMoves(side, roll);
+        const BoardPosition::MoveList moves = play.legalMoves(side, roll);
         if (settings.candidates > 0) {
             if (!moves.empty() && chance(rng) < settings.keepShare) {
                 labelCandidates(net, settings, labeller, play, moves, side, k, rng, out);

@@ -6,30 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rules/game_result.h"
 #include "rules/network_input_key.h"
+#include "rules/weighted_rolls.h"
 
 namespace train {
 
 namespace {
-
-// The 21 distinct rolls and how many of the 36 dice throws give each.
-struct WeightedRoll {
-    AIAgent::Dice dice;
-    float weight;
-};
-
-const std::vector<WeightedRoll>& allRolls() {
-    static const std::vector<WeightedRoll> rolls = [] {
-        std::vector<WeightedRoll> out;
-        for (int a = 1; a <= 6; ++a) {
-            for (int b = a; b <= 6; ++b) {
-                out.push_back({{a, b}, a == b ? 1.0f / 36.0f : 2.0f / 36.0f});
-            }
-        }
-        return out;
-    }();
-    return rolls;
-}
 
 float equityFor(int side, const Outcomes& outcomes) {
     const float equity = moneyEquity(outcomes);
@@ -39,18 +22,12 @@ float equityFor(int side, const Outcomes& outcomes) {
 }  // namespace
 
 Outcomes exactOutcome(const MoneyGame& game) {
-    const int points = game.points();
-    const float gammon = points >= 2 ? 1.0f : 0.0f;
-    const float backgammon = points >= 3 ? 1.0f : 0.0f;
-    if (game.winner() == 1) {
-        return {1.0f, gammon, backgammon, 0.0f, 0.0f};
-    }
-    return {0.0f, 0.0f, 0.0f, gammon, backgammon};
+    return resultChances(game.rules());
 }
 
-GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::MoveList& moves,
-                          int side) {
-    AIAgent& position = game.rules();
+GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game,
+                          const BoardPosition::MoveList& moves, int side) {
+    BoardPosition& position = game.rules();
     std::unordered_map<NetworkInputKey, Outcomes, NetworkInputKeyHash> seen;
     GreedyChoice best;
     float bestValue = -std::numeric_limits<float>::infinity();
@@ -86,8 +63,8 @@ GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::
 }
 
 std::vector<RatedMove> rankMoves(const TdNetwork& net, MoneyGame& game,
-                                 const AIAgent::MoveList& moves, int side) {
-    AIAgent& position = game.rules();
+                                 const BoardPosition::MoveList& moves, int side) {
+    BoardPosition& position = game.rules();
     std::unordered_set<NetworkInputKey, NetworkInputKeyHash> seen;
     std::vector<RatedMove> rated;
     for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -113,7 +90,7 @@ Outcomes Lookahead::search(MoneyGame& game, int side, int plies) const {
     }
     Outcomes total{};
     for (const WeightedRoll& roll : allRolls()) {
-        const AIAgent::MoveList moves = game.legalMoves(side, roll.dice);
+        const BoardPosition::MoveList moves = game.legalMoves(side, roll.dice);
         const Outcomes after = moves.empty() ? search(game, 1 - side, plies - 1)
                                              : bestAfterRoll(game, moves, side, plies);
         for (std::size_t k = 0; k < total.size(); ++k) total[k] += roll.weight * after[k];
@@ -121,14 +98,14 @@ Outcomes Lookahead::search(MoneyGame& game, int side, int plies) const {
     return total;
 }
 
-Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const AIAgent::MoveList& moves, int side,
+Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const BoardPosition::MoveList& moves, int side,
                                   int plies) const {
     if (plies == 1) {
         return chooseGreedy(net_, game, moves, side).outcomes;
     }
     // Rate every distinct resulting position by the network, then search the
     // best few deeper.
-    AIAgent& position = game.rules();
+    BoardPosition& position = game.rules();
     const std::vector<RatedMove> candidates = rankMoves(net_, game, moves, side);
     const auto width = std::min(candidates.size(), static_cast<std::size_t>(filterWidth_));
     Outcomes best{};
@@ -161,7 +138,7 @@ Outcomes TruncatedRollout::evaluate(MoneyGame& game, int side, std::mt19937& dic
     return total;
 }
 
-Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const AIAgent::Dice& first,
+Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const BoardPosition::Dice& first,
                                    std::mt19937& dice) const {
     struct Played {
         BackgammonMove move;
@@ -170,12 +147,12 @@ Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const AIAgent::Dic
     };
     std::vector<Played> played;
     std::uniform_int_distribution<int> die(1, 6);
-    AIAgent::Dice roll = first;
+    BoardPosition::Dice roll = first;
     int mover = side;
     Outcomes result{};
     bool rated = false;
     for (int ply = 0; ply < plies_ && !game.over(); ++ply) {
-        const AIAgent::MoveList moves = game.legalMoves(mover, roll);
+        const BoardPosition::MoveList moves = game.legalMoves(mover, roll);
         if (!moves.empty()) {
             const GreedyChoice choice = chooseGreedy(net_, game, moves, mover);
             const BackgammonMove& move = moves[static_cast<std::size_t>(choice.index)];

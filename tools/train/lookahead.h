@@ -26,8 +26,8 @@ struct GreedyChoice {
 // equals), with the network's outcomes of the resulting position, or the
 // exact outcome when the move ends the game. Identical resulting positions
 // are evaluated once.
-GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game, const AIAgent::MoveList& moves,
-                          int side);
+GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game,
+                          const BoardPosition::MoveList& moves, int side);
 
 // A move and the money equity for the side that plays it of the position it
 // leads to, by the network (or the actual result where the move ends the game).
@@ -40,7 +40,7 @@ struct RatedMove {
 // reaches it), rated by the network for `side`, best first; equals keep the
 // order of their moves.
 std::vector<RatedMove> rankMoves(const TdNetwork& net, MoneyGame& game,
-                                 const AIAgent::MoveList& moves, int side);
+                                 const BoardPosition::MoveList& moves, int side);
 
 // The value of a position before its roll, by searching `plies` rolls ahead
 // with the network at the leaves: at each of the 21 rolls the side on roll
@@ -61,7 +61,7 @@ class Lookahead {
     Outcomes search(MoneyGame& game, int side, int plies) const;
     // The outcomes after `side`'s best move for one roll, by a search of
     // `plies` - 1 further rolls.
-    Outcomes bestAfterRoll(MoneyGame& game, const AIAgent::MoveList& moves, int side,
+    Outcomes bestAfterRoll(MoneyGame& game, const BoardPosition::MoveList& moves, int side,
                            int plies) const;
 
     const TdNetwork& net_;
@@ -85,7 +85,7 @@ class TruncatedRollout {
     Outcomes evaluate(MoneyGame& game, int side, std::mt19937& dice) const;
 
   private:
-    Outcomes playOut(MoneyGame& game, int side, const AIAgent::Dice& first,
+    Outcomes playOut(MoneyGame& game, int side, const BoardPosition::Dice& first,
                      std::mt19937& dice) const;
 
     const TdNetwork& net_;

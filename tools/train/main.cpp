@@ -13,65 +13,36 @@
 //                                    the opponent with a search, against the benchmark
 //   bgtrain average OUT.net IN.net...
 //                                    the weight average of networks
+//
+// `bgtrain COMMAND --help` lists a command's options and their defaults.
 
-#include <cstdio>
+#include <CLI/CLI.hpp>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "command_line/argument_parse.h"
 #include "commands.h"
-#include "network_average.h"
-
-namespace {
-
-void usage() {
-    std::fprintf(stderr,
-                 "usage: bgtrain selfplay --out DIR [--hidden H] [--alpha A] [--alpha-final A]\n"
-                 "                        [--alpha-decay-games N] [--seed S] [--games N]\n"
-                 "                        [--checkpoint-every N] [--eval-pairs N]\n"
-                 "                        [--eval-seed S] [--threads T] [--mirror 0|1]\n"
-                 "       bgtrain label --net FILE --out DIR [--batches N] [--games-per-batch N]\n"
-                 "                     [--plies P] [--filter K] [--seed S] [--race-share F]\n"
-                 "                     [--rollout-plies L] [--rollout-trials N]\n"
-                 "                     [--exploration F] [--keep-share F] [--threads T]\n"
-                 "                     [--candidates K] [--random-candidates R]\n"
-                 "       bgtrain fit --data DIR[,DIR...] --out DIR [--init FILE.net]\n"
-                 "                   [--hidden H] [--epochs N] [--alpha A] [--alpha-final A]\n"
-                 "                   [--mirror 0|1] [--loss squared|cross-entropy] [--seed S]\n"
-                 "                   [--eval-pairs N] [--rank-weight W] [--rank-temperature T]\n"
-                 "                   [--eval-seed S] [--threads T] [--batch N] [--set FILE]\n"
-                 "                   [--split-turns 0|1]\n"
-                 "       bgtrain pack --data DIR[,DIR...] --out FILE [--limit N]\n"
-                 "                    [--contact-only 0|1]\n"
-                 "       bgtrain error --net FILE --set FILE [--turns 0|1]\n"
-                 "       bgtrain duel --net FILE [--plies P] [--filter K] [--pairs N]\n"
-                 "                    [--seed S] [--threads T]\n"
-                 "       bgtrain average OUT.net IN.net...\n");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    const std::string command = argc >= 2 ? argv[1] : "";
-    if (command == "average" && argc >= 4) {
-        const std::vector<std::string> inputs(argv + 3, argv + argc);
-        const std::string error = train::averageFannFiles(inputs, argv[2]);
-        if (!error.empty()) {
-            std::fprintf(stderr, "bgtrain: %s\n", error.c_str());
-            return 1;
-        }
-        return 0;
+    CLI::App bgtrain("bgtrain: trains the opponent's network and measures it", "bgtrain");
+    command_line::keepHabits(bgtrain);
+    train::CommandRun run;
+    train::addSelfplayCommand(bgtrain, run);
+    train::addLabelCommand(bgtrain, run);
+    train::addFitCommand(bgtrain, run);
+    train::addPackCommand(bgtrain, run);
+    train::addErrorCommand(bgtrain, run);
+    train::addDuelCommand(bgtrain, run);
+    train::addAverageCommand(bgtrain, run);
+    command_line::addVersionFlags(bgtrain, std::string("bgtrain ") + BG_VERSION);
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto stop = command_line::parse(bgtrain, args, std::cout, std::cerr, "bgtrain: ")) {
+        return *stop;
     }
-    train::CommandFlags flags;
-    if (!flags.parse(argc, argv, 2)) {
-        usage();
-        return 2;
+    if (!run) {
+        std::cerr << "bgtrain: no command given\n";
+        return command_line::kUsageError;
     }
-    if (command == "selfplay") return train::runSelfplayCommand(flags);
-    if (command == "label") return train::runLabelCommand(flags);
-    if (command == "fit") return train::runFitCommand(flags);
-    if (command == "error") return train::runErrorCommand(flags);
-    if (command == "pack") return train::runPackCommand(flags);
-    if (command == "duel") return train::runDuelCommand(flags);
-    usage();
-    return 2;
+    return run();
 }

@@ -2,24 +2,30 @@
 // a fixed set of contact positions to measure networks on.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "command_options.h"
 #include "commands.h"
 #include "label_run.h"
 
 namespace train {
 
-int runPackCommand(CommandFlags& flags) {
-    const std::string dataList = flags.text("--data");
-    const std::string outPath = flags.text("--out");
-    const bool contactOnly = flags.onOff("--contact-only", true);
-    const auto limit =
-        static_cast<std::size_t>(flags.longCount("--limit", 1000000000L, 1, 1000000000L));
-    if (!flags.ready("pack", !dataList.empty() && !outPath.empty(),
-                     "--data DIR and --out FILE are needed")) {
-        return 2;
-    }
+namespace {
+
+struct PackOptions {
+    std::string dataList;
+    std::string outPath;
+    bool contactOnly = true;
+    long limit = 1000000000L;
+};
+
+int runPack(const PackOptions& options) {
+    const std::string& dataList = options.dataList;
+    const std::string& outPath = options.outPath;
+    const bool contactOnly = options.contactOnly;
+    const auto limit = static_cast<std::size_t>(options.limit);
     std::vector<LabelledPosition> all;
     std::string problem;
     if (!readLabelRuns(dataList, all, problem)) {
@@ -40,4 +46,21 @@ int runPackCommand(CommandFlags& flags) {
     return 0;
 }
 
+}  // namespace
+
+void addPackCommand(CLI::App& bgtrain, CommandRun& run) {
+    CLI::App* command =
+        bgtrain.add_subcommand("pack", "The positions of labelling runs gathered into one file");
+    auto options = std::make_shared<PackOptions>();
+    command->add_option("--data", options->dataList, "Folders of labelling runs")
+        ->type_name("DIR[,DIR...]")
+        ->required();
+    command->add_option("--out", options->outPath, "The file written")
+        ->type_name("FILE")
+        ->required();
+    addCount(*command, "--limit", options->limit, 1, 1000000000LL, "Positions kept at most");
+    addSwitch(*command, "--contact-only", options->contactOnly,
+              "Keep only the positions with contact");
+    command->callback([options, &run] { run = [options] { return runPack(*options); }; });
+}
 }  // namespace train

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 #include "table/board_geometry.h"
 #include "table/owner_id.h"
 
@@ -94,14 +94,14 @@ SparseFeatures encodeKey(const NetworkInputKey& key) {
     return out;
 }
 
-void loadKey(AIAgent& agent, const NetworkInputKey& key) {
-    AIAgent::Stacks board(24);
+void loadKey(BoardPosition& agent, const NetworkInputKey& key) {
+    BoardPosition::Stacks board(24);
     for (std::size_t point = 0; point < 24; ++point) {
         const int cell = key.cells[point];
         board[point].assign(static_cast<std::size_t>(cell < 0 ? -cell : cell), cell > 0 ? 1 : 0);
     }
-    AIAgent::Stacks bar(2);
-    AIAgent::Stacks removed(2);
+    BoardPosition::Stacks bar(2);
+    BoardPosition::Stacks removed(2);
     for (std::size_t side = 0; side < 2; ++side) {
         bar[side].assign(static_cast<std::size_t>(key.cells[24 + side]), static_cast<int>(side));
         removed[side].assign(static_cast<std::size_t>(key.cells[26 + side]),

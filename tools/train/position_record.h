@@ -7,7 +7,7 @@
 #include "sparse_features.h"
 #include "td_network.h"
 
-class AIAgent;
+class BoardPosition;
 
 namespace train {
 
@@ -23,7 +23,7 @@ struct LabelledPosition {
 SparseFeatures encodeKey(const NetworkInputKey& key);
 // Puts the key's position on the agent's board (the side on roll is the
 // key's last cell).
-void loadKey(AIAgent& agent, const NetworkInputKey& key);
+void loadKey(BoardPosition& agent, const NetworkInputKey& key);
 // True while some checker of one side still has to pass one of the other.
 bool keyHasContact(const NetworkInputKey& key);
 // False when two positions with the same side on roll cannot both follow

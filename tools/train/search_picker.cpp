@@ -33,9 +33,9 @@ SearchLevelPicker::SearchLevelPicker(const std::string& path, int plies, int fil
     loaded_ = net_.importFann(path);
 }
 
-BackgammonMove SearchLevelPicker::pick(MoneyGame& game, const AIAgent::MoveList& moves,
-                                       const AIAgent::Dice& roll, int side) {
-    AIAgent& position = game.rules();
+BackgammonMove SearchLevelPicker::pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                                       const BoardPosition::Dice& roll, int side) {
+    BoardPosition& position = game.rules();
     const NetworkInputKey before = networkInputKeyOf(position, side);
     if (!keyHasContact(before) || bearingOff(before, side)) {
         return rules_.pick(game, moves, roll, side);

@@ -17,8 +17,8 @@ class SearchLevelPicker : public MovePicker {
   public:
     SearchLevelPicker(const std::string& path, int plies, int filterWidth);
     bool loaded() const { return rules_.loaded() && loaded_; }
-    BackgammonMove pick(MoneyGame& game, const AIAgent::MoveList& moves, const AIAgent::Dice& roll,
-                        int side) override;
+    BackgammonMove pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                        const BoardPosition::Dice& roll, int side) override;
 
   private:
     NetworkLevelPicker rules_;

@@ -6,12 +6,15 @@
 // --alpha or --mirror option is given, the three --alpha values and --mirror
 // (defaults for those not given) replace them, e.g. to anneal a run.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "command_files.h"
+#include "command_options.h"
 #include "commands.h"
 #include "selfplay_trainer.h"
 #include "strength.h"
@@ -24,29 +27,27 @@ namespace {
 // Games each thread plays per round of a parallel run.
 constexpr int kGamesPerThread = 4;
 
-}  // namespace
-
-int runSelfplayCommand(CommandFlags& flags) {
-    const std::string outDir = flags.text("--out");
+struct SelfplayOptions {
+    std::string outDir;
     TrainerSettings settings;
-    settings.hidden = flags.count("--hidden", settings.hidden, 1, 1024);
-    settings.alpha = static_cast<float>(flags.number("--alpha", settings.alpha, 0, 10));
-    settings.alphaFinal =
-        static_cast<float>(flags.number("--alpha-final", settings.alphaFinal, 0, 10));
-    settings.alphaDecayGames =
-        flags.longCount("--alpha-decay-games", settings.alphaDecayGames, 0, 1000000000000L);
-    settings.seed = flags.seed("--seed", settings.seed);
-    settings.mirror = flags.onOff("--mirror", false);
-    const bool scheduleGiven = flags.has("--alpha") || flags.has("--alpha-final") ||
-                               flags.has("--alpha-decay-games") || flags.has("--mirror");
-    const auto games = flags.longCount("--games", 1000, 0, 1000000000000L);
-    const auto checkpointEvery = flags.longCount("--checkpoint-every", 10000, 1, 1000000000000L);
-    const int evalPairs = flags.count("--eval-pairs", 200, 0, 10000000);
-    const auto evalSeed = flags.seed("--eval-seed", 20261223);
-    const int threads = flags.count("--threads", 1, 1, 64);
-    if (!flags.ready("selfplay", !outDir.empty(), "--out DIR is needed")) {
-        return 2;
-    }
+    // Any of the --alpha options or --mirror given: a resumed run takes them.
+    bool scheduleGiven = false;
+    long games = 1000;
+    long checkpointEvery = 10000;
+    int evalPairs = 200;
+    std::uint32_t evalSeed = 20261223;
+    int threads = 1;
+};
+
+int runSelfplay(const SelfplayOptions& options) {
+    const std::string& outDir = options.outDir;
+    const TrainerSettings& settings = options.settings;
+    const bool scheduleGiven = options.scheduleGiven;
+    const long games = options.games;
+    const long checkpointEvery = options.checkpointEvery;
+    const int evalPairs = options.evalPairs;
+    const std::uint32_t evalSeed = options.evalSeed;
+    const int threads = options.threads;
 
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
@@ -105,6 +106,42 @@ int runSelfplayCommand(CommandFlags& flags) {
         log.line(line);
     }
     return 0;
+}
+
+}  // namespace
+
+void addSelfplayCommand(CLI::App& bgtrain, CommandRun& run) {
+    CLI::App* command = bgtrain.add_subcommand(
+        "selfplay", "TD self-play, measured against the benchmark evaluator at every checkpoint");
+    auto options = std::make_shared<SelfplayOptions>();
+    TrainerSettings& settings = options->settings;
+    command->add_option("--out", options->outDir, "Folder of the run's files, resumed from")
+        ->type_name("DIR")
+        ->required();
+    addCount(*command, "--hidden", settings.hidden, 1, 1024, "Hidden units of a new network");
+    const CLI::Option* schedule[] = {
+        addNumber(*command, "--alpha", settings.alpha, 0, 10, "Learning rate of the first game"),
+        addNumber(*command, "--alpha-final", settings.alphaFinal, 0, 10,
+                  "Learning rate reached after --alpha-decay-games, then kept"),
+        addCount(*command, "--alpha-decay-games", settings.alphaDecayGames, 0, 1000000000000LL,
+                 "Games over which the learning rate falls"),
+        addSwitch(*command, "--mirror", settings.mirror,
+                  "Also learn every step on the mirrored position"),
+    };
+    addSeed(*command, "--seed", settings.seed, "Seed of the weights and the dice");
+    addCount(*command, "--games", options->games, 0, 1000000000000LL,
+             "Games the run has played when it ends");
+    addCount(*command, "--checkpoint-every", options->checkpointEvery, 1, 1000000000000LL,
+             "Games between checkpoints");
+    addCount(*command, "--eval-pairs", options->evalPairs, 0, 10000000,
+             "Pairs of games against the benchmark at each checkpoint");
+    addSeed(*command, "--eval-seed", options->evalSeed, "Seed of those games");
+    addCount(*command, "--threads", options->threads, 1, 64, "Threads that play");
+    command->callback([options, schedule, &run] {
+        options->scheduleGiven = std::any_of(std::begin(schedule), std::end(schedule),
+                                             [](const CLI::Option* o) { return o->count() > 0; });
+        run = [options] { return runSelfplay(*options); };
+    });
 }
 
 }  // namespace train

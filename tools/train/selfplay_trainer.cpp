@@ -55,7 +55,7 @@ template <typename Learn>
 int playSelfPlayGame(const TdNetwork& net, std::mt19937& dice, const Learn& learn) {
     std::uniform_int_distribution<int> die(1, 6);
     MoneyGame game;
-    AIAgent::Dice roll{die(dice), die(dice)};
+    BoardPosition::Dice roll{die(dice), die(dice)};
     while (roll[0] == roll[1]) {
         roll = {die(dice), die(dice)};
     }
@@ -64,7 +64,7 @@ int playSelfPlayGame(const TdNetwork& net, std::mt19937& dice, const Learn& lear
     bool havePrevious = false;
     int moves = 0;
     for (; moves < kMaxMoves; ++moves) {
-        const AIAgent::MoveList candidates = game.legalMoves(side, roll);
+        const BoardPosition::MoveList candidates = game.legalMoves(side, roll);
         GreedyChoice choice;
         if (candidates.empty()) {
             choice.features = encodeSparse(game.rules(), 1 - side);

@@ -1,6 +1,6 @@
 #include "sparse_features.h"
 
-#include "rules/ai_agent.h"
+#include "rules/board_position.h"
 
 namespace train {
 
@@ -9,7 +9,7 @@ namespace {
 constexpr int kUnitsPerPoint = 6;
 constexpr int kSideBlock = 24 * kUnitsPerPoint + 2;
 
-void encodeSide(const AIAgent& agent, int side, SparseFeatures& out) {
+void encodeSide(const BoardPosition& agent, int side, SparseFeatures& out) {
     const int base = side * kSideBlock;
     for (int point = 0; point < 24; ++point) {
         const auto& stack = agent.board[static_cast<std::size_t>(point)];
@@ -37,7 +37,7 @@ void encodeSide(const AIAgent& agent, int side, SparseFeatures& out) {
 
 }  // namespace
 
-SparseFeatures encodeSparse(const AIAgent& agent, int sideToMove) {
+SparseFeatures encodeSparse(const BoardPosition& agent, int sideToMove) {
     SparseFeatures out;
     encodeSide(agent, 0, out);
     encodeSide(agent, 1, out);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-class AIAgent;
+class BoardPosition;
 
 namespace train {
 
@@ -23,7 +23,7 @@ struct SparseFeatures {
     }
 };
 
-SparseFeatures encodeSparse(const AIAgent& agent, int sideToMove);
+SparseFeatures encodeSparse(const BoardPosition& agent, int sideToMove);
 
 // The inputs of the same position seen from the other side: the two sides'
 // blocks swapped, points reversed (point p becomes 23 - p) and the other

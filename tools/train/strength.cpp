@@ -7,11 +7,12 @@
 namespace train {
 
 NetworkLevelPicker::NetworkLevelPicker(const std::string& path) : picker_(agent_, 2) {
-    loaded_ = agent_.network.create_from_file(path);
+    loaded_ = network_.load(path);
+    agent_.useEvaluator(network_);
 }
 
-BackgammonMove NetworkLevelPicker::pick(MoneyGame& game, const AIAgent::MoveList& moves,
-                                        const AIAgent::Dice& roll, int side) {
+BackgammonMove NetworkLevelPicker::pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                                        const BoardPosition::Dice& roll, int side) {
     return picker_.pick(game, moves, roll, side);
 }
 

@@ -5,6 +5,7 @@
 
 #include "duel.h"
 #include "level_picker.h"
+#include "rules/network_evaluator.h"
 
 namespace train {
 
@@ -14,10 +15,11 @@ class NetworkLevelPicker : public MovePicker {
   public:
     explicit NetworkLevelPicker(const std::string& path);
     bool loaded() const { return loaded_; }
-    BackgammonMove pick(MoneyGame& game, const AIAgent::MoveList& moves, const AIAgent::Dice& roll,
-                        int side) override;
+    BackgammonMove pick(MoneyGame& game, const BoardPosition::MoveList& moves,
+                        const BoardPosition::Dice& roll, int side) override;
 
   private:
+    NetworkEvaluator network_;
     AIAgent agent_;
     LevelPicker picker_;
     bool loaded_ = false;

@@ -48,14 +48,6 @@ TdNetwork TdNetwork::zeroed(int hidden) {
     return net;
 }
 
-Outcomes mirroredOutcomes(const Outcomes& p) {
-    return {1.0f - p[0], p[3], p[4], p[1], p[2]};
-}
-
-float moneyEquity(const Outcomes& p) {
-    return 2.0f * p[0] - 1.0f + p[1] + p[2] - p[3] - p[4];
-}
-
 float normalisedEquity(const Outcomes& p) {
     return (moneyEquity(p) + 3.0f) / 6.0f;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/evaluator.h"
 #include "sparse_features.h"
 
 namespace train {
@@ -14,14 +15,17 @@ namespace train {
 // win, gammon win, backgammon win, gammon loss, backgammon loss (each joint,
 // so a gammon win is counted in the win as well).
 constexpr int kOutcomeCount = 5;
-using Outcomes = std::array<float, kOutcomeCount>;
+using Outcomes = Chances;
+static_assert(std::tuple_size_v<Outcomes> == kOutcomeCount);
 
 // The outcomes of the mirrored position (see `mirrored`): the rival's win is
 // the user's, and the gammon and backgammon chances change sides.
-Outcomes mirroredOutcomes(const Outcomes& p);
+inline Outcomes mirroredOutcomes(const Outcomes& p) {
+    return chancesForUser(p);
+}
 
 // The rival's cubeless money equity of five outcome probabilities, -3..3.
-float moneyEquity(const Outcomes& p);
+using ::moneyEquity;
 // The same equity mapped to 0..1, the value the shipped network outputs.
 float normalisedEquity(const Outcomes& p);
 

@@ -23,6 +23,7 @@
 #include "widgets/fit.h"
 #include "widgets/info_bar/chip_bar.h"
 #include "widgets/label_factory.h"
+#include "widgets/reading_order.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -31,6 +32,11 @@ constexpr float kTitleHeight = 0.88f;
 constexpr float kBottomInset = 3;
 constexpr float kButtonShare = 0.7f;
 constexpr float kCardHeight = 0.95f;
+// The row of days keeps inside the panel's frame (a share of the panel's
+// width on each side) and is at most this share of the panel's height,
+// centred on it between the time strip and the chip bar.
+constexpr float kFrameBorder = 0.05f;
+constexpr float kRowHeightShare = 0.6f;
 
 // Grants one reward: credits `times` over, an item once.
 void grant(const model::market_object& reward, int times) {
@@ -190,13 +196,17 @@ void DailyRewardScene::drawButtons() {
 
 void DailyRewardScene::drawCards() {
     const engine::Rect box = screen_frame::box_on_screen(panel);
-    engine::ScrollView* view = card_row::create_view(0.6f * box.size.height);
+    const int today = streak.current_day + 1;
+    const std::vector<model::market_object> week = streak.get_rewards();
+    // The whole week in view: a player sees every day's reward at once.
+    const float width = (1 - 2 * kFrameBorder) * box.size.width;
+    const float height = std::min(kRowHeightShare * box.size.height,
+                                  card_row::height_to_fit(static_cast<int>(week.size()), width));
+    engine::ScrollView* view = card_row::create_view(engine::Size(width, height));
     if (!view) return;
     view->setName("rewardRow");
     view->setBackGroundImage("bgs/bg_koyu.png");
-    view->setPosition(0, box.getMinY() + 0.2f * box.size.height);
-    const int today = streak.current_day + 1;
-    const std::vector<model::market_object> week = streak.get_rewards();
+    view->setPosition(box.getMidX() - width / 2, box.getMidY() - height / 2);
     std::vector<engine::Node*> row;
     for (std::size_t k = 0; k < week.size(); ++k) {
         RewardBar* card = RewardBar::create(week[k], static_cast<int>(k) + 1, today);
@@ -205,7 +215,7 @@ void DailyRewardScene::drawCards() {
         cards.push_back(card);
         row.push_back(card);
     }
-    card_row::fill(view, row, kCardHeight);
+    card_row::fill(view, row, kCardHeight, ui_utils::reads_right_to_left());
     addChild(view);
 }
 

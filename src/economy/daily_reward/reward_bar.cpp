@@ -13,6 +13,7 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/it_component.h"
+#include "widgets/label_factory.h"
 #include "widgets/selection/bgp_preview.h"
 #include "widgets/titled_button.h"
 
@@ -24,6 +25,13 @@ constexpr float kObjectLift = 10;
 constexpr float kObjectDepth = 2;
 constexpr float kLightTurn = 10;
 constexpr float kLightStep = 0.3f;
+// The brown of the buttons' titles: light texts would vanish on the light
+// card.
+constexpr engine::Color4B kCardText{97, 55, 47, 255};
+// The line over the prize (its amount or its name), in shares of the card.
+constexpr float kTopLineHeight = 0.15f;
+constexpr float kPrizeNameHeight = 0.1f;
+constexpr float kTopLineWidth = 0.9f;
 
 }  // namespace
 
@@ -112,20 +120,43 @@ void RewardBar::addObject() {
         object->setPositionZ(kObjectLift);
         addChild(object);
     }
-    if (item.type != model::KIND_CREDITS) return;
+    if (item.type != model::KIND_CREDITS) {
+        addPrizeName();
+        return;
+    }
     auto* price = info_bar::ITComponent::create(
         "icon_altin.png",
         convert::format_chip(static_cast<unsigned long>(std::max(0, item.price))));
     if (!price) return;
     price->setName("price");
-    // The tile's light text would vanish on the light card: the amount is
-    // written in the brown of the buttons' titles.
     if (auto* amount = dynamic_cast<engine::Label*>(price->getChildByName("unitLabel"))) {
-        amount->setTextColor(engine::Color4B{97, 55, 47, 255});
+        amount->setTextColor(kCardText);
     }
-    ui_utils::scale_to_height(price, 0.1f * size.height);
-    ui_utils::place(price, ui_utils::ANCHOR_CENTER, 0.5f, 0.85f, size);
+    // Large enough to read on the week's small cards, never wider than one.
+    ui_utils::scale_to_height(price, kTopLineHeight * size.height);
+    if (ui_utils::scaled_size(price).width > kTopLineWidth * size.width) {
+        ui_utils::scale_to_width(price, kTopLineWidth * size.width);
+    }
+    ui_utils::place(price, ui_utils::ANCHOR_CENTER, 0.5f, 0.86f, size);
     addChild(price, 1);
+}
+
+// An item prize says what it is where a credit prize shows its amount.
+void RewardBar::addPrizeName() {
+    const char* key = item.type == model::KIND_DICE      ? "DICE"
+                      : item.type == model::KIND_CHECKER ? "CHECKER"
+                                                         : "BOARD";
+    auto* name = ui_utils::create_label(Localization::localize(key), 25);
+    if (!name) return;
+    name->setName(PRIZE_NAME);
+    name->setTextColor(kCardText);
+    const engine::Size size = getContentSize();
+    ui_utils::scale_to_height(name, kPrizeNameHeight * size.height);
+    if (ui_utils::scaled_size(name).width > kTopLineWidth * size.width) {
+        ui_utils::scale_to_width(name, kTopLineWidth * size.width);
+    }
+    ui_utils::place(name, ui_utils::ANCHOR_CENTER, 0.5f, 0.86f, size);
+    addChild(name, 1);
 }
 
 void RewardBar::addDayLabel() {

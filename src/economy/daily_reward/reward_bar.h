@@ -10,6 +10,8 @@ class RewardBar : public engine::Node {
   public:
     static constexpr const char* LIGHT_NAME = "light";
     static constexpr const char* OBJECT_NAME = "object";
+    // What an item prize is ("DICE", "CHECKER", "BOARD").
+    static constexpr const char* PRIZE_NAME = "prizeName";
 
     // `day` is 1..7, `today` the day of the reward to collect next.
     static RewardBar* create(model::market_object item, int day, int today);
@@ -29,6 +31,7 @@ class RewardBar : public engine::Node {
     void addLight();
     void addObject();
     void addDayLabel();
+    void addPrizeName();
     void addCollectedMarks();
 
     model::market_object item;

@@ -3,7 +3,7 @@
 #include "economy/market_bar.h"
 #include "economy/popup_frame.h"
 #include "economy/screen_parts/screen_frame.h"
-#include "model/convert.h"
+#include "model/user_info.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -44,9 +44,15 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
         popup->addChild(card);
     }
 
-    auto* text = engine::Label::createWithTTF(
-        Localization::localize("ASK_BUY", convert::format_chip(price)), ui_utils::getFontFile(), 33,
-        engine::Size(0.8f * size.width, 0), engine::TextHAlignment::CENTER);
+    // The price check reads in exact numbers: a short "2.5k" hides whether the
+    // balance covers the price.
+    const model::user_info account;
+    const std::string question =
+        Localization::localize("ASK_BUY", std::to_string(price)) + "\n" +
+        Localization::localize("YOUR_CREDITS", std::to_string(account.credits));
+    auto* text = engine::Label::createWithTTF(question, ui_utils::getFontFile(), 33,
+                                              engine::Size(0.8f * size.width, 0),
+                                              engine::TextHAlignment::CENTER);
     ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
     // A question that wraps to many lines (a longer language) takes a smaller
     // font, keeping its width, to stay above the card.

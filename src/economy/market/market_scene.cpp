@@ -19,6 +19,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/scroll_view.h"
 #include "platform/services/log.h"
+#include "services/ad_manager.h"
 #include "services/localization.h"
 #include "services/tpm.h"
 #include "widgets/fit.h"
@@ -150,6 +151,11 @@ void MarketScene::drawBars() {
         profile.credits_listener = [bar = chipBar](unsigned long credits) {
             bar->updateCredits(credits);
         };
+        chipBar->onClick = [this](engine::Button*) {
+            screen_frame::play_click();
+            watchForCredits();
+        };
+        chipBar->setBuyAvailable(tpm::isRewardedAvailable());
     }
     if (auto* levelBar = info_bar::LevelBar::create(profile.level_info())) {
         levelBar->setName("levelBar");
@@ -158,6 +164,34 @@ void MarketScene::drawBars() {
         levelBar->setPosition(point_in(box, 0.52f, 0.02f));
         addChild(levelBar, 1);
     }
+}
+
+// The "+" beside the credits: more credits for a rewarded video, as the
+// menu's watch-and-earn gives.
+void MarketScene::watchForCredits() {
+    if (!tpm::isRewardedAvailable()) return;
+    AdManager::getInstance().onReward = [this] {
+        model::user_info account;
+        account.update_credits(VIDEO_CREDITS);
+        tpm::logSource("chip", static_cast<int>(VIDEO_CREDITS), "rewarded_ad", "market");
+        if (chipBar) chipBar->updateCredits(account.credits);
+    };
+    tpm::showRewardedAd();
+    if (chipBar) chipBar->setBuyAvailable(false);
+}
+
+// The video callbacks reach the market only while it is on screen.
+void MarketScene::onEnter() {
+    TarnBaseLayer::onEnter();
+    AdManager::getInstance().onLoad = [this] {
+        if (chipBar) chipBar->setBuyAvailable(true);
+    };
+}
+
+void MarketScene::onExit() {
+    AdManager::getInstance().onLoad = nullptr;
+    AdManager::getInstance().onReward = nullptr;
+    TarnBaseLayer::onExit();
 }
 
 void MarketScene::drawTabs() {
@@ -244,7 +278,7 @@ void MarketScene::loadScroll() {
         card->onSelect = [this](model::market_object chosen) { requestPurchase(chosen); };
         cards.push_back(card);
     }
-    card_row::fill(page, cards, kCardHeight);
+    card_row::fill(page, cards, kCardHeight, false);
     addChild(page, kPageDepth);
 }
 

@@ -43,6 +43,12 @@ class MarketScene : public TarnBaseLayer {
     // The page of the current tab; null before it is built.
     engine::ScrollView* currentPage() const;
 
+    // A rewarded video pays this much; the chip bar's "+" plays one.
+    static constexpr long VIDEO_CREDITS = 1000;
+
+    void onEnter() override;
+    void onExit() override;
+
   protected:
     MarketScene() = default;
     ~MarketScene() override;
@@ -51,6 +57,7 @@ class MarketScene : public TarnBaseLayer {
     void drawBackground();
     void drawPanel();
     void drawBars();
+    void watchForCredits();
     void placeTab(std::size_t index);
     void tabPressed(int tag);
     void requestPurchase(const model::market_object& item);

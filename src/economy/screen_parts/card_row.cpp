@@ -38,19 +38,27 @@ engine::ScrollView* create_view(float height) {
     return create_view(engine::Size(ui_utils::visible_width(), height));
 }
 
-void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare) {
+float height_to_fit(int count, float viewWidth) {
+    if (count <= 0) return 0;
+    return viewWidth / (static_cast<float>(count) * kSlotPerHeight);
+}
+
+void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare,
+          bool rightToLeft) {
     const engine::Size size = view->getContentSize();
     const std::vector<float> xs = centres(static_cast<int>(cards.size()), size.width, size.height);
     // A view without width has no places for its cards.
     if (xs.size() != cards.size()) return;
     for (std::size_t k = 0; k < cards.size(); ++k) {
         engine::Node* card = cards[k];
+        const float x = rightToLeft ? xs[xs.size() - 1 - k] : xs[k];
         ui_utils::scale_to_height(card, heightShare * size.height);
-        ui_utils::place(card, ui_utils::ANCHOR_CENTER, xs[k], 0.5f, size);
+        ui_utils::place(card, ui_utils::ANCHOR_CENTER, x, 0.5f, size);
         view->getInnerContainer()->addChild(card);
     }
     const float slot = kSlotPerHeight * size.height;
     view->setInnerContainerSize({static_cast<float>(cards.size()) * slot, size.height});
+    if (rightToLeft) view->jumpToPercentHorizontal(100);
 }
 
 }  // namespace card_row

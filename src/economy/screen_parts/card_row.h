@@ -24,9 +24,14 @@ engine::ScrollView* create_view(const engine::Size& size);
 // The same as wide as the screen and `height` high.
 engine::ScrollView* create_view(float height);
 
+// The tallest view of that width whose row of n cards fits it unscrolled.
+float height_to_fit(int count, float viewWidth);
+
 // Lays the cards out in the view: each anchored at its middle, scaled to
 // heightShare of the view's height, at its centre of the row and half-way up;
-// the container gets the row's size.
-void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare);
+// the container gets the row's size. With rightToLeft the first card takes
+// the right end of the row, and a row wider than the view shows that end.
+void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare,
+          bool rightToLeft);
 
 }  // namespace card_row

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kGrowthKey = "winCircle";
 constexpr const char* kLegendName = "legend";
 constexpr int kRestartSteps = 30;
+constexpr engine::Color4B kEmptyChart{255, 255, 255, 40};
 
 engine::Color4F colour_of(const engine::Color4B& colour) {
     return engine::Color4F(colour);
@@ -43,9 +44,13 @@ bool StatBox::init(int wonMatches, int playedMatches) {
 
     auto* whole = engine::DrawNode::create();
     if (!whole) return false;
-    drawstuff::drawSector(whole, centre(), 0.5f * getContentSize().width, 360,
-                          colour_of(color::stat_total_color()), 0,
-                          colour_of(color::stat_total_color()), SEGMENTS);
+    // Before the first match the chart is empty: a pale disc, not a whole
+    // one in the colour of the matches played, which would read as a full
+    // share of something.
+    const engine::Color4F disc =
+        games > 0 ? colour_of(color::stat_total_color()) : colour_of(kEmptyChart);
+    drawstuff::drawSector(whole, centre(), 0.5f * getContentSize().width, 360, disc, 0, disc,
+                          SEGMENTS);
     addChild(whole);
     animateWinCircle(SEGMENTS, GROWTH_STEPS, STEP_DELAY, 1, getContentSize(), winAngle);
     return true;

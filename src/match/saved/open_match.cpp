@@ -4,6 +4,7 @@
 
 #include "match/saved/saved_match_documents.h"
 #include "model/storage/storage.h"
+#include "platform/services/json_reading.h"
 #include "platform/services/log.h"
 
 namespace saved_match {
@@ -29,8 +30,7 @@ bool is_match_open() {
         return false;
     }
     rapidjson::Document flag;
-    flag.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (!flag.HasParseError() && flag.IsObject()) {
+    if (engine::parseJson(text, flag) && flag.IsObject()) {
         const auto active = flag.FindMember("active");
         if (active != flag.MemberEnd() && active->value.IsBool()) {
             return active->value.GetBool();

@@ -37,22 +37,6 @@ constexpr int kHighestBadge = 4;
 constexpr int kMostRerolls = 2;
 constexpr std::size_t kMostPlayableDice = 4;
 
-// The text of a stored document parsed as JSON with the given root; nothing
-// when the document is missing, is no JSON or has another root.
-std::optional<rapidjson::Document> parse_stored(const char* name, bool scrambled,
-                                                rapidjson::Type root) {
-    const std::string text = FileOperation::readFromFile(name, scrambled);
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || document.GetType() != root) {
-        return std::nullopt;
-    }
-    return document;
-}
-
 bool is_die(int value) {
     return value >= 1 && value <= 6;
 }
@@ -341,7 +325,8 @@ struct dice_reading {
 // (so a damaged state reads as the round start, a damaged figure as 0) and
 // is reported under what it puts at risk.
 std::optional<dice_reading> read_dice_document() {
-    const auto document = parse_stored(kDiceStatesDocument, false, rapidjson::kObjectType);
+    const auto document =
+        model::json::read_document(kDiceStatesDocument, false, rapidjson::kObjectType);
     if (!document) {
         return std::nullopt;
     }
@@ -441,7 +426,8 @@ const rapidjson::Value* round_list(const std::optional<rapidjson::Document>& doc
 // The sound rounds of the document; a damaged entry is left out and reported.
 results_reading read_results_document(const std::vector<model::room_data>& rooms) {
     results_reading reading;
-    const auto document = parse_stored(kRoundResultsDocument, false, rapidjson::kObjectType);
+    const auto document =
+        model::json::read_document(kRoundResultsDocument, false, rapidjson::kObjectType);
     const rapidjson::Value* list = round_list(document);
     if (list == nullptr) {
         reading.faults.push_back(std::string(kRoundResultsDocument) +
@@ -633,7 +619,8 @@ void save_new_match(const model::user_gen_info& rival) {
 }
 
 std::optional<board_layout> read_board_layout() {
-    const auto document = parse_stored(kBoardLayoutDocument, true, rapidjson::kArrayType);
+    const auto document =
+        model::json::read_document(kBoardLayoutDocument, true, rapidjson::kArrayType);
     if (!document) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "platform/services/document_saving.h"
 #include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/json_reading.h"
 #include "platform/services/log.h"
 
 namespace storage {
@@ -65,7 +66,9 @@ bool isBareName(const std::string& file) {
 
 // `dir` is the writable directory of the moment the saves were made.
 void replaceAll(const std::string& dir, const std::vector<pending_save>& saves) {
-    for (const pending_save& save : saves) engine::saveDocument(dir + save.file, save.bytes);
+    for (const pending_save& save : saves) {
+        engine::saveDocument(dir + save.file, save.bytes, engine::KeepPrevious::Yes);
+    }
 }
 
 // The journal is emptied by the same atomic replace as every document, so
@@ -128,8 +131,7 @@ std::string pending_saves_text(const std::vector<pending_save>& saves) {
 
 std::optional<std::vector<pending_save>> parse_pending_saves(const std::string& text) {
     rapidjson::Document root;
-    root.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (root.HasParseError() || !root.IsObject()) return std::nullopt;
+    if (!engine::parseJson(text, root) || !root.IsObject()) return std::nullopt;
     // Const iterators: clang reads C++20's reversed == on mutable ones as ambiguous.
     const rapidjson::Document& stored = root;
     const auto list = stored.FindMember("saves");

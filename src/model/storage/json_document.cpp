@@ -4,30 +4,60 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "model/storage/storage.h"
+#include "platform/services/json_reading.h"
 
 namespace model::json {
+
+namespace {
+
+const char* type_name(rapidjson::Type type) {
+    switch (type) {
+        case rapidjson::kObjectType:
+            return "an object";
+        case rapidjson::kArrayType:
+            return "a list";
+        default:
+            return "a single value";
+    }
+}
+
+}  // namespace
+
+std::optional<rapidjson::Document> parse_exact(const std::string& text, rapidjson::Type root,
+                                               std::string* why) {
+    rapidjson::Document document;
+    if (!engine::parseJson(text, document, why)) return std::nullopt;
+    if (document.GetType() != root) {
+        if (why)
+            *why = std::string("it holds ") + type_name(document.GetType()) + ", not " +
+                   type_name(root);
+        return std::nullopt;
+    }
+    return document;
+}
 
 std::optional<rapidjson::Document> parse(const std::string& text, rapidjson::Type root) {
     if (text.empty()) {
         return std::nullopt;
     }
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || document.GetType() != root) {
-        // A damaged document is not taken for a missing one: its members read
-        // as 0, false or "" rather than as the first-run defaults.
-        if (root == rapidjson::kArrayType) {
-            document.SetArray();
-        } else {
-            document.SetObject();
-        }
+    std::optional<rapidjson::Document> document = parse_exact(text, root);
+    if (!document) {
+        document.emplace(root);
     }
     return document;
 }
 
 std::optional<rapidjson::Document> read_document(const std::string& name, bool scrambled,
                                                  rapidjson::Type root) {
-    return parse(FileOperation::readFromFile(name, scrambled), root);
+    const std::string text =
+        FileOperation::readTrustedFile(name, scrambled, [root](const std::string& plain) {
+            std::string why;
+            return parse_exact(plain, root, &why) ? std::nullopt : std::optional<std::string>(why);
+        });
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return parse_exact(text, root);
 }
 
 std::optional<rapidjson::Document> read_bundled_document(const std::string& name,

@@ -8,15 +8,20 @@
 // Whole documents: parsing stored or bundled text, and writing a record back.
 namespace model::json {
 
+// The parsed text when it is one JSON text whose root has the wanted type
+// (object or array); nothing otherwise, with the reason in `why` when given.
+std::optional<rapidjson::Document> parse_exact(const std::string& text, rapidjson::Type root,
+                                               std::string* why = nullptr);
+
 // Nothing for an empty text (no document: the record takes its defaults);
-// otherwise the parsed text when it is JSON whose root has the wanted type
-// (object or array), and an empty root of that type when it is not JSON or
-// has another root, so that every member of a damaged document reads as 0,
-// false or "". Parsing is iterative, so deeply nested input cannot exhaust
-// the stack.
+// otherwise parse_exact's document, and an empty root of the wanted type
+// when the text is not one, so that every member reads as 0, false or "".
 std::optional<rapidjson::Document> parse(const std::string& text, rapidjson::Type root);
 
-// A document of the writable directory, as parse().
+// A document of the writable directory, through its trusted store
+// (platform/services/trusted_document.h): the document when it reads, else
+// its previous generation when that reads (the damaged one set aside and
+// logged), else nothing, and the record takes its defaults.
 std::optional<rapidjson::Document> read_document(const std::string& name, bool scrambled,
                                                  rapidjson::Type root);
 

@@ -8,6 +8,7 @@
 #include "platform/services/document_saving.h"
 #include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/trusted_document.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void readwritefile::removeFile(const std::string& name) {
     // A save still queued would otherwise bring the file back.
     engine::flushDocumentSaves();
     engine::FileUtils::removeFile(inWritableDirectory(name));
+    engine::FileUtils::removeFile(engine::previousGenerationPath(inWritableDirectory(name)));
 }
 
 void FileOperation::writeToFile(const std::string& name, std::string data, bool scrambled) {
@@ -80,6 +82,18 @@ std::string FileOperation::readFromFile(const std::string& name, bool scrambled)
     std::optional<std::string> held = storage::detail::held(name);
     std::string bytes = held ? std::move(*held) : rwfile::readFile(inWritableDirectory(name));
     return scrambled ? rwfile::encryptDecrypt(bytes) : bytes;
+}
+
+std::string FileOperation::readTrustedFile(const std::string& name, bool scrambled,
+                                           const TextProblem& problem) {
+    auto plain = [scrambled](std::string bytes) {
+        return scrambled ? rwfile::encryptDecrypt(bytes) : bytes;
+    };
+    if (std::optional<std::string> held = storage::detail::held(name)) return plain(*held);
+    const std::optional<std::string> bytes = engine::readTrustedDocument(
+        inWritableDirectory(name),
+        [&](const std::string& stored) { return problem(plain(stored)); });
+    return bytes ? plain(*bytes) : std::string();
 }
 
 std::string FileOperation::readBundledFile(const std::string& name) {

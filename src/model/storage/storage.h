@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The three groups of file operations every persisted record goes through.
@@ -28,7 +30,8 @@ struct readwritefile {
     static std::string encryptDecrypt(const std::string& data);
     static void writeFileEncrypt(const std::string& name, const std::string& data);
     static std::string readFileEncrypt(const std::string& name);
-    // Removed at once, after every document save still queued.
+    // Removed at once, after every document save still queued, with its
+    // previous generation, so that neither comes back.
     static void removeFile(const std::string& name);
 };
 
@@ -40,6 +43,13 @@ struct readwritefile {
 struct FileOperation {
     static void writeToFile(const std::string& name, std::string data, bool scrambled);
     static std::string readFromFile(const std::string& name, bool scrambled);
+    // Why a document's unscrambled text is no sound copy of it, or nothing.
+    using TextProblem = std::function<std::optional<std::string>(const std::string& text)>;
+    // As readFromFile, through the document's trusted store: a text that
+    // `problem` refuses is set aside and logged, and the previous generation
+    // is read in its place when it passes, else "" (the record's defaults).
+    static std::string readTrustedFile(const std::string& name, bool scrambled,
+                                       const TextProblem& problem);
     // A read-only document among the application's assets; "" when missing.
     static std::string readBundledFile(const std::string& name);
 };

@@ -1,11 +1,11 @@
 #include "platform/companion/ad_countdown_overlay.h"
 
-#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_overlay.h"
 
 namespace companion {
 namespace {
@@ -55,13 +55,7 @@ bool AdCountdownOverlay::attach() {
     modal->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
     director.getEventDispatcher().addEventListenerWithSceneGraphPriority(modal, layer);
 
-    // Seen by the camera drawn last, so nothing the scene draws covers it.
-    const auto cameras = scene->getCameras();
-    const unsigned short mask = cameras.empty()
-                                    ? static_cast<unsigned short>(engine::CameraFlag::DEFAULT)
-                                    : cameras.back()->getCameraFlagBits();
-    scene->addChild(layer);
-    layer->setCameraMask(mask);
+    engine::addOverEverything(*scene, layer);
 
     layer_ = layer;
     seconds_ = seconds;

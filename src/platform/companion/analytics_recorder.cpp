@@ -3,8 +3,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <memory>
+#include <mutex>
 #include <system_error>
 
+#include "platform/services/bounded_record_file.h"
 #include "platform/services/document_saving.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/wall_clock.h"
@@ -58,11 +61,18 @@ std::string AnalyticsRecorder::filePath() {
 }
 
 void AnalyticsRecorder::record(const MethodId& method, const Arguments& arguments) {
-    // Opened per line and written without a buffer, so nothing waits in
-    // memory when the process is killed.
+    // Written without a buffer, so nothing waits in memory when the process
+    // is killed; a new writable directory gets a file of its own.
+    static std::mutex mutex;
+    static std::unique_ptr<engine::BoundedRecordFile> file;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const std::string path = filePath();
+    if (!file || file->path() != path) {
+        file = std::make_unique<engine::BoundedRecordFile>(path, kFileLimit);
+    }
     std::error_code error;
-    engine::FileUtils::appendWhole(filePath(), lineFor(method, arguments), error);
-    engine::noteDocumentWrite(filePath(), error);
+    file->append(lineFor(method, arguments), error);
+    engine::noteDocumentWrite(path, error);
 }
 
 }  // namespace companion

@@ -8,6 +8,8 @@
 
 #include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/json_reading.h"
+#include "platform/services/trusted_document.h"
 
 namespace companion {
 namespace {
@@ -37,19 +39,21 @@ std::string NotificationStore::filePath() {
 
 std::vector<NotificationStore::Notification> NotificationStore::load() {
     std::vector<Notification> notifications;
-    const std::string content = engine::readDocumentInOrder(filePath());
+    const std::optional<std::string> content =
+        engine::readTrustedDocument(filePath(), &engine::jsonObjectProblem);
     rapidjson::Document document;
-    document.Parse(content.data(), content.size());
-    if (document.HasParseError() || !document.IsObject()) return notifications;
+    if (!content || !engine::parseJson(*content, document) || !document.IsObject()) {
+        return notifications;
+    }
     // Const iterators: clang reads C++20's reversed == on mutable ones as ambiguous.
     const rapidjson::Document& stored = document;
     const auto list = stored.FindMember(kListKey);
     if (list == stored.MemberEnd() || !list->value.IsArray()) return notifications;
     for (const auto& item : list->value.GetArray()) {
         Notification entry;
-        if (readEntry(item, entry) && !std::ranges::any_of(notifications, [&](const auto& kept) {
-                return kept.id == entry.id;
-            })) {
+        if (readEntry(item, entry) &&
+            std::none_of(notifications.begin(), notifications.end(),
+                         [&](const auto& kept) { return kept.id == entry.id; })) {
             notifications.push_back(std::move(entry));
         }
     }

@@ -11,8 +11,10 @@ namespace companion {
 //   {"notifications": [{"id": 1, "text": "...", "due": 1766476800}, ...]}
 // with the due time in seconds since the epoch. Every change hands the whole
 // document to the document writer, which replaces it atomically in order
-// with the other saves; reads see the queued document. A damaged or missing
-// document reads as no notifications; entries with missing or mistyped
+// with the other saves; reads see the queued document. A damaged document is
+// set aside and its previous generation read in its place
+// (platform/services/trusted_document.h); without one, or without any
+// document, there are no notifications. Entries with missing or mistyped
 // members, and repeats of an id, are dropped.
 class NotificationStore {
   public:

@@ -65,6 +65,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Everything it sees moves with it.
+    bool shapesWholePicture() const override { return true; }
 
 protected:
     Camera() = default;

@@ -23,6 +23,9 @@ public:
     void setAmbient(float ambient);
     float getAmbient() const { return ambient_; }
 
+    // Every mesh it lights changes with it.
+    bool shapesWholePicture() const override { return true; }
+
     // Every mesh of the scene takes the light's colour.
     void setColor(const Color3B& color) override;
 

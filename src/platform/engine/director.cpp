@@ -30,16 +30,11 @@ namespace {
 constexpr double kMostOfTheOutput = 0.5;
 constexpr std::size_t kMostParts = 12;
 
-PixelRect boundsOf(const DrawnBounds& drawn, const Node* node) {
-    const auto found = drawn.find(node);
-    return found == drawn.end() ? PixelRect{} : found->second;
-}
-
-// The node and, where it hands its opacity or colour down, its children.
-void addWithCascade(const Node* node, std::vector<const Node*>& into) {
-    into.push_back(node);
-    if (!node->isCascadeOpacityEnabled() && !node->isCascadeColorEnabled()) return;
-    for (const Node* child : node->getChildren()) addWithCascade(child, into);
+// Output pixels per design unit: the larger ratio fills the output, the
+// smaller shows all of the design area.
+float scaleFor(ResolutionPolicy policy, Size output, Size design) {
+    const float across = output.width / design.width, down = output.height / design.height;
+    return policy == ResolutionPolicy::SHOW_ALL ? std::min(across, down) : std::max(across, down);
 }
 
 }  // namespace
@@ -78,22 +73,20 @@ void Director::setFrameSize(float width, float height) {
     requestRedraw();
 }
 
-void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0) || !(height > 0)) {
         log("design resolution %.0f x %.0f ignored", static_cast<double>(width),
             static_cast<double>(height));
         return;
     }
     stage::setDesignSize(Size(width, height));
+    policy_ = policy;
     requestRedraw();
 }
 
 Size Director::getWinSize() const { return stage::designSize(); }
 
-float Director::getDesignScale() const {
-    const Size design = getWinSize();
-    return std::max(frameSize_.width / design.width, frameSize_.height / design.height);
-}
+float Director::getDesignScale() const { return scaleFor(policy_, frameSize_, getWinSize()); }
 
 Size Director::getVisibleSize() const {
     const Size design = getWinSize();
@@ -119,7 +112,7 @@ Rect Director::getViewportInPixels() const {
             outputHeight = static_cast<float>(h);
         }
     }
-    const float scale = std::max(outputWidth / design.width, outputHeight / design.height);
+    const float scale = scaleFor(policy_, {outputWidth, outputHeight}, design);
     const float width = design.width * scale, height = design.height * scale;
     return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
@@ -268,11 +261,16 @@ std::vector<std::unique_ptr<RenderQueue>> Director::collectPasses() const {
     if (!running_) return passes;
     for (Camera* camera : running_->getCameras()) {
         Rect part;
-        const bool ownPart = camera->viewportInDesign(part);
+        // Under bands nothing may draw outside the design area.
+        const bool clipped =
+            camera->viewportInDesign(part) || policy_ == ResolutionPolicy::SHOW_ALL;
         passes.push_back(std::make_unique<RenderQueue>(*camera, getViewportInPixels(*camera),
-                                                       running_->getLights(), ownPart));
+                                                       running_->getLights(), clipped));
         running_->visit(*passes.back(), Mat4::identity());
     }
+    int width = 0, height = 0;
+    if (RenderBackend* backend = Backends::render()) backend->outputSize(width, height);
+    for (const auto& pass : passes) pass->hideCovered(width, height);
     return passes;
 }
 
@@ -289,23 +287,10 @@ void Director::drawScene() {
     if (!backend) return;
     clearRedrawRequest();
     const auto passes = collectPasses();
-    lastDrawn_.clear();
-    for (const auto& pass : passes) pass->addBoundsTo(lastDrawn_);
+    DrawnBounds drawn;
+    for (const auto& pass : passes) pass->addBoundsTo(drawn);
+    rememberDrawn(std::move(drawn));
     presentWhole(*backend, passes);
-}
-
-RedrawArea Director::changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
-                                 const RenderBackend& backend) const {
-    std::vector<const Node*> changed;
-    for (const Node* node : nodes) addWithCascade(node, changed);
-    RedrawArea area;
-    for (const Node* node : changed) {
-        area.add(enclosing(boundsOf(lastDrawn_, node), boundsOf(drawn, node)));
-    }
-    int width = 0, height = 0;
-    backend.outputSize(width, height);
-    area.clipTo(width, height);
-    return area;
 }
 
 void Director::drawChanges() {
@@ -315,17 +300,16 @@ void Director::drawChanges() {
         drawScene();
         return;
     }
-    const std::vector<const Node*> changed = nodesToRedraw();
-    clearRedrawRequest();
     const auto passes = collectPasses();
     DrawnBounds drawn;
     for (const auto& pass : passes) pass->addBoundsTo(drawn);
-    const RedrawArea area = changedArea(changed, drawn, *backend);
-    lastDrawn_.swap(drawn);
-    // Nodes that changed where nothing of them shows leave the picture as it is.
-    if (area.empty()) return;
     int width = 0, height = 0;
     backend->outputSize(width, height);
+    const RedrawArea area = areaToRedraw(drawn, width, height);
+    clearRedrawRequest();
+    rememberDrawn(std::move(drawn));
+    // Nodes that changed where nothing of them shows leave the picture as it is.
+    if (area.empty()) return;
     const bool partsWorthIt =
         area.rects().size() <= kMostParts &&
         static_cast<double>(area.pixelCount()) <=
@@ -366,7 +350,7 @@ void Director::reset() {
     animating_ = true;
     totalTime_ = 0;
     frames_ = 0;
-    lastDrawn_.clear();
+    rememberDrawn({});
     requestRedraw();
 }
 

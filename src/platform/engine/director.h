@@ -16,12 +16,14 @@ class Scheduler;
 class ActionManager;
 class Camera;
 class TextRasterizer;
-class RedrawArea;
-class Node;
 
 enum class ResolutionPolicy {
     // One uniform scale that fills the frame; what overflows is cropped.
     NO_BORDER,
+    // One uniform scale that shows the whole design area; bands of the clear
+    // colour fill the rest of the frame (a landscape game on an upright
+    // screen).
+    SHOW_ALL,
 };
 
 // Runs the frame loop: advances actions and schedules, swaps scenes at the
@@ -54,7 +56,8 @@ public:
     // The part of the design area that is on screen, and where it starts.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    // Design units per device pixel and back: the no-border scale.
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // Device pixels per design unit under the policy.
     float getDesignScale() const;
     // The design area in output pixels (origin top left); may reach beyond
     // the output when cropped.
@@ -95,9 +98,10 @@ public:
 
     // Whether the picture changed since it was last drawn: every change of a
     // node asks for a frame, so a screen that only waits (a countdown between
-    // its ticks) is not drawn again. When the only changes are how some nodes
-    // look (opacity, colour), the frame draws again only where they were and
-    // are, over the kept last picture, if the backend kept it.
+    // its ticks) is not drawn again. When the changes are nodes of the scene
+    // (moved, turned, shown, hidden, faded...), the frame draws again only
+    // where they were and are, over the kept last picture, if the backend
+    // kept it.
     bool needsRedraw() const;
     // How long the loop may sleep before something is due: 0 while actions
     // run that change something every frame (they are drawn only when they
@@ -122,13 +126,10 @@ private:
     void stepFrame(float dt);
     void swapScene();
     // Draws what changed since the last frame: the whole scene, or only the
-    // parts where nodes changed their look.
+    // parts where changed nodes were and are.
     void drawChanges();
     // The running scene's draw commands, one queue per camera.
     std::vector<std::unique_ptr<RenderQueue>> collectPasses() const;
-    // Where the changed nodes drew in the last frame and draw in this one.
-    RedrawArea changedArea(const std::vector<const Node*>& nodes, const DrawnBounds& drawn,
-                           const RenderBackend& backend) const;
     // Draws the passes over a cleared output and presents them.
     void presentWhole(RenderBackend& backend,
                       const std::vector<std::unique_ptr<RenderQueue>>& passes);
@@ -141,10 +142,9 @@ private:
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
     Size frameSize_{960, 540};
+    ResolutionPolicy policy_ = ResolutionPolicy::NO_BORDER;
     float contentScale_ = 1;
     Color4B clearColor_{0, 0, 0, 255};
-    // Where each node drew in the last presented frame.
-    DrawnBounds lastDrawn_;
     bool animating_ = true;
     double totalTime_ = 0;
     unsigned long frames_ = 0;

@@ -39,9 +39,37 @@ Node::~Node() {
 
 bool Node::init() { return true; }
 
-void Node::invalidate() { requestRedraw(); }
+namespace {
 
-void Node::invalidateLook() const { requestRedrawOf(this); }
+// Names the node and, as far as `descend` says, its descendants; false
+// when one of them shapes the whole picture, which is then asked for.
+template <typename Descend>
+bool nameForRedraw(const Node* node, Descend descend) {
+    if (node->shapesWholePicture()) {
+        requestRedraw();
+        return false;
+    }
+    requestRedrawOf(node);
+    if (!descend(node)) return true;
+    for (const Node* child : node->getChildren()) {
+        if (!nameForRedraw(child, descend)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Node::invalidate() const {
+    if (isWholeRedrawRequested()) return;
+    nameForRedraw(this, [](const Node*) { return true; });
+}
+
+void Node::invalidateLook() const {
+    if (isWholeRedrawRequested()) return;
+    nameForRedraw(this, [](const Node* node) {
+        return node->isCascadeOpacityEnabled() || node->isCascadeColorEnabled();
+    });
+}
 
 // --- hierarchy ---------------------------------------------------------------
 
@@ -83,7 +111,7 @@ void Node::insertChild(Node* child, int localZOrder) {
     children_.push_back(child);
     childrenSorted_ = false;
     child->inheritCameraMask(cameraMask_);
-    invalidate();
+    child->invalidate();
     if (running_) child->onEnter();
 }
 
@@ -124,12 +152,12 @@ void Node::removeChild(Node* child, bool cleanupToo) {
 void Node::detachChild(Node* child, std::size_t index, bool cleanupToo) {
     // Keep the child alive through its exit, whatever its callbacks do.
     RefPtr<Node> keep(child);
+    child->invalidate();
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     if (child->running_) child->onExit();
     if (cleanupToo) child->cleanup();
     child->parent_ = nullptr;
     child->release();
-    invalidate();
 }
 
 void Node::removeChildByTag(int tag, bool cleanupToo) {

@@ -214,16 +214,21 @@ public:
 
     // Children in drawing order (local z-order, then order of arrival).
     void sortAllChildren();
+    // A node whose change alters how every other node is drawn (a camera, a
+    // light): any change of it, or of what holds it, redraws the whole
+    // picture.
+    virtual bool shapesWholePicture() const { return false; }
 
 protected:
     Node();
     ~Node() override;
 
-    // Tells the director the picture changed and the next frame must be drawn.
-    static void invalidate();
+    // Tells the director that where this node and its descendants draw, or
+    // what they show, changed: the next frame draws again where they were
+    // and where they are.
+    void invalidate() const;
     // Tells it only how this node looks changed (its opacity or colour, and
-    // through cascading its children's), not where it draws: the next frame
-    // may draw again only where the node was and is.
+    // through cascading its children's), not its descendants' own places.
     void invalidateLook() const;
     // The root of a running tree is a scene; this lets a node find its scene
     // without knowing the scene's type.

@@ -19,13 +19,18 @@ public:
     virtual ~Texture() = default;
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    // Every pixel fully opaque: drawn unblended, it shows the same and hides
+    // what lies under it.
+    bool isOpaque() const { return opaque_; }
 
 protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height, bool opaque = false)
+        : width_(width), height_(height), opaque_(opaque) {}
 
 private:
     int width_;
     int height_;
+    bool opaque_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -46,6 +46,17 @@ int pixelCeil(float value) {
     return static_cast<int>(std::ceil(std::clamp(value, -kFarPixel, kFarPixel)));
 }
 
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+// Output positions this close are the same edge.
+constexpr float kSameEdge = 1e-3f;
+
+bool sameEdge(float a, float b) { return std::fabs(a - b) <= kSameEdge; }
+
 }  // namespace
 
 RenderQueue::RenderQueue(const Camera& camera, const Rect& viewport,
@@ -245,12 +256,69 @@ void RenderQueue::keep(Command command) {
         command.bounds = intersection(command.bounds, clips_[static_cast<std::size_t>(command.clip)]);
     }
     command.node = drawingNode_;
+    command.cover = opaqueCover(command);
     commands_.push_back(std::move(command));
+    ordered_ = false;
+}
+
+std::optional<PixelRect> RenderQueue::opaqueCover(const Command& command) const {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (command.isMesh || command.blend != BlendMode::Alpha || command.vertices.size() != 4 ||
+        !std::equal(command.indices.begin(), command.indices.end(), kQuad, kQuad + 6)) {
+        return std::nullopt;
+    }
+    if (command.texture && !command.texture->isOpaque()) return std::nullopt;
+    const std::vector<Vertex2D>& v = command.vertices;
+    if (std::any_of(v.begin(), v.end(), [](const Vertex2D& p) { return p.color.a != 255; })) {
+        return std::nullopt;
+    }
+    // Corners bottom left, bottom right, top right, top left (output y down).
+    const bool upright = sameEdge(v[0].y, v[1].y) && sameEdge(v[2].y, v[3].y) &&
+                         sameEdge(v[0].x, v[3].x) && sameEdge(v[1].x, v[2].x) &&
+                         v[1].x > v[0].x && v[3].y < v[0].y;
+    // A picture turned over goes another way through the renderer, so only
+    // a picture the right way round counts.
+    const bool unflipped = !command.texture || (v[1].u > v[0].u && v[3].v < v[0].v);
+    if (!upright || !unflipped) return std::nullopt;
+    // Whole pixels inside it, and of them those a blit covers: a blit cuts
+    // its corner and its size down to whole pixels.
+    const float minX = std::max(v[0].x, v[3].x), maxX = std::min(v[1].x, v[2].x);
+    const float minY = std::max(v[2].y, v[3].y), maxY = std::min(v[0].y, v[1].y);
+    const auto truncated = [](float value) {
+        return static_cast<int>(std::clamp(value, -kFarPixel, kFarPixel));
+    };
+    const int left = std::max(pixelCeil(minX), truncated(minX));
+    const int top = std::max(pixelCeil(minY), truncated(minY));
+    const int right = std::min(pixelFloor(maxX), truncated(minX) + truncated(maxX - minX));
+    const int bottom = std::min(pixelFloor(maxY), truncated(minY) + truncated(maxY - minY));
+    if (right <= left || bottom <= top) return std::nullopt;
+    PixelRect cover{left, top, right - left, bottom - top};
+    if (command.clip >= 0) cover = intersection(cover, clips_[static_cast<std::size_t>(command.clip)]);
+    if (isEmpty(cover)) return std::nullopt;
+    return cover;
+}
+
+void RenderQueue::hideCovered(int outputWidth, int outputHeight) {
+    const PixelRect output{0, 0, outputWidth, outputHeight};
+    const std::vector<std::size_t>& order = drawingOrder();
+    // From the top down: each cover met hides what was drawn before it.
+    std::vector<PixelRect> covers;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Command& command = commands_[*it];
+        const PixelRect seen = intersection(command.bounds, output);
+        command.hidden =
+            isEmpty(seen) || std::any_of(covers.begin(), covers.end(), [&seen](const PixelRect& c) {
+                return contains(c, seen);
+            });
+        if (command.hidden || !command.cover) continue;
+        const PixelRect cover = intersection(*command.cover, output);
+        if (!isEmpty(cover)) covers.push_back(cover);
+    }
 }
 
 void RenderQueue::addBoundsTo(DrawnBounds& bounds) const {
     for (const Command& command : commands_) {
-        if (!command.node || isEmpty(command.bounds)) continue;
+        if (!command.node || command.hidden || isEmpty(command.bounds)) continue;
         PixelRect& drawn = bounds[command.node];
         drawn = enclosing(drawn, command.bounds);
     }
@@ -289,8 +357,11 @@ void RenderQueue::popClip() {
     if (!clipStack_.empty()) clipStack_.pop_back();
 }
 
-std::vector<std::size_t> RenderQueue::drawingOrder() const {
-    std::vector<std::size_t> order(commands_.size());
+const std::vector<std::size_t>& RenderQueue::drawingOrder() {
+    if (ordered_) return order_;
+    ordered_ = true;
+    std::vector<std::size_t>& order = order_;
+    order.assign(commands_.size(), 0);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
         return commands_[a].globalZ < commands_[b].globalZ;
@@ -341,7 +412,7 @@ int RenderQueue::submitReaching(RenderBackend& backend,
     for (std::size_t index : drawingOrder()) {
         const Command& command = commands_[index];
         // What lies wholly outside the parts is on the kept picture already.
-        if (!reaches(command)) continue;
+        if (command.hidden || !reaches(command)) continue;
         if (command.clip != activeClip) {
             activeClip = command.clip;
             backend.setClip(activeClip < 0 ? nullptr : &clips_[static_cast<std::size_t>(activeClip)]);

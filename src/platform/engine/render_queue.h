@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/geometry.h"
 #include "platform/engine/mesh_projection.h"
+#include "platform/engine/redraw.h"
 #include "platform/engine/render_backend.h"
 
 namespace engine {
@@ -15,10 +15,6 @@ namespace engine {
 class Camera;
 class DirectionalLight;
 class Node;
-
-// Where each node drew in a frame: the smallest rectangle of output pixels
-// around its triangles, within their clip.
-using DrawnBounds = std::unordered_map<const Node*, PixelRect>;
 
 // A vertex in a node's own space, as draw() hands it over.
 struct DrawVertex {
@@ -69,7 +65,11 @@ public:
     // The node whose draw() adds what follows (null: none), so that the
     // queue knows where each node draws.
     void setDrawingNode(const Node* node) { drawingNode_ = node; }
-    // Adds where the nodes of this pass drew to `bounds`.
+    // Once everything is collected: leaves out what would not show on an
+    // output of that size, being outside it or wholly under an opaque
+    // upright rectangle drawn later in this pass.
+    void hideCovered(int outputWidth, int outputHeight);
+    // Adds where the nodes of this pass show to `bounds`.
     void addBoundsTo(DrawnBounds& bounds) const;
 
     // Output pixels (origin top left) of a point in world space.
@@ -96,7 +96,13 @@ private:
         int clip = -1;    // index into clips_, -1 for none
         const Node* node = nullptr;
         PixelRect bounds;  // output pixels it may touch
+        // Output pixels it surely paints opaquely, if it is such a rectangle.
+        std::optional<PixelRect> cover;
+        bool hidden = false;
     };
+    // The pixels a command surely paints opaquely, when it is an opaque
+    // upright rectangle.
+    std::optional<PixelRect> opaqueCover(const Command& command) const;
     bool project(const Mat4& worldViewProjection, Vec3 p, Vertex2D& out, float& w) const;
     // The mesh's visible faces, lit and back to front, as a triangle list;
     // returns the view-space z of its centre.
@@ -105,8 +111,8 @@ private:
                       std::vector<Vertex2D>& vertices) const;
     // Tags a finished command with its node and its pixel bounds and keeps it.
     void keep(Command command);
-    // The commands in drawing order.
-    std::vector<std::size_t> drawingOrder() const;
+    // The commands in drawing order, worked out once they are all in.
+    const std::vector<std::size_t>& drawingOrder();
 
     const Camera& camera_;
     unsigned short cameraFlags_;
@@ -115,6 +121,8 @@ private:
     Mat4 viewProjection_;
     Mat4 view_;
     std::vector<Command> commands_;
+    std::vector<std::size_t> order_;
+    bool ordered_ = false;
     std::vector<PixelRect> clips_;
     std::vector<int> clipStack_;
     const Node* drawingNode_ = nullptr;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/services/decimal_number.h"
+
 namespace engine {
 
 namespace {
@@ -23,7 +25,7 @@ std::optional<std::vector<float>> numbersIn(std::string_view text, std::size_t e
             continue;
         }
         float value = 0;
-        auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+        auto [end, error] = engine::readDecimal(text.data() + i, text.data() + text.size(), value);
         if (error != std::errc() || numbers.size() == expected) return std::nullopt;
         numbers.push_back(value);
         i = static_cast<std::size_t>(end - text.data());

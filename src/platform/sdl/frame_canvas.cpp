@@ -97,6 +97,11 @@ bool FrameCanvas::beginPartsOnScratch(const std::vector<PixelRect>& parts, Color
     return true;
 }
 
+const std::vector<PixelRect>& FrameCanvas::partsOnScratch() const {
+    static const std::vector<PixelRect> kNone;
+    return partOnScratch_ ? parts_ : kNone;
+}
+
 void FrameCanvas::clearParts(Color4B clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -48,6 +48,9 @@ class FrameCanvas {
     // canvas itself); none while drawing on the scratch copy or outside a
     // part.
     const std::optional<PixelRect>& clipToPart() const { return clipToPart_; }
+    // The parts being drawn on the scratch copy; none while drawing on the
+    // canvas itself. Only these are copied over: drawing may be kept to them.
+    const std::vector<PixelRect>& partsOnScratch() const;
 
     // Finishes the frame: copies the canvas to the output, which becomes the
     // target again. Nothing when begin() did not direct drawing to it.

@@ -73,9 +73,15 @@ bool SdlDisplay::open(const DisplayOptions& options) {
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas; its pixels follow devicePixelRatio.
+        constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+        constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
         window_ =
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+                             options.width, options.height, kWindowFlags);
         if (!window_) {
             log("display: window failed: %s", SDL_GetError());
             return false;

@@ -4,12 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/engine/director.h"
 #include "platform/engine/redraw.h"
 #include "platform/engine/text_input.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_render_backend.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 
 namespace engine::sdl {
@@ -104,8 +110,13 @@ int SdlFrameLoop::run(const LoopOptions& options) {
     onFrameResized_ = options.onFrameResized;
     updateFrameSize();
     if (options.frames > 0) return runCounted(options);
+#ifdef __EMSCRIPTEN__
+    runInBrowser();
+    return 0;
+#else
     runInteractive();
     return saveScreenshot(options.screenshotPath);
+#endif
 }
 
 int SdlFrameLoop::saveScreenshot(const std::string& path) {
@@ -123,6 +134,7 @@ int SdlFrameLoop::runCounted(const LoopOptions& options) {
         while (SDL_PollEvent(&event)) {
             if (!dispatch(event)) return 0;
         }
+        if (Device::isQuitRequested()) return 0;
         syncTextInput();
         input_.deliverMotion();
         const int frames = std::min(step, options.frames - frame);
@@ -150,46 +162,69 @@ double SdlFrameLoop::waitTime(double now, double lastFrame, double nextFrameAt) 
     return std::max(due - (now - lastFrame), untilFrame);
 }
 
-void SdlFrameLoop::runInteractive() {
+bool SdlFrameLoop::step(double plannedWait) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!dispatch(event)) return false;
+    }
+    if (Device::isQuitRequested()) return false;
+    syncTextInput();
     Director& director = Director::getInstance();
-    double lastFrame = secondsNow();
-    double nextFrameAt = lastFrame;
-    for (;;) {
-        const double wait = waitTime(secondsNow(), lastFrame, nextFrameAt);
-        SDL_Event event;
-        bool got = false;
-        if (wait < 0) {
-            got = SDL_WaitEvent(&event) != 0;
-        } else if (wait > 0) {
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000.0))) != 0;
-        } else {
-            got = SDL_PollEvent(&event) != 0;
-        }
-        if (got) {
-            if (!dispatch(event)) return;
-            while (SDL_PollEvent(&event)) {
-                if (!dispatch(event)) return;
-            }
-        }
-        syncTextInput();
-        if (!director.isAnimating()) continue;
+    if (!director.isAnimating()) return true;
 
-        const double now = secondsNow();
-        // Frames follow the display rate at most, however fast input arrives.
-        if (now < nextFrameAt) continue;
-        if (resumed_) {
-            // Time spent in the background does not count.
-            lastFrame = now;
-            resumed_ = false;
+    const double now = secondsNow();
+    // Frames follow the display rate at most, however fast input arrives.
+    if (now < nextFrameAt_) return true;
+    if (resumed_) {
+        // Time spent in the background does not count.
+        lastFrame_ = now;
+        resumed_ = false;
+    }
+    // A planned sleep counts in full; beyond it, a stall counts at most
+    // kLongestStep.
+    const double dt = std::min(now - lastFrame_, std::max(plannedWait, 0.0) + kLongestStep);
+    lastFrame_ = now;
+    nextFrameAt_ = now + Director::kFrameStep;
+    input_.deliverMotion();
+    director.mainLoop(static_cast<float>(dt));
+    return true;
+}
+
+void SdlFrameLoop::runInteractive() {
+    lastFrame_ = secondsNow();
+    nextFrameAt_ = lastFrame_;
+    for (;;) {
+        const double wait = waitTime(secondsNow(), lastFrame_, nextFrameAt_);
+        // Sleeps until input arrives or the wait is over; the events stay
+        // queued for the step.
+        if (wait < 0) {
+            SDL_WaitEvent(nullptr);
+        } else if (wait > 0) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
         }
-        // A planned sleep counts in full; beyond it, a stall counts at most
-        // kLongestStep.
-        const double dt = std::min(now - lastFrame, std::max(wait, 0.0) + kLongestStep);
-        lastFrame = now;
-        nextFrameAt = now + Director::kFrameStep;
-        input_.deliverMotion();
-        director.mainLoop(static_cast<float>(dt));
+        if (!step(wait)) return;
     }
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlFrameLoop::runInBrowser() {
+    lastFrame_ = secondsNow();
+    nextFrameAt_ = lastFrame_;
+    // The browser calls this before each of its frames and so sets their
+    // pace; a frame runs when something is due, and the time the game had
+    // nothing to do counts in full. The last argument keeps this call's
+    // callers, and so every object of the game set up on their stack, in
+    // place for the frames: the call does not return.
+    emscripten_set_main_loop_arg(
+        [](void* loop) {
+            auto* self = static_cast<SdlFrameLoop*>(loop);
+            const double now = secondsNow();
+            const bool due = self->waitTime(now, self->lastFrame_, now) == 0;
+            self->nextFrameAt_ = due ? now : std::numeric_limits<double>::infinity();
+            if (!self->step(now - self->lastFrame_)) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+}
+#endif
 
 }  // namespace engine::sdl

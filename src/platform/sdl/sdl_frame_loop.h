@@ -40,7 +40,16 @@ class SdlFrameLoop {
 
   private:
     int runCounted(const LoopOptions& options);
+    // Sleeps while nothing is due and steps until the window closes.
     void runInteractive();
+#ifdef __EMSCRIPTEN__
+    // The browser's frames drive the steps; does not return.
+    void runInBrowser();
+#endif
+    // The events waiting, then a frame unless the last one was less than a
+    // display frame ago; `plannedWait` is how long the caller meant to wait
+    // for it (that time counts in full). False when the program should end.
+    bool step(double plannedWait);
     // The last presented frame to `path` (nothing when empty); the exit status.
     int saveScreenshot(const std::string& path);
     // Handles one event; false when the program should end.
@@ -60,6 +69,8 @@ class SdlFrameLoop {
     std::function<void()> onFrameResized_;
     float pixelsPerPointX_ = 1;
     float pixelsPerPointY_ = 1;
+    double lastFrame_ = 0;
+    double nextFrameAt_ = 0;
     bool textInputOn_ = false;
     bool resumed_ = false;
 };

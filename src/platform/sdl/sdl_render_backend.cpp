@@ -3,39 +3,71 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "platform/engine/redraw_area.h"
 #include "platform/sdl/picture_prefetch.h"
 #include "platform/sdl/rect_blit.h"
+#include "platform/sdl/rect_fill.h"
+#include "platform/sdl/stretched_copy.h"
 #include "platform/services/log.h"
 
 namespace engine::sdl {
 
-namespace {
-
-// The largest picture side accepted; bigger requests are refused rather
-// than risking an allocation the renderer cannot honour.
-constexpr int kMaxTextureSide = 16384;
+// Below this many output pixels a stretching blit costs little enough to
+// be done on every frame, and a stretched copy would only take memory.
+constexpr long long kStretchOnceFrom = 128 * 128;
 
 class SdlTexture final : public Texture {
   public:
-    SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<int> rendererAlive)
-        : Texture(width, height), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+    SdlTexture(SDL_Texture* texture, int width, int height, bool opaque,
+               std::weak_ptr<int> rendererAlive)
+        : Texture(width, height, opaque),
+          texture_(texture),
+          rendererAlive_(std::move(rendererAlive)) {}
     ~SdlTexture() override {
         // Destroying the renderer already freed every texture it made.
-        if (!rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+        if (!rendererAlive_.expired()) {
+            SDL_DestroyTexture(texture_);
+        } else {
+            stretched_.abandon();
+        }
     }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
     SDL_Texture* handle() const { return texture_; }
+    StretchedCopy& stretched() const { return stretched_; }
 
   private:
     SDL_Texture* texture_;
     std::weak_ptr<int> rendererAlive_;
+    mutable StretchedCopy stretched_;
 };
+
+namespace {
+
+// Whether every pixel of an ARGB8888 surface is fully opaque.
+bool allOpaque(const SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const auto* pixels = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+            if ((pixel & surface->format->Amask) != surface->format->Amask) return false;
+        }
+    }
+    return true;
+}
+
+// The largest picture side accepted; bigger requests are refused rather
+// than risking an allocation the renderer cannot honour.
+constexpr int kMaxTextureSide = 16384;
 
 // Turns RGBA pixels into the ARGB8888 layout where they lie: the two differ
 // only in the order of red and blue.
@@ -47,8 +79,11 @@ void swapRedAndBlue(SDL_Surface* surface) {
     }
 }
 
-SDL_BlendMode toSdl(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+// An opaque picture drawn at full opacity covers what is under it: blending
+// would only cost time.
+SDL_BlendMode toSdl(BlendMode blend, bool opaque, Uint8 alpha) {
+    if (blend == BlendMode::Additive) return SDL_BLENDMODE_ADD;
+    return opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -84,7 +119,8 @@ TexturePtr SdlRenderBackend::wrapSurface(SDL_Surface* surface, const std::string
         log("texture too large (%dx%d): %s", surface->w, surface->h, what.c_str());
     } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        result = std::make_shared<SdlTexture>(texture, surface->w, surface->h, alive_);
+        result = std::make_shared<SdlTexture>(texture, surface->w, surface->h, allOpaque(surface),
+                                              alive_);
     } else {
         log("texture failed for %s: %s", what.c_str(), SDL_GetError());
     }
@@ -216,8 +252,16 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
         log("drawTriangles: bad index list (%d indices for %d vertices)", indexCount, vertexCount);
         return;
     }
-    // Colour-only triangles are drawn with a white texture: SDL's software
-    // renderer ignores the additive mode for untextured geometry.
+    if (!texture && blend == BlendMode::Alpha) {
+        const TriangleCoverage coverage =
+            software_ ? TriangleCoverage::TruncatedCorners : TriangleCoverage::PixelCentres;
+        if (const auto fill = asRectFill(vertices, vertexCount, indices, indexCount, coverage)) {
+            drawFill(*fill);
+            return;
+        }
+    }
+    // Other colour-only triangles are drawn with a white texture: SDL's
+    // software renderer ignores the additive mode for untextured geometry.
     if (!texture) {
         if (!white_) {
             const std::uint32_t white = 0xFFFFFFFF;
@@ -228,7 +272,6 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
     const auto* ours = dynamic_cast<const SdlTexture*>(texture);
     if (!ours) return;
     SDL_Texture* handle = ours->handle();
-    SDL_SetTextureBlendMode(handle, toSdl(blend));
     // SDL's software blits lose magnified pictures that the clip rectangle
     // cuts, so there cut quads go the triangle way; other renderers clip
     // exactly.
@@ -236,10 +279,13 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
     if (!cutBySoftware || insideClip(vertices, vertexCount)) {
         if (const auto blit = asRectBlit(vertices, vertexCount, indices, indexCount,
                                          texture->pixelWidth(), texture->pixelHeight())) {
-            drawBlit(handle, *blit);
+            drawBlit(*ours, *blit, blend);
             return;
         }
     }
+    const bool opaqueColours = std::all_of(vertices, vertices + vertexCount,
+                                           [](const Vertex2D& v) { return v.color.a == 255; });
+    SDL_SetTextureBlendMode(handle, toSdl(blend, texture->isOpaque(), opaqueColours ? 255 : 0));
     SDL_SetTextureColorMod(handle, 255, 255, 255);
     SDL_SetTextureAlphaMod(handle, 255);
     if (cutBySoftware) {
@@ -261,20 +307,73 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex2D* ver
                        indices ? indexCount : 0);
 }
 
-void SdlRenderBackend::drawBlit(SDL_Texture* texture, const RectBlit& blit) {
-    SDL_SetTextureColorMod(texture, blit.color.r, blit.color.g, blit.color.b);
-    SDL_SetTextureAlphaMod(texture, blit.color.a);
-    const SDL_Rect source{blit.srcX, blit.srcY, blit.srcWidth, blit.srcHeight};
-    const SDL_FRect target{blit.centerX - blit.width / 2, blit.centerY - blit.height / 2,
-                           blit.width, blit.height};
+void SdlRenderBackend::drawFill(const RectFill& fill) {
+    const SDL_Rect rect{fill.rect.x, fill.rect.y, fill.rect.width, fill.rect.height};
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               fill.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, fill.color.r, fill.color.g, fill.color.b, fill.color.a);
+    eachPartOf(fill.rect, [&] { SDL_RenderFillRect(renderer_, &rect); });
+}
+
+void SdlRenderBackend::drawBlit(const SdlTexture& texture, const RectBlit& blit,
+                                BlendMode blend) {
+    SDL_Texture* handle = texture.handle();
+    SDL_Rect source{blit.srcX, blit.srcY, blit.srcWidth, blit.srcHeight};
+    SDL_FRect target{blit.centerX - blit.width / 2, blit.centerY - blit.height / 2, blit.width,
+                     blit.height};
     const int flip = (blit.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) |
                      (blit.flipVertical ? SDL_FLIP_VERTICAL : 0);
-    if (blit.angle == 0.0f && flip == 0) {
-        SDL_RenderCopyF(renderer_, texture, &source, &target);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, &source, &target, blit.angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+    const bool upright = blit.angle == 0.0f && flip == 0;
+    // The software renderer cuts the target's corner and size down to whole
+    // pixels (towards zero) before it stretches.
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    if (software_ && upright && (width != source.w || height != source.h) &&
+        static_cast<long long>(width) * height >= kStretchOnceFrom) {
+        if (SDL_Texture* copy = texture.stretched().stretched(
+                renderer_, handle, source.x, source.y, source.w, source.h, width, height)) {
+            handle = copy;
+            source = SDL_Rect{0, 0, width, height};
+            target.w = static_cast<float>(width);
+            target.h = static_cast<float>(height);
+        }
+        applyClip();
     }
+    SDL_SetTextureBlendMode(handle, toSdl(blend, texture.isOpaque(), blit.color.a));
+    SDL_SetTextureColorMod(handle, blit.color.r, blit.color.g, blit.color.b);
+    SDL_SetTextureAlphaMod(handle, blit.color.a);
+    if (!upright) {
+        SDL_RenderCopyExF(renderer_, handle, &source, &target, blit.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // A picture drawn one to one is cut exactly by a clip rectangle.
+    if (width == source.w && height == source.h) {
+        const PixelRect covered{static_cast<int>(target.x), static_cast<int>(target.y), width,
+                                height};
+        eachPartOf(covered, [&] { SDL_RenderCopyF(renderer_, handle, &source, &target); });
+        return;
+    }
+    SDL_RenderCopyF(renderer_, handle, &source, &target);
+}
+
+template <typename Draw>
+void SdlRenderBackend::eachPartOf(const PixelRect& covered, Draw draw) {
+    const std::vector<PixelRect>& parts = canvas_.partsOnScratch();
+    if (parts.empty()) {
+        draw();
+        return;
+    }
+    // On the scratch copy only the parts are kept: what is drawn outside
+    // them is drawn for nothing.
+    for (const PixelRect& part : parts) {
+        PixelRect inside = intersection(part, covered);
+        if (askedClip_) inside = intersection(inside, *askedClip_);
+        if (isEmpty(inside)) continue;
+        const SDL_Rect r{inside.x, inside.y, inside.width, inside.height};
+        SDL_RenderSetClipRect(renderer_, &r);
+        draw();
+    }
+    applyClip();
 }
 
 void SdlRenderBackend::endFrame() {

@@ -17,6 +17,8 @@ struct SDL_Vertex;
 namespace engine::sdl {
 
 struct RectBlit;
+struct RectFill;
+class SdlTexture;
 
 // RenderBackend over one SDL_Renderer. Textures keep straight alpha and are
 // blended as such; triangles go through SDL_RenderGeometry. Frames are drawn
@@ -57,7 +59,12 @@ class SdlRenderBackend final : public RenderBackend {
 
   private:
     TexturePtr wrapSurface(SDL_Surface* surface, const std::string& what);
-    void drawBlit(SDL_Texture* texture, const RectBlit& blit);
+    void drawBlit(const SdlTexture& texture, const RectBlit& blit, BlendMode blend);
+    void drawFill(const RectFill& fill);
+    // Draws once, or on the scratch copy once in each part that `covered`
+    // reaches, clipped to it.
+    template <typename Draw>
+    void eachPartOf(const PixelRect& covered, Draw draw);
     bool insideClip(const Vertex2D* vertices, int vertexCount) const;
     bool indicesValid(const int* indices, int indexCount, int vertexCount) const;
     // The clip asked for, kept to the part being drawn.

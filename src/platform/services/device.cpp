@@ -12,9 +12,22 @@ std::string& current() {
     return code;
 }
 
+bool& quitRequested() {
+    static bool requested = false;
+    return requested;
+}
+
 }  // namespace
 
 const std::string& Device::getLanguageCode() { return current(); }
+
+void Device::requestQuit() {
+    quitRequested() = true;
+}
+
+bool Device::isQuitRequested() {
+    return quitRequested();
+}
 
 void Device::setLanguageCode(const std::string& code) { current() = code; }
 

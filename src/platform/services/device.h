@@ -13,6 +13,11 @@ public:
     static void setLanguageCode(const std::string& code);
     // Reads LC_ALL, LC_MESSAGES and LANG in that order; "en" when none is set.
     static std::string languageFromEnvironment();
+
+    // The game asks to be closed, as a phone's back key closes an app from
+    // its first screen; the frame loop ends at the next chance.
+    static void requestQuit();
+    static bool isQuitRequested();
 };
 
 }  // namespace engine

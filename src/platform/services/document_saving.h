@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -12,14 +13,45 @@ namespace engine {
 // only after one of them has succeeded in between. A game that saves every
 // few moments on a full disk keeps a readable log.
 
+// Whether a replace keeps the document's present content as its previous
+// generation ("<document>.prev" beside it), the copy a damaged document is
+// restored from.
+enum class KeepPrevious { No, Yes };
+
 // Replaces the document at `fullPath` atomically; false when it could not.
-bool saveDocument(const std::string& fullPath, std::string_view data);
+// With KeepPrevious::Yes the content it replaces first becomes the previous
+// generation, by the same atomic replace, so a kill at any instant leaves
+// the previous generation and the document each old or new, never torn.
+bool saveDocument(const std::string& fullPath, std::string_view data,
+                  KeepPrevious keep = KeepPrevious::No);
+
+// The previous generation of the document at `fullPath`.
+std::string previousGenerationPath(const std::string& fullPath);
 
 // Tells the log about the outcome of one write of `fullPath` made some other
 // way (an append): `error` is empty when it succeeded.
 void noteDocumentWrite(const std::string& fullPath, const std::error_code& error);
 
-// Forgets which documents are failing (tests).
+// What the player is to be told about the documents: how many were found
+// damaged since the start (trusted_document.h), and whether the latest
+// write of any document failed (saving stopped; the next write that lands
+// means it works again).
+struct DocumentTrouble {
+    int unreadable = 0;
+    bool savingFails = false;
+};
+DocumentTrouble documentTrouble();
+
+// Counts one document found damaged.
+void noteUnreadableDocument();
+
+// Called on the main thread whenever the documents may have had news: after
+// a save was queued (its outcome follows on the writer thread) and after a
+// damaged document was found. Nothing when empty.
+void setDocumentActivityListener(std::function<void()> listener);
+void tellDocumentActivity();
+
+// Forgets which documents are failing and the damaged ones found (tests).
 void resetDocumentWriteFailures();
 
 }  // namespace engine

@@ -43,11 +43,19 @@ class SavingQueue {
     }
 
     void push(Job job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            startWriter();
+            jobs_.push_back(std::move(job));
+            ++queued_;
+            wake_.notify_all();
+        }
+        tellDocumentActivity();
+    }
+
+    bool pending() {
         std::lock_guard<std::mutex> lock(mutex_);
-        startWriter();
-        jobs_.push_back(std::move(job));
-        ++queued_;
-        wake_.notify_all();
+        return written_ < queued_;
     }
 
     std::optional<std::string> latest(const std::string& fullPath) {
@@ -140,7 +148,7 @@ void saveDocumentInOrder(std::string fullPath, std::string data) {
     Job job;
     job.documents.push_back({fullPath, data});
     job.write = [path = std::move(fullPath), bytes = std::move(data)] {
-        saveDocument(path, bytes);
+        saveDocument(path, bytes, KeepPrevious::Yes);
     };
     SavingQueue::instance().push(std::move(job));
 }
@@ -156,6 +164,10 @@ std::optional<std::string> queuedDocument(const std::string& fullPath) {
 std::string readDocumentInOrder(const std::string& fullPath) {
     std::optional<std::string> queued = queuedDocument(fullPath);
     return queued ? std::move(*queued) : FileUtils::readWholeFile(fullPath);
+}
+
+bool documentSavesPending() {
+    return SavingQueue::instance().pending();
 }
 
 void flushDocumentSaves() {

@@ -25,7 +25,8 @@ struct QueuedDocument {
     std::string data;
 };
 
-// Queues an atomic replace of the document at `fullPath`.
+// Queues an atomic replace of the document at `fullPath`, which keeps the
+// content it replaces as the previous generation (document_saving.h).
 void saveDocumentInOrder(std::string fullPath, std::string data);
 
 // Queues `write`, run on the writer thread after every write queued before
@@ -39,6 +40,9 @@ std::optional<std::string> queuedDocument(const std::string& fullPath);
 // The document at `fullPath` as the queued writes leave it: their last
 // content for it, else the file (empty when there is none).
 std::string readDocumentInOrder(const std::string& fullPath);
+
+// Whether some queued write is not done yet.
+bool documentSavesPending();
 
 // Returns once every write queued before the call is done.
 void flushDocumentSaves();

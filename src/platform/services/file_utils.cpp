@@ -147,17 +147,40 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
 
 bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view data,
                                     std::error_code& error) {
+    return writeFileAtomically(fullPath, data, error, {});
+}
+
+std::string FileUtils::temporaryNameFor(const std::string& fullPath) {
+    // Unique per process and call, so two writers of the same document never
+    // share a temporary file; each thread that writes draws the names from
+    // its own source.
+    thread_local std::mt19937 nameSource{std::random_device{}()};
+    return fullPath + ".tmp" + std::to_string(::getpid()) + "-" +
+           std::to_string(nameSource() & 0xffffffu);
+}
+
+bool FileUtils::keepAsPrevious(const std::string& fullPath, const std::string& previousPath) {
+    const std::string link = temporaryNameFor(previousPath);
+    if (::link(fullPath.c_str(), link.c_str()) == 0) {
+        const bool kept = std::rename(link.c_str(), previousPath.c_str()) == 0;
+        // Already the same file under both names: the rename leaves the link.
+        ::unlink(link.c_str());
+        return kept;
+    }
+    if (errno == ENOENT) return true;
+    // No hard links on this file system: the bytes are copied.
+    if (!regularFileExists(fullPath)) return false;
+    return writeFileAtomically(previousPath, readWholeFile(fullPath));
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_view data,
+                                    std::error_code& error, const std::string& previousPath) {
     error.clear();
     if (fullPath.empty() || fullPath.back() == '/') {
         error = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
-    // The temporary name is unique per process and call, so two writers of
-    // the same document never share a temporary file; each thread that
-    // writes draws the names from its own source.
-    thread_local std::mt19937 nameSource{std::random_device{}()};
-    std::string tmp = fullPath + ".tmp" + std::to_string(::getpid()) + "-" +
-                      std::to_string(nameSource() & 0xffffffu);
+    const std::string tmp = temporaryNameFor(fullPath);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = lastError();
@@ -169,6 +192,9 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
         error = lastError();
         ok = false;
     }
+    // A previous generation that cannot be kept does not stop the save: the
+    // new content is what the player has now.
+    if (ok && !previousPath.empty()) keepAsPrevious(fullPath, previousPath);
     if (ok && std::rename(tmp.c_str(), fullPath.c_str()) != 0) {
         error = lastError();
         ok = false;
@@ -186,27 +212,6 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, std::string_vie
         ::close(dfd);
     }
     return true;
-}
-
-bool FileUtils::appendWhole(const std::string& fullPath, std::string_view data,
-                            std::error_code& error) {
-    error.clear();
-    const int fd = ::open(fullPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = lastError();
-        return false;
-    }
-    struct stat before {};
-    const bool ok = ::fstat(fd, &before) == 0 && writeAll(fd, data);
-    if (!ok) {
-        error = lastError();
-        if (S_ISREG(before.st_mode)) {
-            // Best effort: a disk too full to append can still shrink a file.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, before.st_size);
-        }
-    }
-    ::close(fd);
-    return ok;
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) {

@@ -53,10 +53,12 @@ public:
     // The same, saying why a write failed; `error` is cleared on success.
     static bool writeFileAtomically(const std::string& fullPath, std::string_view data,
                                     std::error_code& error);
-    // Appends `data` whole or not at all: a write cut short (a full disk) is
-    // taken back, so what follows never runs on from a partial record.
-    static bool appendWhole(const std::string& fullPath, std::string_view data,
-                            std::error_code& error);
+    // The same; once the new content is on disk and just before it replaces
+    // the old, the old content becomes `previousPath` (when not empty) by an
+    // atomic replace too: a hard link, or a copy where links are not to be
+    // had. A kill at any instant leaves both files each old or new, whole.
+    static bool writeFileAtomically(const std::string& fullPath, std::string_view data,
+                                    std::error_code& error, const std::string& previousPath);
     static bool removeFile(const std::string& fullPath);
     static bool createDirectories(const std::string& dir);
     static bool isAbsolutePath(const std::string& path);
@@ -66,6 +68,9 @@ public:
 
 private:
     FileUtils() = default;
+    // A temporary beside `fullPath` that the leftover cleaner recognises.
+    static std::string temporaryNameFor(const std::string& fullPath);
+    static bool keepAsPrevious(const std::string& fullPath, const std::string& previousPath);
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;

@@ -1,10 +1,12 @@
 #include "platform/services/log.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <mutex>
+#include <system_error>
+
+#include "platform/services/bounded_record_file.h"
 
 namespace engine {
 
@@ -12,7 +14,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::FILE* file = nullptr;
+    std::unique_ptr<BoundedRecordFile> file;
     bool quiet = false;
     std::string recent;
 };
@@ -24,6 +26,8 @@ LogState& state() {
 
 // Keeps the test buffer from growing without bound in a long run.
 constexpr size_t kRecentLimit = 1 << 20;
+// The log file and its older half together stay under twice this.
+constexpr size_t kFileLimit = 256 * 1024;
 
 }  // namespace
 
@@ -38,8 +42,9 @@ void log(const char* format, ...) {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.quiet) std::fprintf(stderr, "%s\n", buffer);
     if (s.file) {
-        std::fprintf(s.file, "%s\n", buffer);
-        std::fflush(s.file);
+        // One write per line: a kill never leaves half a line.
+        std::error_code ignored;
+        s.file->append(std::string(buffer) + '\n', ignored);
     }
     if (s.recent.size() < kRecentLimit) {
         s.recent += buffer;
@@ -50,12 +55,16 @@ void log(const char* format, ...) {
 void Log::setFile(const std::string& path) {
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (!path.empty() && !s.file) {
+    s.file.reset();
+    if (path.empty()) return;
+    auto file = std::make_unique<BoundedRecordFile>(path, kFileLimit);
+    std::error_code error;
+    if (file->open(error)) {
+        s.file = std::move(file);
+    } else {
         // A read-only data folder: the game goes on, logging to stderr only.
         const std::string line =
-            "cannot write the log file " + path + ": " + std::strerror(errno) + '\n';
+            "cannot write the log file " + path + ": " + error.message() + '\n';
         if (!s.quiet) std::fputs(line.c_str(), stderr);
         if (s.recent.size() < kRecentLimit) s.recent += line;
     }

@@ -6,6 +6,8 @@
 
 #include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/json_reading.h"
+#include "platform/services/trusted_document.h"
 
 namespace engine {
 
@@ -27,11 +29,9 @@ void UserDefault::ensureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     values_.clear();
-    const std::string text = readDocumentInOrder(filePath());
-    if (text.empty()) return;
+    const std::optional<std::string> text = readTrustedDocument(filePath(), &jsonObjectProblem);
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseStopWhenDoneFlag>(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) return;
+    if (!text || !parseJson(*text, doc) || !doc.IsObject()) return;
     // Const iterators: clang reads C++20's reversed != on mutable ones as ambiguous.
     const rapidjson::Document& stored = doc;
     for (const auto& member : stored.GetObject()) {

@@ -11,7 +11,8 @@ namespace engine {
 // writer (an atomic replace there, in order with the other documents'
 // saves), so the frame never waits for the disk and a crash loses at most
 // the changes still queued. Reads see the queued store.
-// A damaged store file reads as empty.
+// A damaged store file is set aside and its previous generation read in its
+// place, else the store reads as empty (platform/services/trusted_document.h).
 class UserDefault {
 public:
     static UserDefault& getInstance();

@@ -16,8 +16,8 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"BSS_CRAWFORD", "crawford kuralı:"},
     {"BSS_PLAY_AS", "pul rengi:"},
     {"CLOSE", "KAPAT"},
-    {"ON", "ON"},
-    {"OFF", "OFF"},
+    {"ON", "AÇIK"},
+    {"OFF", "KAPALI"},
     {"DAILY_REWARD", "GÜNLÜK HEDİYE"},
     {"COLLECT_NOW", "HEMEN AL!"},
     {"NEXT_REWARD", "SONRAKİ: %s"},
@@ -29,19 +29,21 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"EG_DOUBLES", "Çift Zarlar:"},
     {"EG_OVERALL", "Toplam Puan:"},
     {"CONTINUE", "DEVAM"},
-    {"GOLD", "Altın"},
+    {"GOLD", "Kredi"},
     {"EXPERIENCE", "Tecrübe"},
     {"ROOM_FACTOR", "Oda Çarpanı"},
     {"DOUBLING_FACTOR", "Katlama Çarpanı"},
     {"MENU", "MENÜ"},
     {"PLAY", "OYNA"},
     {"NEW_ITEMS", "+%s YENİ ÜRÜN"},
-    {"ASK_QUIT", "Oyundan çıkmak istediğinize emin misiniz? bu mars olarak sayılacak!"},
+    {"ASK_QUIT",
+     "Oyundan çıkmak istediğinize emin misiniz? Bu, tavla (çifte mars) yenilgisi "
+     "sayılacak!"},
     {"FORFEIT", "PES ET"},
     {"CANCEL", "VAZGEÇ"},
     {"ASK_DOUBLE",
-     "Rakibiniz katlamak istiyor. Oyuna devam etmek için kabul edin. Reddederseniz "
-     "kaybetmiş sayılacaksınız!"},
+     "Rakibiniz katlamak istiyor. Devam etmek için kabul edin. Reddederseniz eli "
+     "kaybedersiniz!"},
     {"REJECT", "REDDET"},
     {"ACCEPT", "KABUL ET"},
     {"WAIT_FOR_DOUBLE",
@@ -102,13 +104,13 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
      "Taş kırma, rakibin tek başına duran bir pulunu vurma fırsatıdır. Altı hane içindeki "
      "bir pul tek bir sayıyla doğrudan vurulur; daha uzaktaki bir pulu vurmak için zarın iki "
      "sayısını da aynı pulla oynamak gerekir."},
-    {"MARKET", "MARKET"},
+    {"MARKET", "MAĞAZA"},
     {"DEV", "Geliştirici"},
     {"GRAPHICS", "Grafik"},
-    {"SOUNDMUSIC", "Ses&Müzik"},
+    {"SOUNDMUSIC", "Ses & Müzik"},
     {"THANKS", "Teşekkürler"},
     {"PLAY_NOW", "HEMEN OYNA"},
-    {"WATCH", "İZLE&KAZAN"},
+    {"WATCH", "İZLE & KAZAN"},
     {"STATS", "İstatistik"},
     {"ASK_BUY", "Bu ürünü %s krediye almak istediğinize emin misiniz?"},
     {"BUY", "SATIN AL"},
@@ -125,7 +127,7 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"PLAYER", "OYUNCU"},
     {"STATISTICS", "İSTATİSTİKLER"},
     {"NO_OF_GAMES", "Oyun Sayısı:"},
-    {"NO_OF_WINS", "Galibiyet Sayısı"},
+    {"NO_OF_WINS", "Galibiyet Sayısı:"},
     {"STANDARD_WINS", "Normal El Galibiyeti:"},
     {"GAMMON_WINS", "Mars Galibiyeti:"},
     {"BACKGAMMON_WINS", "Çifte Mars Galibiyeti:"},
@@ -145,6 +147,21 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"MT_Dice", "Zarlar"},
     {"MT_Checkers", "Pullar"},
     {"MT_Boards", "Tahtalar"},
+    // Texts the screens composed themselves: the market's tags, the room's
+    // level, the name a player never chose, one new item, the exact balance,
+    // the credits list.
+    {"SOLD", "ALINDI"},
+    {"MB_LEVEL", "%s. Seviye"},
+    {"RN_LEVEL", "%s. SEVİYE"},
+    {"DEFAULT_NAME", "Oyuncu"},
+    {"NEW_ITEM", "+%s YENİ ÜRÜN"},
+    {"YOUR_CREDITS", "%s krediniz var"},
+    {"CR_TEAM", "Tavla geliştiricileri"},
+    {"CR_ART", "Oyun için çizilmiş vektör grafikler"},
+    {"CR_FONTS", "Noto yazı tipleri"},
+    {"CR_SOUNDS", "Oyun için sentezlenmiş sesler"},
+    {"CR_SAMPLES", "Kayıtlı örnek ses yok"},
+    {"CR_PLAYERS", "Bütün oyuncular"},
     // The match: a tied opening roll, a roll that cannot be played, why a
     // round ended, the match length.
     {"MSG_TIE", "Zarlar eşit: yeniden atın"},
@@ -159,6 +176,14 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"END_WON_BACKGAMMON", "Çifte mars! Üç kat puan kazandın"},
     {"END_LOST_BACKGAMMON", "Çifte mars: bilgisayar üç kat puan kazandı"},
     {"MATCH_LENGTH", "%s sayılık maç"},
+    // The main menu's back key: leave the game or stay.
+    {"ASK_LEAVE", "Oyundan çıkmak istiyor musun?"},
+    {"LEAVE", "ÇIK"},
+    // Notices about the player's saved progress.
+    {"NOTICE_PROGRESS_UNREADABLE",
+     "İlerlemenizin bir kısmı okunamadı. Son sağlam kopya kullanıldı."},
+    {"NOTICE_SAVING_FAILED", "İlerlemeniz kaydedilemiyor: oyunun klasörü dolu ya da kilitli."},
+    {"NOTICE_SAVING_AGAIN", "Kayıt yeniden çalışıyor. İlerlemeniz saklanıyor."},
 });
 
 }  // namespace

@@ -11,6 +11,13 @@
 
 namespace info_bar {
 
+namespace {
+
+// As the menu dims what cannot be used now.
+constexpr std::uint8_t kDimmedBuy = 150;
+
+}  // namespace
+
 ChipBar* ChipBar::create(unsigned long credits) {
     auto* created = new (std::nothrow) ChipBar();
     return engine::handOver(created, created && created->init(credits));
@@ -41,6 +48,7 @@ void ChipBar::drawChipBar() {
     addChild(gold, 1);
 
     auto* buy = ui_utils::create_picture_button("button_altin_satinal.png");
+    buy_ = buy;
     buy->setTag(BUY_TAG);
     ui_utils::place(buy, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, size);
     ui_utils::scale_to_height(buy, 0.64f * size.height);
@@ -53,6 +61,16 @@ void ChipBar::drawChipBar() {
 void ChipBar::updateCredits(unsigned long credits) {
     credits_ = credits;
     progressText_->setString(convert::format_chip(credits_));
+}
+
+void ChipBar::setBuyAvailable(bool available) {
+    if (!buy_) return;
+    buy_->setEnabled(available);
+    buy_->setOpacity(available ? 255 : kDimmedBuy);
+}
+
+bool ChipBar::isBuyAvailable() const {
+    return buy_ && buy_->isEnabled();
 }
 
 }  // namespace info_bar

@@ -4,6 +4,7 @@
 #include "widgets/info_bar/click_callback.h"
 
 namespace engine {
+class Button;
 class Label;
 }  // namespace engine
 
@@ -24,6 +25,10 @@ class ChipBar : public engine::Node {
     void updateCredits(unsigned long credits);
 
     unsigned long getCredits() const { return credits_; }
+    // The buy button reacts, or is dimmed and does not, while there is no way
+    // to get more credits.
+    void setBuyAvailable(bool available);
+    bool isBuyAvailable() const;
 
     // Runs when a touch ends on the buy button.
     ClickCallback onClick;
@@ -34,6 +39,7 @@ class ChipBar : public engine::Node {
   private:
     unsigned long credits_ = 0;
     engine::Label* progressText_ = nullptr;
+    engine::Button* buy_ = nullptr;
 };
 
 }  // namespace info_bar

@@ -18,6 +18,10 @@ namespace {
 
 constexpr float kFillSeconds = 0.3f;
 constexpr float kTickSeconds = 1;
+// The waiting gift's bounce: its squash makes it this much taller, its jump
+// lifts it this high.
+constexpr float kSquashHeight = 1.05f;
+constexpr float kJumpHeight = 10;
 
 float dayPercent(std::int32_t secondsLeft) {
     return static_cast<float>(TimeBar::SECONDS_PER_DAY - secondsLeft) * 100.0f /
@@ -99,6 +103,10 @@ void TimeBar::tick() {
     showGiftWaiting();
 }
 
+float TimeBar::giftRise() const {
+    return kJumpHeight + (kSquashHeight - 1) / 2 * getContentSize().height;
+}
+
 void TimeBar::showRewardAvailable() {
     engine::log("ShowRewardAvailable");
 }
@@ -107,11 +115,11 @@ void TimeBar::showGiftWaiting() {
     const float height = getContentSize().height;
     const float scale = gift_->getContentSize().height > 0 ? height / gift_->getContentSize().height
                                                            : gift_->getScale();
-    auto* squash = engine::ScaleBy::create(0.3f, 0.95f, 1.05f);
+    auto* squash = engine::ScaleBy::create(0.3f, 0.95f, kSquashHeight);
     auto* bounce = engine::RepeatForever::create(engine::Sequence::create(
         engine::DelayTime::create(1.2f),
         engine::Spawn::create(engine::Sequence::create(squash, squash->reverse()),
-                              engine::JumpBy::create(0.6f, engine::Vec2(), 10, 1))));
+                              engine::JumpBy::create(0.6f, engine::Vec2(), kJumpHeight, 1))));
     gift_->runAction(engine::Sequence::create(
         engine::Spawn::create(
             engine::MoveTo::create(0.5f, engine::Vec2(0.51f * height, 0.5f * height)),

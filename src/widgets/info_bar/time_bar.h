@@ -32,6 +32,9 @@ class TimeBar : public engine::Node {
     void showRewardAvailable();
 
     std::int32_t getSeconds() const { return seconds_; }
+    // How far the waiting gift reaches above the bar's top at the height of
+    // its bounce, in the bar's units: the room its owner leaves above it.
+    float giftRise() const;
 
     // Runs when a touch ends on the gift.
     ClickCallback onClick;

@@ -23,6 +23,7 @@ constexpr float kNearPlane = 1;
 constexpr float kFarPlane = 1000;
 constexpr float kArrowY = 0.375f;
 constexpr float kArrowWidth = 0.15f;
+constexpr std::uint8_t kIdleArrowOpacity = 90;
 
 engine::Button* addArrow(engine::Node* bar, bool left) {
     const engine::Size size = bar->getContentSize();
@@ -66,6 +67,14 @@ bool SelectionBarBase::initBar(const std::string& framePicture, const std::strin
         ui_utils::scale_to_width(item, frameSize.width * itemScale);
         frame_->addChild(item, 1);
         itemNodes_.push_back(item);
+    }
+    // With one item or none there is nothing to step to: the arrows are
+    // dimmed and do not react (no press animation, no report).
+    if (itemNodes_.size() < 2) {
+        for (engine::Button* arrow : {leftArrow_, rightArrow_}) {
+            arrow->setEnabled(false);
+            arrow->setOpacity(kIdleArrowOpacity);
+        }
     }
     addItemCamera();
     setCameraMask(kBarCameraMask, true);

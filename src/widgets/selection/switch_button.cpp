@@ -15,6 +15,12 @@ constexpr float kTrackAreaHeight = 0.436f;
 constexpr float kTitleBottom = 0.68f;
 constexpr float kTitleHeight = 0.62f;
 constexpr float kSlideSeconds = 0.2f;
+// ON reads at a glance in a colour of its own, not only by the knob's side:
+// a green track and text; OFF keeps the plain track and a muted text.
+constexpr engine::Color3B kOnTrack{150, 235, 120};
+constexpr engine::Color3B kOffTrack{255, 255, 255};
+constexpr engine::Color4B kOnText{170, 255, 130, 255};
+constexpr engine::Color4B kOffText{200, 200, 200, 255};
 
 }  // namespace
 
@@ -40,10 +46,11 @@ bool SwitchButton::init(const std::string& title, bool on, const std::string& on
     // small.
     add_control_title(this, title, 30, kTitleBottom, title_share_for_screen(kTitleHeight));
 
-    auto* track = engine::Sprite::createWithSpriteFrameName("button_on_off_bg.png");
-    ui_utils::place(track, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
-    ui_utils::scale_to_width(track, 0.96f * size.width);
-    addChild(track);
+    track_ = engine::Sprite::createWithSpriteFrameName("button_on_off_bg.png");
+    track_->setName("track");
+    ui_utils::place(track_, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
+    ui_utils::scale_to_width(track_, 0.96f * size.width);
+    addChild(track_);
 
     knob_ = engine::Sprite::createWithSpriteFrameName("button_on_off.png");
     knob_->setName("switch");
@@ -57,9 +64,15 @@ bool SwitchButton::init(const std::string& title, bool on, const std::string& on
     ui_utils::place(stateText_, ui_utils::ANCHOR_CENTER, 0, 0.5f, trackArea_);
     stateText_->setPositionX(textX());
     addChild(stateText_, 1);
+    showStateColours();
 
     addTouchHandler();
     return true;
+}
+
+void SwitchButton::showStateColours() {
+    track_->setColor(on_ ? kOnTrack : kOffTrack);
+    stateText_->setTextColor(on_ ? kOnText : kOffText);
 }
 
 float SwitchButton::knobX() const {
@@ -87,6 +100,7 @@ void SwitchButton::updateSwitch() {
     slide(knob_, knobX());
     slide(stateText_, textX());
     stateText_->setString(on_ ? onText_ : offText_);
+    showStateColours();
     if (onChange) onChange(this, on_);
 }
 

@@ -44,11 +44,13 @@ class SwitchButton : public engine::Node {
     void addTouchHandler();
     float knobX() const;
     float textX() const;
+    void showStateColours();
 
     bool on_ = false;
     std::string onText_;
     std::string offText_;
     engine::Size trackArea_;
+    engine::Sprite* track_ = nullptr;
     engine::Sprite* knob_ = nullptr;
     engine::Label* stateText_ = nullptr;
 };

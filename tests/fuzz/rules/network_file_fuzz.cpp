@@ -1,19 +1,17 @@
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
-#include "rules/ai_agent.h"
-#include "rules/network_file_check.h"
+#include "rules/network_evaluator.h"
 #include "support/temp_dir.h"
 
 // Feeds hostile network files to the loader the opponent uses: the text
-// check, then FANN's own reader. A file that loads must have the shape the
-// opponent needs and must run on a board's worth of inputs.
+// reader and check, then the network's own run or FANN's reader. A file that
+// loads must rate a position.
 
 // FANN keeps the message of a failed load in a buffer its own clean-up never
 // frees (128 bytes per failure); that is the only leak to expect.
@@ -29,17 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::FileUtils::writeFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(data), size));
 
-    FANN::neural_net network;
-    if (!loadCheckedNetwork(network, path)) {
-        if (network.get_num_input() != 0) std::abort();
+    NetworkEvaluator network;
+    if (!network.load(path)) {
+        if (network.loaded()) std::abort();
         return 0;
     }
-    if (network.get_num_input() != static_cast<unsigned>(AIAgent::kFeatureCount) ||
-        network.get_num_output() < 1) {
-        std::abort();
+    // The start of a game, the rival on roll.
+    NetworkInputKey position;
+    for (const auto& [point, count] : {std::pair{0, 2}, {11, 5}, {16, 3}, {18, 5}}) {
+        position.cells[static_cast<std::size_t>(point)] = static_cast<std::int8_t>(count);
+        position.cells[static_cast<std::size_t>(23 - point)] = static_cast<std::int8_t>(-count);
     }
-    std::vector<fann_type> inputs(AIAgent::kFeatureCount, 0.5f);
-    const fann_type* outputs = network.run(inputs.data());
-    if (outputs == nullptr) std::abort();
+    position.cells[NetworkInputKey::kSideToMove] = 1;
+    network.evaluateOne(position);
     return 0;
 }

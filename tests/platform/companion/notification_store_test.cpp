@@ -5,8 +5,11 @@
 
 #include <filesystem>
 
+#include "platform/services/document_saving.h"
 #include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/json_reading.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 
 namespace companion {
@@ -41,7 +44,8 @@ TEST_F(NotificationStoreTest, TheDocumentIsPlainJsonWithNothingLeftBeside) {
     NotificationStore::show(2, "Don't \"forget\" — ünïcode", 1766476800);
     engine::flushDocumentSaves();
     rapidjson::Document document;
-    document.Parse(engine::FileUtils::readWholeFile(NotificationStore::filePath()).c_str());
+    ASSERT_TRUE(engine::parseJson(engine::FileUtils::readWholeFile(NotificationStore::filePath()),
+                                  document));
     ASSERT_TRUE(document.IsObject());
     const auto& entry = document["notifications"][0];
     EXPECT_EQ(entry["id"].GetInt(), 2);
@@ -55,23 +59,37 @@ TEST_F(NotificationStoreTest, TheDocumentIsPlainJsonWithNothingLeftBeside) {
     EXPECT_EQ(files, std::vector<std::string>{NotificationStore::kFileName});
 }
 
-TEST_F(NotificationStoreTest, ADamagedDocumentReadsAsNoneAndIsRepairedByTheNextShow) {
-    const char* damaged[] = {
+// A damaged document reads as the version before it (the damaged one set
+// aside and logged), else as none; the next show writes a whole one.
+TEST_F(NotificationStoreTest, ADamagedDocumentReadsAsItsPreviousVersionElseAsNone) {
+    const std::string damaged[] = {
         "",
         "{",
         "[]",
         "null",
-        "{\"notifications\": 5}",
         "{\"notifications\": [{\"id\": 1, \"text\": \"cut",
         "\xff\xfe\x00garbage",
+        std::string(200000, '['),
     };
-    for (const char* content : damaged) {
-        SCOPED_TRACE(content);
+    engine::Log::setQuiet(true);
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 20));
         writeDocument(content);
+        std::filesystem::remove(engine::previousGenerationPath(NotificationStore::filePath()));
+        engine::Log::takeRecent();
         EXPECT_TRUE(NotificationStore::load().empty());
-        NotificationStore::show(4, "back", 10);
-        EXPECT_EQ(NotificationStore::load(), (std::vector<Notification>{{4, "back", 10}}));
+        EXPECT_NE(engine::Log::takeRecent().find("notifications.json could not be read"),
+                  std::string::npos);
+        NotificationStore::show(4, "first", 10);
+        NotificationStore::show(4, "second", 20);
+        engine::flushDocumentSaves();
+        writeDocument(content);
+        EXPECT_EQ(NotificationStore::load(), (std::vector<Notification>{{4, "first", 10}}));
+        NotificationStore::show(5, "back", 30);
+        EXPECT_EQ(NotificationStore::load(),
+                  (std::vector<Notification>{{4, "first", 10}, {5, "back", 30}}));
     }
+    engine::Log::setQuiet(false);
 }
 
 TEST_F(NotificationStoreTest, OnlyWellFormedEntriesSurviveAndAnIdCountsOnce) {

@@ -8,6 +8,7 @@
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
+#include "platform/engine/layer.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
@@ -136,7 +137,9 @@ TEST_F(Frames, OnlyAChangedPictureIsDrawnAndTheLoopSleepsUntilTheNextTimer) {
     scene->scheduleOnce([](float) {}, 3.0f, "later");
     EXPECT_NEAR(director.secondsUntilNextFrame(), 3.0, 1e-6);
 
-    Node* node = Node::create();
+    // Something that shows: a node drawing nothing leaves the picture as it is.
+    Node* node = LayerColor::create(Color4B{10, 20, 30, 255}, 40, 40);
+    node->setCameraMask(2);
     scene->addChild(node);
     EXPECT_TRUE(director.needsRedraw());
     director.mainLoop(Director::kFrameStep);

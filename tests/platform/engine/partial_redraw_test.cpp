@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine_test_support.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/director.h"
+#include "platform/engine/layer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 
@@ -167,17 +171,56 @@ TEST_F(PartialRedraw, ChangesSideBySideAreDrawnAsOnePart) {
     EXPECT_EQ(drawnTextures().size(), 3u);
 }
 
-TEST_F(PartialRedraw, ChangesThatMayMoveAnythingDrawTheWholePicture) {
+TEST_F(PartialRedraw, ANodeThatMovesAppearsOrGoesDrawsWhereItWasAndIs) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Vec2> places;
+    };
+    Node* group = Node::create();
+    scene_->addChild(group);
+    add(group, {300, 400});
+    Director::getInstance().drawScene();
+    const Case cases[] = {
+        {"a move", [this] { middle_->setPosition(700, 100); }, {{500, 300}, {700, 100}}},
+        {"a move of what holds it", [group] { group->setPosition(-200, -300); },
+         {{300, 400}, {100, 100}}},
+        {"a turn half round", [this] { right_->setRotation(180); }, {{800, 450}}},
+        {"a new node", [this] { add(scene_, {50, 50}); }, {{50, 50}}},
+        {"a hidden node", [this] { right_->setVisible(false); }, {{800, 450}}},
+        {"a removed node", [this] { left_->removeFromParent(); }, {{100, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        ASSERT_TRUE(frame());
+        EXPECT_EQ(backend_.partialFrames, 1);
+        ASSERT_EQ(backend_.parts.size(), c.places.size());
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            EXPECT_TRUE(isPieceAt(backend_.parts[i], c.places[i])) << "place " << i;
+        }
+        // Nothing but the background and what crosses the parts.
+        for (const auto& call : backend_.calls) {
+            if (call.texture == background_->getTexture().get()) continue;
+            const bool inPart = std::any_of(c.places.begin(), c.places.end(), [&](Vec2 at) {
+                return std::fabs(call.centreX() - at.x) < 2 &&
+                       std::fabs(call.centreY() - (540 - at.y)) < 2;
+            });
+            EXPECT_TRUE(inPart) << "a call at " << call.centreX() << ", " << call.centreY();
+        }
+        backend_.partialFrames = 0;
+    }
+}
+
+TEST_F(PartialRedraw, ChangesThatReachMostOfThePictureDrawItWhole) {
     struct Case {
         const char* what;
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"a move", [this] { middle_->setPosition(510, 300); }},
-        {"a new node", [this] { add(scene_, {50, 50}); }},
-        {"a hidden node", [this] { right_->setVisible(false); }},
-        {"a removed node", [this] { left_->removeFromParent(); }},
         {"a fade of most of the picture", [this] { background_->setOpacity(90); }},
+        {"a move of the camera", [this] { scene_->getCameras().front()->setPositionX(5); }},
+        {"a new frame size", [] { Director::getInstance().setFrameSize(960, 540); }},
         {"a fade on a backend that kept no picture",
          [this] {
              backend_.keepsPicture = false;
@@ -186,13 +229,52 @@ TEST_F(PartialRedraw, ChangesThatMayMoveAnythingDrawTheWholePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int commands = static_cast<int>(backend_.calls.size());
         c.change();
         ASSERT_TRUE(frame());
         EXPECT_EQ(backend_.partialFrames, 0);
-        EXPECT_GE(static_cast<int>(backend_.calls.size()), commands - 1);
+        EXPECT_EQ(backend_.calls.size(), 4u);
         EXPECT_TRUE(backend_.parts.empty());
     }
+}
+
+TEST_F(PartialRedraw, WhatAnOpaqueRectangleHidesIsNeitherDrawnNorRedrawn) {
+    // Opaque over the middle piece and a layer hidden under the background.
+    LayerColor* under = LayerColor::create(Color4B{200, 0, 0, 255}, 960, 540);
+    under->setCameraMask(2);
+    scene_->addChild(under, -1);
+    LayerColor* lid = LayerColor::create(Color4B{0, 0, 200, 255}, 200, 100);
+    lid->setPosition(400, 250);
+    lid->setCameraMask(2);
+    scene_->addChild(lid);
+    LayerColor* veil = LayerColor::create(Color4B{0, 0, 0, 128}, 200, 100);
+    veil->setPosition(400, 100);
+    veil->setCameraMask(2);
+    scene_->addChild(veil);
+    Director::getInstance().drawScene();
+    auto drawnLayers = [this] {
+        int layers = 0;
+        for (const auto& call : backend_.calls) layers += call.texture == nullptr ? 1 : 0;
+        return layers;
+    };
+    // The background is a picture that may hold see-through pixels: the
+    // layer under it is drawn; the piece under the opaque lid is not.
+    EXPECT_EQ(drawnLayers(), 3);
+    EXPECT_TRUE(backend_.callsOf(middle_->getTexture().get()).size() == 2u);  // left, right
+    middle_->setPosition(520, 310);
+    EXPECT_FALSE(frame());
+    // Under a see-through one it shows, and is drawn again.
+    middle_->setPosition(500, 150);
+    ASSERT_TRUE(frame());
+    ASSERT_EQ(backend_.parts.size(), 1u);
+    EXPECT_TRUE(isPieceAt(backend_.parts[0], {500, 150}));
+    // Under a background that is opaque, a layer is not drawn at all.
+    background_->removeFromParent();
+    Director::getInstance().drawScene();
+    scene_->addChild(LayerColor::create(Color4B{0, 90, 0, 255}, 960, 540), -1);
+    for (Node* child : scene_->getChildren()) child->setCameraMask(2);
+    Director::getInstance().drawScene();
+    EXPECT_EQ(drawnLayers(), 3);  // the green one, the lid and the veil
+    EXPECT_EQ(backend_.calls.front().vertices.front().color, (Color4B{0, 90, 0, 255}));
 }
 
 TEST_F(PartialRedraw, AChangeNothingOnScreenShowsPresentsNoFrame) {

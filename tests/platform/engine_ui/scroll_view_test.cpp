@@ -177,16 +177,20 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheViewAndSoAreItsTouches) {
     far->addClickEventListener([&](Button*) { ++clicks; });
     view->getInnerContainer()->addChild(far);
     advance(Director::kFrameStep);
-    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("far.png").get());
+    const engine::Texture* texture = TextureCache::getInstance().getTextureForKey("far.png").get();
+    // Wholly cut away: not drawn at all.
+    EXPECT_TRUE(backend.callsOf(texture).empty());
+    tap({600, 200});
+    EXPECT_EQ(clicks, 0);
+    view->jumpToPercentHorizontal(25);  // brings it to x 350..450
+    advance(Director::kFrameStep);
+    const auto draws = backend.callsOf(texture);
     ASSERT_EQ(draws.size(), 1u);
     ASSERT_TRUE(draws.front()->clip.has_value());
     EXPECT_EQ(draws.front()->clip->x, 100);
     EXPECT_EQ(draws.front()->clip->y, 240);  // pixels from the top
     EXPECT_EQ(draws.front()->clip->width, 400);
     EXPECT_EQ(draws.front()->clip->height, 200);
-    tap({600, 200});
-    EXPECT_EQ(clicks, 0);
-    view->jumpToPercentHorizontal(25);  // brings it to x 350..450
     tap({400, 200});
     EXPECT_EQ(clicks, 1);
 }

@@ -102,13 +102,55 @@ TEST(AppSmokeTest, AnswersHelpAndVersion) {
     EXPECT_NE(version.output.find("backgammon"), std::string::npos);
 }
 
-TEST(AppSmokeTest, BadFlagsPrintUsageAndExitWithTwo) {
-    for (const char* bad : {"--bogus", "--frame 12", "--frame 0x10", "--language fr", "--ads maybe",
-                            "--frames -3", "--data-dir", "--headless --screenshot x.png",
-                            "--frames 9 --draw-every 0", "--draw-every 3"}) {
-        const AppRun run = runApp(bad);
-        EXPECT_EQ(run.status, 2) << bad;
-        EXPECT_NE(run.output.find("Usage:"), std::string::npos) << bad;
+TEST(AppSmokeTest, BadFlagsSayWhatIsWrongInOneLineAndExitWithTwo) {
+    struct Bad {
+        const char* arguments;
+        const char* named;
+    };
+    for (const Bad& bad :
+         {Bad{"--bogus", "--bogus"}, Bad{"--frame 12", "--frame"}, Bad{"--frame 0x10", "--frame"},
+          Bad{"--language fr", "--language"}, Bad{"--ads maybe", "--ads"},
+          Bad{"--frames -3", "--frames"}, Bad{"--data-dir", "--data-dir"},
+          Bad{"--headless --screenshot x.png", "--screenshot"},
+          Bad{"--frames 9 --draw-every 0", "--draw-every"},
+          Bad{"--draw-every 3", "--draw-every"}}) {
+        const AppRun run = runApp(bad.arguments);
+        EXPECT_EQ(run.status, 2) << bad.arguments;
+        EXPECT_TRUE(run.output.starts_with("backgammon: ")) << run.output;
+        EXPECT_NE(run.output.find(bad.named), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+    }
+}
+
+// The language flag chooses the texts whatever the data folder holds; without
+// it the environment's language does.
+TEST(AppSmokeTest, TheLanguageFlagWinsOverAnExistingDataFolder) {
+    testing_support::TempWritableDir dir;
+    const std::string data = " --data-dir " + dir.path();
+    // A match begun in English leaves its documents behind.
+    ASSERT_EQ(runApp("--headless --demo --frames 600 --language en --ads off" + data).status, 0);
+    struct Case {
+        const char* arguments;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"--language ar", "texts: table 3 for the device language 'ar'"},
+        {"--language tr", "texts: table 2 for the device language 'tr'"},
+        {"", "texts: table 2 for the device language 'tr'"},
+    };
+    const char* const before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "tr_TR.UTF-8", 1);
+    for (const auto& c : cases) {
+        const AppRun run =
+            runApp("--headless --frames 30 --ads off " + std::string(c.arguments) + data);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find(c.logged), std::string::npos) << c.arguments << run.output;
+    }
+    if (before) {
+        setenv("LC_ALL", kept.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
     }
 }
 

@@ -128,12 +128,22 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
         {"a highlight's colour", [this] { highlight_->setColor({90, 200, 255}); }},
         {"a group's cascading opacity", [this] { group_->setOpacity(70); }},
         {"a picture fading in from nothing", [this] { faded_->setOpacity(180); }},
+        {"a highlight's move", [this] { highlight_->setPosition(160, 95); }},
+        {"a highlight's turn and scale",
+         [this] {
+             highlight_->setRotation(20);
+             highlight_->setScale(2.5f);
+         }},
+        {"a group's move", [this] { group_->setPosition(-12, 7); }},
         {"several at once",
          [this] {
              highlight_->setOpacity(255);
              group_->setOpacity(255);
              faded_->setOpacity(40);
          }},
+        // The picture is freed once it leaves its parent: no case after this one touches it.
+        {"a picture gone", [this] { faded_->removeFromParent(); }},
+        {"a picture new", [this] { scene_->addChild(ring({240, 60})); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,18 +155,9 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
         const sdl_testing::Image part = shown("part.png");
         EXPECT_GT(differing(part, before, 8), 0) << "the change shows";
         std::string first;
-        EXPECT_EQ(differing(part, drawnWhole(), 1, &first), 0) << first;
+        EXPECT_EQ(differing(part, drawnWhole(), 0, &first), 0) << first;
         EXPECT_EQ(backend_->partialFramesPresented(), partial + 1);
     }
-}
-
-TEST_F(PartialFrameTest, AMovedHighlightIsDrawnInAWholeFrame) {
-    const long long partial = backend_->partialFramesPresented();
-    const long long presented = backend_->framesPresented();
-    highlight_->setPosition(160, 95);
-    stage_->frame();
-    EXPECT_EQ(backend_->framesPresented(), presented + 1);
-    EXPECT_EQ(backend_->partialFramesPresented(), partial);
 }
 
 }  // namespace

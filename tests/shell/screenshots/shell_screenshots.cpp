@@ -16,6 +16,7 @@
 #include "match/game_scene.h"
 #include "match/match_links.h"
 #include "match/saved/saved_match_documents.h"
+#include "model/convert.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
@@ -140,6 +141,18 @@ class Walk {
         account.save();
     }
 
+    static void setExperience(std::uint32_t experience) {
+        model::user_info account;
+        account.total_exp = experience;
+        account.level = account.level_info().level;
+        account.save();
+    }
+    static std::uint32_t experienceOfLevel(int level) {
+        std::uint32_t xp = 0;
+        while (convert::xp_to_level(xp).level < level) ++xp;
+        return xp;
+    }
+
     // --- the walk ---------------------------------------------------------
     void startGame() {
         if (!app::startGame()) {
@@ -174,6 +187,12 @@ class Walk {
         pressOnMenu(MenuScene::ROOM_TAG);
         save("nomoney");
         setCredits(model::user_info::kStartingCredits, 1);
+        // The back key on the menu itself asks whether to leave.
+        open(Destination::MENU);
+        stage_.pressBack();
+        stage_.advance(SETTLE);
+        saveWith(std::string("menuScene/") + MenuScene::LEAVE_NAME, "leave");
+        stage_.pressBack();
     }
 
     void statisticsDetail() {
@@ -347,6 +366,13 @@ class Walk {
                                         model::round_result(USER_WON_SINGLE, 1, 1.0f)},
                                        players, 100, ignore),
                   "end-screen", END_SCREEN_SETTLE);
+        // One point short of level 5: the match opens the silver room, whose
+        // gifts come with the market's new items.
+        setExperience(experienceOfLevel(5) - 1);
+        overTable(game,
+                  links.endScreen.make({3, 0}, {model::round_result(USER_WON_SINGLE, 0, 1.0f)},
+                                       players, 100, ignore),
+                  "end-screen-unlocks", END_SCREEN_SETTLE);
 
         if (resumeAtUserTurn(false)) save("match-mirrored");
     }

@@ -187,6 +187,53 @@ TEST(ServeCommand, AnswersEachLineAndEndsEveryAnswerWithADot) {
     EXPECT_EQ(answer.back(), ".");
 }
 
+TEST(ServeCommand, AnswersHelpRefusesImpossiblePositionsAndQuotesHugeInputShort) {
+    bgtool::PositionKey sixteen;
+    sixteen.onRoll[5] = 16;
+    const std::string tooMany = bgtool::encodePositionKey(sixteen);
+    const std::string bothOff = bgtool::encodePositionKey({});
+    const std::string huge(10 << 20, 'A');
+    struct Case {
+        std::string line;
+        std::string answer;  // the first line of the answer starts so
+        std::string holds;   // and the whole answer holds this
+    };
+    const Case cases[] = {
+        {"help", "bgtool: positions", "Usage: bgtool [OPTIONS]"},
+        {"help", "bgtool: positions", "  best "},
+        {"--help", "bgtool: positions", "  serve "},
+        {"moves --help", "Every distinct position", "Usage: bgtool moves [OPTIONS] POSID D1 D2"},
+        {"--version", "bgtool ", "bgtool "},
+        {"best " + bothOff + " 3 1", "error: impossible position '" + bothOff + "'",
+         "both sides have borne off every checker"},
+        {"best " + tooMany + " 3 1", "error: impossible position", "more than 15 checkers"},
+        {"moves " + bothOff + " 3 1", "error: impossible position", "borne off"},
+        {"show " + bothOff, "Position ID: " + bothOff,
+         "impossible position: both sides have borne off every checker"},
+        {"duel --games 1", "error: --games: ", "at least 2"},
+        {"duel --games 0x10", "error: --games: ", "at least 2"},
+        {"duel --level 3", "error: --level: ", "0|1|2|coach"},
+        {"best " + huge + " 3 1", "error: malformed position ID 'AAAA", "(10485760 bytes)"},
+        {"show " + huge, "error: malformed position ID 'AAAA", "(10485760 bytes)"},
+        {huge, "error: unknown command 'AAAA", "(10485760 bytes)"},
+        {"moves " + std::string(kStart) + " 3 1 --" + huge, "error: The following argument",
+         "(10485762 bytes)"},
+        {"moves " + std::string(kStart) + " 3 " + huge, "error: dice", "(10485760 bytes)"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.line + "\n");
+        std::ostringstream out;
+        bgtool::serveLines(in, out);
+        const std::string answer = out.str();
+        const std::string shown = c.line.substr(0, 40);
+        EXPECT_TRUE(answer.starts_with(c.answer)) << shown << ": " << answer.substr(0, 300);
+        EXPECT_NE(answer.find(c.holds), std::string::npos)
+            << shown << ": " << answer.substr(0, 300);
+        EXPECT_TRUE(answer.ends_with("\n.\n")) << shown;
+        EXPECT_LT(answer.size(), 2000u) << shown;
+    }
+}
+
 TEST(MoveNotation, MoversOwnNumbering) {
     const auto moveOf = [](std::initializer_list<BackgammonMove::Step> steps) {
         BackgammonMove m;

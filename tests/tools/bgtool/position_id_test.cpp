@@ -93,7 +93,8 @@ TEST(PositionId, TheTableTakesOnlyPossiblePositions) {
     shared.onRoll[20] = 1;
     PositionKey thirty;
     thirty.notOnRoll[0] = 30;
-    for (const PositionKey& key : {tooMany, shared, thirty}) {
+    const PositionKey bothBorneOff;
+    for (const PositionKey& key : {tooMany, shared, thirty, bothBorneOff}) {
         const std::string id = bgtool::encodePositionKey(key);
         std::string error;
         ASSERT_TRUE(bgtool::decodePositionKey(id, error)) << id;

@@ -74,6 +74,23 @@ TEST_F(SelectionBarTest, TheArrowsStepThroughTheItemsAndWrapAround) {
     EXPECT_EQ(changes, (std::vector<int>{0, 2, 1}));
 }
 
+// With a single item there is nothing to step to: its arrows are dimmed and
+// a tap on them neither reports nor animates anything.
+TEST_F(SelectionBarTest, TheArrowsOfASingleItemDoNothing) {
+    auto* single = make(1, 0);
+    for (engine::Button* arrow : {single->getLeftArrow(), single->getRightArrow()}) {
+        EXPECT_FALSE(arrow->isEnabled());
+        EXPECT_LT(arrow->getOpacity(), 255);
+        tapAt(centreOf(arrow));
+    }
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(shown(single), 0);
+    auto* pair = make(2, 0);
+    EXPECT_TRUE(pair->getLeftArrow()->isEnabled());
+    tapAt(centreOf(pair->getRightArrow()));
+    EXPECT_EQ(changes, std::vector<int>{1});
+}
+
 TEST_F(SelectionBarTest, AnEmptyListOrAStoredIndexOutOfRangeIsSafe) {
     auto* empty = make(0, 0);
     empty->showNext();

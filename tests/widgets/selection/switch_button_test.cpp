@@ -88,6 +88,26 @@ TEST_F(SwitchButtonTest, ATapOnTheTrackFlipsItSlidesOverAndReportsTheNewState) {
     EXPECT_EQ(changes.size(), 3u);
 }
 
+// ON and OFF differ in colour, not only by the knob's side: the track and
+// the state text change colour with every flip.
+TEST_F(SwitchButtonTest, OnAndOffShowColoursOfTheirOwn) {
+    const auto colours = [this] {
+        const auto* text =
+            static_cast<const engine::Label*>(control->getChildByName("switch_title"));
+        const engine::Color3B track = control->getChildByName("track")->getColor();
+        const engine::Color4B ink = text->getTextColor();
+        return std::vector<int>{track.r, track.g, track.b, ink.r, ink.g, ink.b};
+    };
+    const std::vector<int> on = colours();
+    tapAt(pointOf(control, 0.5f, 0.2f));
+    const std::vector<int> off = colours();
+    EXPECT_NE(on, off);
+    EXPECT_GT(on[1], on[0]) << "a green track when on";
+    EXPECT_EQ(off[0], off[1]) << "the plain track when off";
+    tapAt(pointOf(control, 0.5f, 0.2f));
+    EXPECT_EQ(colours(), on);
+}
+
 TEST_F(SwitchButtonTest, TheTitleAreaAboveTheTrackChangesNothing) {
     tapAt(pointOf(control, 0.5f, 0.9f));
     // A touch that begins on the track but ends off the switch neither.

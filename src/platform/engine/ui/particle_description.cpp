@@ -10,6 +10,8 @@
 #include <map>
 #include <string_view>
 
+#include "platform/services/decimal_number.h"
+
 namespace engine {
 namespace {
 
@@ -51,7 +53,7 @@ bool readNumber(const XMLElement* value, float& out) {
         view.remove_prefix(1);
     }
     float parsed = 0;
-    const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), parsed);
+    const auto [end, ec] = engine::readDecimal(view.data(), view.data() + view.size(), parsed);
     if (ec != std::errc() || !std::isfinite(parsed)) return false;
     for (const char* rest = end; rest != view.data() + view.size(); ++rest) {
         if (!std::isspace(static_cast<unsigned char>(*rest))) return false;
@@ -73,7 +75,8 @@ bool readColor(const XMLElement* value, ParticleColor& out) {
     float channels[4] = {};
     for (int i = 0; i < 4; ++i) {
         while (!view.empty() && view.front() == ' ') view.remove_prefix(1);
-        const auto [end, ec] = std::from_chars(view.data(), view.data() + view.size(), channels[i]);
+        const auto [end, ec] =
+            engine::readDecimal(view.data(), view.data() + view.size(), channels[i]);
         if (ec != std::errc() || !std::isfinite(channels[i])) return false;
         view.remove_prefix(static_cast<std::size_t>(end - view.data()));
         while (!view.empty() && view.front() == ' ') view.remove_prefix(1);

@@ -1,11 +1,12 @@
 #include "platform/engine/ui/skeleton_data.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "platform/services/json_reading.h"
 
 namespace engine {
 namespace {
@@ -256,12 +257,7 @@ float Timeline::valueAt(float time) const {
 
 std::optional<SkeletonData> parseSkeletonData(const std::string& json, std::string& error) {
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        error = std::string("not JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
-                " at offset " + std::to_string(document.GetErrorOffset());
-        return std::nullopt;
-    }
+    if (!parseJson(json, document, &error)) return std::nullopt;
     if (!document.IsObject()) {
         error = "the skeleton is not a JSON object";
         return std::nullopt;

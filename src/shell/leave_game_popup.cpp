@@ -1,0 +1,43 @@
+#include "shell/leave_game_popup.h"
+
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "shell/click_sound.h"
+#include "shell/question_frame.h"
+#include "shell/screen_controls.h"
+
+namespace {
+
+// The question has the frame's upper part to itself.
+constexpr float TEXT_Y = 0.6f;
+constexpr float TEXT_HEIGHT = 0.45f;
+
+}  // namespace
+
+LeaveGamePopup* LeaveGamePopup::create() {
+    auto* created = new (std::nothrow) LeaveGamePopup();
+    return engine::handOver(created, created && created->init());
+}
+
+bool LeaveGamePopup::init() {
+    if (!TarnBaseLayer::init()) return false;
+    auto* popup =
+        shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), TEXT_Y, TEXT_HEIGHT);
+    if (!popup) return false;
+    shell::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
+                             {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
+                             [this](engine::Button* pressed) {
+                                 shell::play_click();
+                                 answer(pressed->getTag() == LEAVE_TAG);
+                             });
+    return true;
+}
+
+// A second press in the same frame finds the question already answered.
+void LeaveGamePopup::answer(bool leave) {
+    if (answered) return;
+    answered = true;
+    if (onAnswer) onAnswer(leave);
+    removeFromParent();
+}

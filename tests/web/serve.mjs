@@ -1,0 +1,44 @@
+// Serves a folder on 127.0.0.1, as a plain static web server would: the
+// browser tests' server and scripts/web.sh's.
+//   node tests/web/serve.mjs FOLDER [PORT]
+import { createReadStream, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join, normalize, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
+  ".wasm": "application/wasm", ".data": "application/octet-stream", ".png": "image/png",
+  ".json": "application/json", ".webmanifest": "application/manifest+json",
+};
+
+// Resolves with the server once it listens; port 0 takes a free one.
+export function serve(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    let file = normalize(join(root, path));
+    if (!file.startsWith(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      if (statSync(file).isDirectory()) file = join(file, "index.html");
+      const size = statSync(file).size;
+      response.writeHead(200, {
+        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+        "Content-Length": size,
+        "Cache-Control": "no-cache",
+      });
+      createReadStream(file).pipe(response);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const server = await serve(process.argv[2] || ".", Number(process.argv[3] || 8080));
+  console.log(`http://127.0.0.1:${server.address().port}/`);
+}
