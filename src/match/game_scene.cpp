@@ -133,7 +133,7 @@ void GameScene::installAdCallbacks() {
         rewardedAdReady = true;
         // A video that arrives while the player looks at his roll offers the
         // reroll at once.
-        if (activeState == USER_MOVING) layOutMoveButtons();
+        if (match.activeState == USER_MOVING) layOutMoveButtons();
     };
     ads.onReward = [this] { reroll(); };
 }

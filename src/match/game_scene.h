@@ -140,7 +140,7 @@ class GameScene : public TarnBaseLayer {
     void drawPointLayout(table::board_container::stack& stack, int place);
 
     // --- what the match shows, for its observers (the demo player, tests) --
-    GAME_STATE getActiveState() const { return activeState; }
+    GAME_STATE getActiveState() const { return static_cast<GAME_STATE>(match.activeState); }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     const std::vector<int>& getDice() const { return dice; }
@@ -307,7 +307,6 @@ class GameScene : public TarnBaseLayer {
 
     // The counters, the cube, the scores and the opponent of the match.
     MatchState match;
-    GAME_STATE activeState = ROUND_START;
 
     bool userWhite = true;
     bool doublingActive = true;

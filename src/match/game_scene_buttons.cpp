@@ -48,7 +48,7 @@ void GameScene::buttonPressed(engine::Node* button) {
             break;
         case TAG_LEAVE:
             // A decided match always ends on the end screen, which pays it.
-            if (activeState == ROUND_OVER &&
+            if (match.activeState == ROUND_OVER &&
                 match_rules::match_decided(match.overallScore1, match.overallScore2,
                                            gameData.finish_point)) {
                 dismissPopup(getChildByName(QUIT_POPUP));
@@ -78,9 +78,9 @@ void GameScene::backPressed() {
         key->setTag(tag);
         buttonPressed(key);
     };
-    if (activeState == MATCH_OVER) {
+    if (match.activeState == MATCH_OVER) {
         pressWithTag(TAG_LEAVE);
-    } else if (activeState == ROUND_OVER &&
+    } else if (match.activeState == ROUND_OVER &&
                match_rules::match_decided(match.overallScore1, match.overallScore2,
                                           gameData.finish_point)) {
         pressWithTag(TAG_CONTINUE);
@@ -134,7 +134,7 @@ void GameScene::slideOptionsPanel(bool open) {
 }
 
 void GameScene::continueAfterRound() {
-    if (activeState != ROUND_OVER) return;
+    if (match.activeState != ROUND_OVER) return;
     dismissPopup(getChildByName(ROUND_TABLE));
     hideRoundEndCaption();
     if (match_rules::match_decided(match.overallScore1, match.overallScore2,

@@ -40,7 +40,7 @@ void GameScene::prepareRivalOffer() {
 }
 
 void GameScene::userAnswered(bool accepted) {
-    if (activeState != RIVAL_TURN) return;
+    if (match.activeState != RIVAL_TURN) return;
     if (!accepted) {
         changeState(USER_DECLINED);
         return;
@@ -52,7 +52,7 @@ void GameScene::userAnswered(bool accepted) {
 }
 
 void GameScene::offerUserDouble() {
-    if (activeState != USER_TURN ||
+    if (match.activeState != USER_TURN ||
         !match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
                                       gameData.doubling_active, match.doublingDiceFace)) {
         return;

@@ -30,7 +30,7 @@ void show(engine::Button* button, bool shown) {
 }  // namespace
 
 void GameScene::changeState(GAME_STATE state) {
-    activeState = state;
+    match.activeState = state;
     switch (state) {
         case USER_MOVING:
             // moveMade() shows the buttons and saves the counted roll.
@@ -184,7 +184,7 @@ void GameScene::playOpeningRoll() {
 }
 
 void GameScene::resumeMatch() {
-    switch (activeState) {
+    switch (match.activeState) {
         case USER_MOVING:
         case USER_OPENING_MOVE:
             if (!table.restore_moves(restoredSteps)) {
@@ -196,20 +196,20 @@ void GameScene::resumeMatch() {
             break;
         case RIVAL_TURN:
         case RIVAL_OPENING_MOVE:
-            if (activeState == RIVAL_TURN && match.playableDice.empty()) {
+            if (match.activeState == RIVAL_TURN && match.playableDice.empty()) {
                 // The computer had not rolled: it decides its offer again,
                 // as it did, from the same position.
                 changeState(RIVAL_TURN);
                 break;
             }
-            adjustButtonsAndDiceForState(activeState);
+            adjustButtonsAndDiceForState(getActiveState());
             if (!isRivalMoveLegal()) {
                 engine::log(
                     "saved match: the computer's move does not fit its roll; it chooses "
                     "again");
                 match.rivalSteps = chooseRivalMove();
             }
-            if (activeState == RIVAL_TURN) {
+            if (match.activeState == RIVAL_TURN) {
                 showRivalRoll();
             } else {
                 aiMoveMade();
@@ -223,7 +223,7 @@ void GameScene::resumeMatch() {
             showUserRoll();
             break;
         default:
-            changeState(activeState);
+            changeState(getActiveState());
             break;
     }
 }
@@ -283,7 +283,7 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
 void GameScene::layOutMoveButtons() {
     const bool confirm = legalMoves.empty();
     const bool undo = table.is_undo_available(OWNER_USER);
-    const bool rerollShown = activeState == USER_MOVING && rewardedAdReady &&
+    const bool rerollShown = match.activeState == USER_MOVING && rewardedAdReady &&
                              match_transitions::reroll_allowed(match) && noDiePlayedYet();
     show(confirmButton, confirm);
     show(undoButton, undo);

@@ -167,9 +167,9 @@ void GameScene::placeButtons() {
     };
     rollButton = makeTableButton("button_roll.png", "ROLL", 0.5f, true, 0.22f);
     onRelease(rollButton, [this] {
-        if (activeState == ROUND_START) {
+        if (match.activeState == ROUND_START) {
             rollDecisionDice();
-        } else if (activeState == USER_TURN) {
+        } else if (match.activeState == USER_TURN) {
             changeState(USER_ROLLING);
         }
     });
@@ -189,7 +189,7 @@ void GameScene::placeButtons() {
         });
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
     onRelease(confirmButton, [this] {
-        if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+        if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
             changeState(RIVAL_TURN);
         }
     });

@@ -29,7 +29,7 @@ void GameScene::scoreRound(match_rules::round_end how) {
     // on the round table with the round counted exactly once.
     {
         const storage::document_batch together;
-        activeState = ROUND_OVER;
+        match.activeState = ROUND_OVER;
         saveDiceAndStates();
         saveBoard();
         saveResults();
@@ -51,7 +51,7 @@ std::vector<model::user_gen_info> GameScene::barProfiles() const {
 }
 
 void GameScene::openRoundTable() {
-    if (activeState != ROUND_OVER || getChildByName("roundTable")) return;
+    if (match.activeState != ROUND_OVER || getChildByName("roundTable")) return;
     std::vector<std::pair<int, int>> rows = {{match.turnScore1, match.turnScore2},
                                              {match.diceTotals1, match.diceTotals2},
                                              {match.doubles1, match.doubles2},

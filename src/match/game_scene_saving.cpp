@@ -23,21 +23,20 @@ void GameScene::saveBoard() {
 }
 
 void GameScene::saveDiceAndStates() {
-    // The scene keeps the last roll, the state and the undo log in its own
-    // forms; the rest of the match is its state as it stands.
+    // The scene keeps the last roll and the undo log in its own forms; the
+    // rest of the match is its state as it stands.
     MatchState values = match;
     // Before the first roll of a round the dice of the last one stand.
     values.dice = dice.size() == 2 ? std::array<int, 2>{dice[0], dice[1]} : MatchState().dice;
-    values.activeState = activeState;
     values.userSteps.clear();
-    if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+    if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
         for (const table::user_move& step : table.moves) {
             values.userSteps.push_back(
                 {static_cast<int>(step.from), static_cast<int>(step.to), step.die});
         }
     }
-    const bool rivalRolled = activeState == RIVAL_OPENING_MOVE ||
-                             (activeState == RIVAL_TURN && !match.playableDice.empty());
+    const bool rivalRolled = match.activeState == RIVAL_OPENING_MOVE ||
+                             (match.activeState == RIVAL_TURN && !match.playableDice.empty());
     values.rivalSteps = rivalRolled ? match.rivalSteps : std::vector<MatchState::rival_step>{};
     saved_match::save_dice_and_states(values);
 }
@@ -67,7 +66,6 @@ void GameScene::setValues() {
     const MatchState& values = restored.values;
     match = values;
     dice = {values.dice[0], values.dice[1]};
-    activeState = static_cast<GAME_STATE>(values.activeState);
     restoredSteps.clear();
     for (const MatchState::logged_step& step : values.userSteps) {
         restoredSteps.push_back(

@@ -95,10 +95,10 @@ void GameScene::moveMade() {
     }
     showAvailableMoves(ALL_TARGETS);
     showAvailableCheckers();
-    adjustButtonsAndDiceForState(activeState);
+    adjustButtonsAndDiceForState(getActiveState());
     updatePoints();
     updateDice(OWNER_USER);
-    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    if (match.activeState != USER_MOVING && match.activeState != USER_OPENING_MOVE) return;
     if (legalMoves.empty() && noDiePlayedYet()) showMessage("MSG_NO_MOVE");
     // Every step is kept as it is played: a restart shows the board as it was.
     saveMatch();
@@ -205,7 +205,7 @@ bool GameScene::noDiePlayedYet() const {
 void GameScene::reroll() {
     // The reward may arrive after the roll it was bought for is no longer
     // the one on the table; then it buys nothing.
-    if (activeState != USER_MOVING || !noDiePlayedYet() ||
+    if (match.activeState != USER_MOVING || !noDiePlayedYet() ||
         !match_transitions::reroll_allowed(match)) {
         return;
     }

@@ -261,13 +261,6 @@ std::optional<std::vector<rival_step>> rival_steps_from(const rapidjson::Value& 
                                  });
 }
 
-bool is_saved_state(int state) {
-    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
-           state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
-           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
-           state == kStateUserRolling;
-}
-
 // The dice still to play with the dice the logged steps used are the whole
 // roll: both values, or four of a double.
 bool is_fresh_roll(const dice_and_states& values) {
@@ -521,6 +514,13 @@ restored_match new_match_after(std::vector<std::string> faults) {
 }
 
 }  // namespace
+
+bool is_saved_state(int state) {
+    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
+           state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
+           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
+           state == kStateUserRolling;
+}
 
 board_layout board_layout::starting_position() {
     board_layout layout;

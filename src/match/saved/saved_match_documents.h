@@ -39,6 +39,9 @@ inline constexpr int kStateRivalOpeningMove = RIVAL_OPENING_MOVE;
 inline constexpr int kStateUserRolling = USER_ROLLING;
 inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 
+// Whether the game ever saves a match in the state.
+bool is_saved_state(int state);
+
 // The highest doubling exponent: the cube shows 64.
 inline constexpr int kMaxCubeExponent = 6;
 // lastDoubledPlayer when nobody has doubled in the round.
