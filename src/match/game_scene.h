@@ -6,6 +6,7 @@
 
 #include "match/game_state.h"
 #include "match/match_rules.h"
+#include "match/match_state.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
@@ -118,9 +119,6 @@ class GameScene : public TarnBaseLayer {
     void aiMoveMade();
     int getBoardPoint(OWNER_ID side) const;
 
-    // --- the cube (game_scene_cube.cpp) -----------------------------------
-    void incrementDoublingDie();
-
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
     void saveDiceAndStates();
@@ -144,9 +142,9 @@ class GameScene : public TarnBaseLayer {
     // --- what the match shows, for its observers (the demo player, tests) --
     GAME_STATE getActiveState() const { return activeState; }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
-    const std::vector<int>& getPlayableDice() const { return playableDice; }
+    const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     const std::vector<int>& getDice() const { return dice; }
-    const std::vector<BackgammonMove::Step>& getRivalMove() const { return rivalMove; }
+    const std::vector<BackgammonMove::Step>& getRivalMove() const { return match.rivalSteps; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
     const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
@@ -157,18 +155,18 @@ class GameScene : public TarnBaseLayer {
     engine::Button* getDoubleButton() const { return doubleButton; }
     engine::Button* getConfirmButton() const { return confirmButton; }
     engine::Button* getUndoButton() const { return undoButton; }
-    int getUserScore() const { return overallScore1; }
-    int getRivalScore() const { return overallScore2; }
-    int getDoublingDiceFace() const { return doublingDiceFace; }
-    int getLastDoubledPlayer() const { return lastDoubledPlayer; }
+    int getUserScore() const { return match.overallScore1; }
+    int getRivalScore() const { return match.overallScore2; }
+    int getDoublingDiceFace() const { return match.doublingDiceFace; }
+    int getLastDoubledPlayer() const { return match.lastDoubledPlayer; }
     bool isDoublingAllowed() const { return doublingAllowed; }
-    int getNumberOfRerolls() const { return numberOfRerolls; }
+    int getNumberOfRerolls() const { return match.numberOfRerolls; }
     int getFinishPoint() const { return gameData.finish_point; }
-    const model::user_gen_info& getRivalProfile() const { return rivalProfile; }
+    const model::user_gen_info& getRivalProfile() const { return match.rivalProfile; }
     const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
     // The user's rolled pips and doubles in the round so far.
-    int getUserRolledPips() const { return playerDiceAndDoubles1; }
-    int getUserRolledDoubles() const { return playerDiceAndDoubles2; }
+    int getUserRolledPips() const { return match.playerDiceAndDoubles1; }
+    int getUserRolledDoubles() const { return match.playerDiceAndDoubles2; }
     AIAgent& getAgent() { return agent; }
 
   protected:
@@ -222,7 +220,7 @@ class GameScene : public TarnBaseLayer {
     // before its dice tumble, so a restart replays the same turn.
     void rollForRival();
     std::vector<BackgammonMove::Step> chooseRivalMove();
-    // Whether rivalMove is one of the computer's legal moves for its dice.
+    // Whether match.rivalSteps is one of the computer's legal moves for its dice.
     bool isRivalMoveLegal();
     void showRivalRoll();
     void onCheckerTapped(Checker3D* checker);
@@ -300,7 +298,6 @@ class GameScene : public TarnBaseLayer {
     model::game_data gameData;
     model::stat_data stats;
     model::user_info userInfo;
-    model::user_gen_info rivalProfile;
     std::vector<model::round_result> roundResults;
 
     AIAgent agent;
@@ -308,22 +305,9 @@ class GameScene : public TarnBaseLayer {
     table::board_container table;
     Mover mover;
 
+    // The counters, the cube, the scores and the opponent of the match.
+    MatchState match;
     GAME_STATE activeState = ROUND_START;
-    int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
-    int doublingDiceFace = 0;
-    int numberOfRerolls = 0;
-    int playerDiceAndDoubles1 = 0;
-    int playerDiceAndDoubles2 = 0;
-    int agentDiceAndDoubles1 = 0;
-    int agentDiceAndDoubles2 = 0;
-    int overallScore1 = 0;
-    int overallScore2 = 0;
-    int doubles1 = 0;
-    int doubles2 = 0;
-    int diceTotals1 = 0;
-    int diceTotals2 = 0;
-    int turnScore1 = 0;
-    int turnScore2 = 0;
 
     bool userWhite = true;
     bool doublingActive = true;
@@ -337,10 +321,7 @@ class GameScene : public TarnBaseLayer {
     bool mirrored = true;
 
     std::vector<int> dice;
-    std::vector<int> playableDice;
     std::vector<BackgammonMove> legalMoves;
-    // The computer's move for its roll, chosen when it rolls.
-    std::vector<BackgammonMove::Step> rivalMove;
     // The player's steps of a restored turn, given to the table once the
     // checkers stand.
     std::vector<table::user_move> restoredSteps;

@@ -49,7 +49,8 @@ void GameScene::buttonPressed(engine::Node* button) {
         case TAG_LEAVE:
             // A decided match always ends on the end screen, which pays it.
             if (activeState == ROUND_OVER &&
-                match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+                match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                           gameData.finish_point)) {
                 dismissPopup(getChildByName(QUIT_POPUP));
                 continueAfterRound();
             } else {
@@ -80,7 +81,8 @@ void GameScene::backPressed() {
     if (activeState == MATCH_OVER) {
         pressWithTag(TAG_LEAVE);
     } else if (activeState == ROUND_OVER &&
-               match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+               match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                          gameData.finish_point)) {
         pressWithTag(TAG_CONTINUE);
     } else if (!getChildByName(QUIT_POPUP)) {
         pressWithTag(TAG_OPEN_QUIT);
@@ -135,7 +137,8 @@ void GameScene::continueAfterRound() {
     if (activeState != ROUND_OVER) return;
     dismissPopup(getChildByName(ROUND_TABLE));
     hideRoundEndCaption();
-    if (match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+    if (match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                   gameData.finish_point)) {
         changeState(MATCH_OVER);
         return;
     }

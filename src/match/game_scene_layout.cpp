@@ -123,8 +123,8 @@ void GameScene::placeDice() {
         }
         diceNodes.push_back(die);
     }
-    if (lastDoubledPlayer == match_rules::USER_DOUBLED ||
-        lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
+    if (match.lastDoubledPlayer == match_rules::USER_DOUBLED ||
+        match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
         diceNodes[4]->setPosition3D(cubePosition(true));
         moveCubeToOwner(0.3f);
     } else {
@@ -205,9 +205,9 @@ void GameScene::placePlayers() {
     userBar = info_bar::IGPlayerBar::create(Localization::playerName(userInfo.name),
                                             userInfo.avatar_name(), stats.get_badge_level(),
                                             userInfo.level, STARTING_PIPS, true, true);
-    rivalBar =
-        info_bar::IGPlayerBar::create(rivalProfile.name, rivalProfile.avatar, rivalProfile.badge,
-                                      rivalProfile.level, STARTING_PIPS, false, false);
+    rivalBar = info_bar::IGPlayerBar::create(match.rivalProfile.name, match.rivalProfile.avatar,
+                                             match.rivalProfile.badge, match.rivalProfile.level,
+                                             STARTING_PIPS, false, false);
     const std::pair<info_bar::IGPlayerBar*, float> bars[] = {{userBar, 0.28f}, {rivalBar, 0.72f}};
     for (const auto& [bar, fy] : bars) {
         if (!bar) continue;
@@ -223,7 +223,7 @@ void GameScene::addScoreAndBetBars() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float contentHeight = contentRect.size.height;
     if (auto* score = info_bar::ScoreBar::create(
-            overallScore1, overallScore2, gameData.finish_point,
+            match.overallScore1, match.overallScore2, gameData.finish_point,
             engine::Size(visible.width - boardRect.size.width, 0.14f * contentHeight))) {
         score->setName("scoreBar");
         ui_utils::place(score, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);

@@ -93,9 +93,9 @@ void GameScene::refuse(Checker3D* checker) {
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
     const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
-    const std::size_t diceLeft = playableDice.size();
-    playableDice = table.move(checker, target, playableDice);
-    if (playableDice.size() == diceLeft) {
+    const std::size_t diceLeft = match.playableDice.size();
+    match.playableDice = table.move(checker, target, match.playableDice);
+    if (match.playableDice.size() == diceLeft) {
         refuse(checker);
         return;
     }

@@ -553,28 +553,6 @@ bool board_layout::is_sound() const {
     return counts[OWNER_USER] == kCheckersPerSide && counts[OWNER_RIVAL] == kCheckersPerSide;
 }
 
-dice_and_states dice_and_states::new_match(model::user_gen_info rival) {
-    dice_and_states values;
-    values.rivalProfile = std::move(rival);
-    return values;
-}
-
-void dice_and_states::restart_round() {
-    const dice_and_states fresh;
-    doublingDiceFace = fresh.doublingDiceFace;
-    dice = fresh.dice;
-    activeState = fresh.activeState;
-    lastDoubledPlayer = fresh.lastDoubledPlayer;
-    numberOfRerolls = fresh.numberOfRerolls;
-    playerDiceAndDoubles1 = fresh.playerDiceAndDoubles1;
-    playerDiceAndDoubles2 = fresh.playerDiceAndDoubles2;
-    agentDiceAndDoubles1 = fresh.agentDiceAndDoubles1;
-    agentDiceAndDoubles2 = fresh.agentDiceAndDoubles2;
-    playableDice.clear();
-    userSteps.clear();
-    rivalSteps.clear();
-}
-
 void save_board_layout(const board_layout& layout) {
     rapidjson::Document document(rapidjson::kArrayType);
     auto& allocator = document.GetAllocator();
