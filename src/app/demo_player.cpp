@@ -6,7 +6,6 @@
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
-#include "match/table_places.h"
 #include "platform/engine/director.h"
 #include "platform/engine/platform_input.h"
 #include "platform/engine/scene.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/ui/button.h"
 #include "rules/mover.h"
 #include "shell/menu_scene.h"
+#include "table/board_geometry.h"
 
 namespace app {
 
@@ -64,8 +64,8 @@ engine::Vec2 worldCentreOf(const engine::Node* node) {
 // The first step of `move` in the table's numbering.
 BackgammonMove::Step firstStepOnTable(const BackgammonMove& move) {
     BackgammonMove::Step step = move.steps.front();
-    step[0] = table_places::user_place(step[0]);
-    step[1] = table_places::user_place(step[1]);
+    step[0] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[0]));
+    step[1] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[1]));
     return step;
 }
 

@@ -126,6 +126,7 @@ bool StorageNotice::attach(engine::Scene* scene) {
     banner->setGlobalZOrder(kZOrder);
     text->setTextColor(kTextColor);
     text->setMaxLineWidth(visible.width * kTextWidthShare);
+    text->setAlignment(engine::TextHAlignment::CENTER);
     text->setPosition(visible.width * 0.5f, height * 0.5f);
     text->setGlobalZOrder(kZOrder);
     banner->addChild(text);

@@ -19,8 +19,12 @@ namespace {
 constexpr float kPopupHeightShare = 0.7f;
 constexpr float kUserColumn = 0.565f;
 constexpr float kOpponentColumn = 0.81f;
-constexpr float kRowHeightShare = 0.05f;
-constexpr float kOverallHeightShare = 0.08f;
+// Rows large enough to read on a phone (the table's own shares of 0.05 and
+// 0.08 of the popup come out under 12 pixels on a 720-pixel-high screen);
+// a caption is kept within its column left of the players'.
+constexpr float kRowHeightShare = 0.075f;
+constexpr float kOverallHeightShare = 0.1f;
+constexpr float kCaptionWidthShare = 0.3f;
 constexpr engine::Color3B kContinueTitleColor{97, 55, 47};
 
 struct row {
@@ -91,6 +95,9 @@ void RoundTable::addRows(engine::Node* popup, const std::vector<std::pair<int, i
         const bool overall = i + 1 == kRows.size();
         if (auto* caption = ui_utils::create_label(Localization::localize(kRows[i].key), 40)) {
             ui_utils::scale_to_height(caption, kRowHeightShare * area.height);
+            if (ui_utils::scaled_size(caption).width > kCaptionWidthShare * area.width) {
+                ui_utils::scale_to_width(caption, kCaptionWidthShare * area.width);
+            }
             ui_utils::place(caption, ui_utils::ANCHOR_MIDDLE_RIGHT, 0.34f, kRows[i].fy, area);
             popup->addChild(caption);
         }

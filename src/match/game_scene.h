@@ -39,12 +39,16 @@ class Dice3D;
 // computer's move plays back as calls separated by delays, and every other
 // step is a reaction to a touch, the back key or an advertisement callback.
 //
-// The work is split over several files by concern: creation and the state
-// machine (game_scene.cpp, game_scene_flow.cpp), buttons and panels
-// (game_scene_buttons.cpp), turns (game_scene_turns.cpp), the cube
-// (game_scene_cube.cpp), the end of rounds and matches
-// (game_scene_round_end.cpp), the table's layout (game_scene_layout.cpp) and
-// the saved match (game_scene_saving.cpp).
+// The work is split over several files by concern: creation (game_scene.cpp),
+// the state machine (game_scene_flow.cpp), buttons and panels
+// (game_scene_buttons.cpp), the player's turn (game_scene_turns.cpp) and
+// touches (game_scene_touches.cpp), the computer's turn
+// (game_scene_rival.cpp), the cube (game_scene_cube.cpp), the end of rounds
+// and matches (game_scene_round_end.cpp), short texts over the table
+// (game_scene_messages.cpp), the table's layout (game_scene_layout.cpp) and
+// places (game_scene_places.cpp), and the saved match
+// (game_scene_saving.cpp). Rules without nodes live in match_rules and
+// match_controls.
 class GameScene : public TarnBaseLayer {
   public:
     // Button tags the match reacts to.
@@ -65,6 +69,8 @@ class GameScene : public TarnBaseLayer {
         TAG_REJECT = 30,
     };
 
+    // showAvailableMoves(): every target of every legal move.
+    static constexpr unsigned ALL_TARGETS = 100;
     // Action tag of every glide the match runs on a node.
     static constexpr int MOVE_ACTION_TAG = 123456;
     static constexpr const char* CHECKPOINT = "85863061";
@@ -101,7 +107,7 @@ class GameScene : public TarnBaseLayer {
     void rollDice(OWNER_ID side, int first, int second, std::function<void(int, int)> onRolled);
     void moveMade();
     bool isMoveAvailable(Checker3D* checker, unsigned target) const;
-    // 100: every target of every legal move.
+    // ALL_TARGETS, or the targets of a checker standing on the place.
     void showAvailableMoves(unsigned place);
     void hideAvailableMoves();
     void showAvailableCheckers();
@@ -209,6 +215,8 @@ class GameScene : public TarnBaseLayer {
     void continueAfterRound();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
+    // The player's dice in `dice` tumble and then count as his roll.
+    void showUserRoll();
     void onUserRolled(int d1, int d2);
     // The computer rolls and chooses its move at once; both are saved
     // before its dice tumble, so a restart replays the same turn.

@@ -2,9 +2,9 @@
 // round, the opening roll, and what each state shows of dice and buttons.
 
 #include <algorithm>
-#include <numeric>
 
 #include "match/game_scene.h"
+#include "match/match_controls.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
 #include "platform/engine/actions_instant.h"
@@ -26,15 +26,6 @@ void show(engine::Button* button, bool shown) {
     button->setEnabled(shown);
 }
 
-void showPair(Dice3D* first, Dice3D* second, bool shown) {
-    first->setVisible(shown);
-    second->setVisible(shown);
-}
-
-int sum(const std::vector<int>& values) {
-    return std::accumulate(values.begin(), values.end(), 0);
-}
-
 }  // namespace
 
 void GameScene::changeState(GAME_STATE state) {
@@ -51,14 +42,14 @@ void GameScene::changeState(GAME_STATE state) {
         case USER_TURN:
             enterUserTurn();
             break;
-        case USER_ROLLING: {
-            adjustButtonsAndDiceForState(USER_ROLLING);
-            SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-            const int first = engine::random(1, 6);
-            const int second = engine::random(1, 6);
-            rollDice(OWNER_USER, first, second, [this](int d1, int d2) { onUserRolled(d1, d2); });
+        case USER_ROLLING:
+            // Decided and kept before the dice tumble: a restart tumbles
+            // them to the same faces.
+            dice = {engine::random(1, 6), engine::random(1, 6)};
+            playableDice.clear();
+            saveMatch();
+            showUserRoll();
             break;
-        }
         case ROUND_START:
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(state);
@@ -66,14 +57,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            agentDiceAndDoubles1 += sum(playableDice);
+            agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
             rivalMove = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            playerDiceAndDoubles1 += sum(playableDice);
+            playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -230,6 +221,9 @@ void GameScene::resumeMatch() {
             adjustButtonsAndDiceForState(OPENING_ROLL);
             playOpeningRoll();
             break;
+        case USER_ROLLING:
+            showUserRoll();
+            break;
         default:
             changeState(activeState);
             break;
@@ -262,79 +256,29 @@ void GameScene::placeFirstDice(float userX, float rivalX) {
 }
 
 void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
-    Dice3D* userFirst = diceNodes[0];
-    Dice3D* userSecond = diceNodes[1];
-    Dice3D* rivalFirst = diceNodes[2];
-    Dice3D* rivalSecond = diceNodes[3];
-    switch (state) {
-        case USER_MOVING:
-        case USER_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, true);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, false);
-            show(doubleButton, false);
-            layOutMoveButtons();
-            break;
-        case RIVAL_TURN:
-        case RIVAL_OPENING_MOVE:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, true);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_TURN:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            show(doubleButton,
-                 match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
-                                              gameData.doubling_active, doublingDiceFace));
-            for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case USER_ROLLING:
-            placeFirstDice(0.63f, 0.27f);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_START:
-            placeFirstDice(0.68f, 0.22f);
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            show(rollButton, true);
-            for (engine::Button* button : {doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case OPENING_ROLL:
-            userFirst->setVisible(true);
-            userSecond->setVisible(false);
-            rivalFirst->setVisible(true);
-            rivalSecond->setVisible(false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        case ROUND_FINISHED:
-            showPair(userFirst, userSecond, false);
-            showPair(rivalFirst, rivalSecond, false);
-            for (engine::Button* button :
-                 {rollButton, doubleButton, confirmButton, undoButton, rerollButton}) {
-                show(button, false);
-            }
-            break;
-        default:
-            break;
+    using match_controls::button_shown;
+    using match_controls::dice_shown;
+    const match_controls::controls* row = match_controls::controls_for(state);
+    if (!row) return;
+    if (row->placeDice) placeFirstDice(row->userFirstX, row->rivalFirstX);
+    const auto showDice = [](Dice3D* first, Dice3D* second, dice_shown how) {
+        if (how == dice_shown::unchanged) return;
+        first->setVisible(how != dice_shown::hidden);
+        second->setVisible(how == dice_shown::shown);
+    };
+    showDice(diceNodes[0], diceNodes[1], row->userDice);
+    showDice(diceNodes[2], diceNodes[3], row->rivalDice);
+    show(rollButton, row->roll == button_shown::shown);
+    show(doubleButton,
+         row->doubling == button_shown::by_rule &&
+             match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
+                                          gameData.doubling_active, doublingDiceFace));
+    if (row->moveButtons == button_shown::by_rule) {
+        layOutMoveButtons();
+    } else {
+        for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
+            show(button, false);
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
 #include "match/saved/saved_match_documents.h"
-#include "match/table_places.h"
 #include "model/room_data.h"
 #include "model/saved_game_data.h"
 #include "model/storage/document_batch.h"
@@ -131,9 +130,10 @@ void GameScene::placeCheckers() {
             std::size_t& next = used[static_cast<std::size_t>(owner)];
             if (next >= side.size()) continue;
             table.add(side[next++], place);
-            if (table_places::is_tray(place)) drawPointLayout(table.stacks[place], place);
+            if (table::geometry::is_collect_track(place))
+                drawPointLayout(table.stacks[place], place);
         }
-        if (!table_places::is_tray(place)) drawPointLayout(table.stacks[place], place);
+        if (!table::geometry::is_collect_track(place)) drawPointLayout(table.stacks[place], place);
     }
 }
 

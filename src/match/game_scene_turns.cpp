@@ -1,43 +1,21 @@
-// Turns inside a round: rolling, the user's drops, taps and undo, the
-// computer's move played back step by step, what the dice and the player
-// bars show, and the reroll a rewarded advertisement buys.
+// The player's turn: rolling, the legal moves and their targets, undo,
+// what the dice and the player bars show, and the reroll a rewarded
+// advertisement buys.
 
 #include <algorithm>
 #include <memory>
-#include <numeric>
 
 #include "match/game_scene.h"
 #include "match/nodes/checker_3d.h"
 #include "match/nodes/dice_3d.h"
-#include "match/table_places.h"
-#include "platform/engine/actions_instant.h"
-#include "platform/engine/actions_interval.h"
-#include "platform/engine/event_dispatcher.h"
-#include "platform/engine/event_listener.h"
 #include "platform/engine/sprite.h"
-#include "platform/engine/touch.h"
-#include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "services/sound_player.h"
-#include "widgets/constants.h"
 #include "widgets/info_bar/ig_player_bar.h"
 
 namespace {
 
 constexpr std::uint8_t HIGHLIGHT_SHOWN = 200;
-constexpr unsigned EVERY_TARGET = 100;
-constexpr float RIVAL_STEP_SPACING = 1.05f;
-constexpr float RIVAL_MOVE_END_DELAY = 0.3f;
-
-int sum(const std::vector<int>& values) {
-    return std::accumulate(values.begin(), values.end(), 0);
-}
-
-std::vector<int> playableOf(int d1, int d2, bool ascending) {
-    if (d1 == d2) return {d1, d1, d1, d1};
-    if (ascending) return {std::min(d1, d2), std::max(d1, d2)};
-    return {d1, d2};
-}
 
 // The targets one checker standing on `place` can reach in one drop along
 // the move: the first step must start there, every later step continues
@@ -69,34 +47,21 @@ void GameScene::rollDice(OWNER_ID side, int first, int second,
     }
 }
 
+void GameScene::showUserRoll() {
+    if (dice.size() != 2) return;
+    adjustButtonsAndDiceForState(USER_ROLLING);
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    const std::vector<int> rolled = dice;
+    rollDice(OWNER_USER, rolled[0], rolled[1], [this](int d1, int d2) { onUserRolled(d1, d2); });
+}
+
 void GameScene::onUserRolled(int d1, int d2) {
-    playableDice = playableOf(d1, d2, true);
+    playableDice = match_rules::playable_dice(d1, d2, true);
     dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    playerDiceAndDoubles1 += sum(playableDice);
+    playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
     if (d1 == d2) ++playerDiceAndDoubles2;
     changeState(USER_MOVING);
-}
-
-void GameScene::rollForRival() {
-    adjustButtonsAndDiceForState(RIVAL_TURN);
-    const int first = engine::random(1, 6);
-    const int second = engine::random(1, 6);
-    dice = {first, second};
-    playableDice = playableOf(first, second, false);
-    agentDiceAndDoubles1 += sum(playableDice);
-    if (first == second) ++agentDiceAndDoubles2;
-    rivalMove = chooseRivalMove();
-    saveMatch();
-    showRivalRoll();
-}
-
-void GameScene::showRivalRoll() {
-    if (dice.size() != 2) return;
-    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    // The roll is known already; the landing only starts the playback.
-    const std::vector<int> rolled = dice;
-    rollDice(OWNER_RIVAL, rolled[0], rolled[1], [this](int, int) { aiMoveMade(); });
 }
 
 void GameScene::moveMade() {
@@ -124,11 +89,11 @@ void GameScene::moveMade() {
     }
     for (BackgammonMove& move : legalMoves) {
         for (BackgammonMove::Step& step : move.steps) {
-            step[0] = table_places::user_place(step[0]);
-            step[1] = table_places::user_place(step[1]);
+            step[0] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[0]));
+            step[1] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[1]));
         }
     }
-    showAvailableMoves(EVERY_TARGET);
+    showAvailableMoves(ALL_TARGETS);
     showAvailableCheckers();
     adjustButtonsAndDiceForState(activeState);
     updatePoints();
@@ -157,7 +122,7 @@ void GameScene::showAvailableMoves(unsigned place) {
         }
     };
     for (const BackgammonMove& move : legalMoves) {
-        if (place == EVERY_TARGET) {
+        if (place == ALL_TARGETS) {
             for (const BackgammonMove::Step& step : move.steps) highlight(step[1]);
         } else {
             forEachReachableTarget(move, static_cast<int>(place), highlight);
@@ -186,111 +151,6 @@ void GameScene::hideAvailableCheckers() {
     for (Checker3D* checker : rivalCheckers) checker->touchable(false);
 }
 
-void GameScene::onCheckerDragStarted(Checker3D* checker) {
-    hideAvailableMoves();
-    showAvailableMoves(table.get_place(checker));
-}
-
-void GameScene::onCheckerDropped(Checker3D* checker) {
-    const engine::Vec2 at = checker->getPosition();
-    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
-        if (table.is_point_available(checker->get_owner(), static_cast<int>(place)) &&
-            isInDropArea(place, at) && isMoveAvailable(checker, place)) {
-            playUserStep(checker, place);
-            return;
-        }
-    }
-    refuse(checker);
-}
-
-void GameScene::onCheckerTapped(Checker3D* checker) {
-    // A short, quick drag is still aimed at where it ends.
-    if (checker->getTravel() > POINT_HEIGHT_UNIT * boardRect.size.width) {
-        onCheckerDropped(checker);
-    } else {
-        playScriptedStep(checker);
-    }
-}
-
-void GameScene::playScriptedStep(Checker3D* checker) {
-    const int place = static_cast<int>(table.get_place(checker));
-    // The scripted step is chosen among the first steps of the legal moves,
-    // so it is always one this checker can play now.
-    std::vector<BackgammonMove> firstSteps;
-    for (const BackgammonMove& move : legalMoves) {
-        if (move.steps.empty()) continue;
-        BackgammonMove first;
-        first.appendMove(move.steps.front());
-        firstSteps.push_back(first);
-    }
-    const BackgammonMove::Step step = mover.move(place, dice, firstSteps);
-    if (step[0] == place && isMoveAvailable(checker, static_cast<unsigned>(step[1]))) {
-        playUserStep(checker, static_cast<unsigned>(step[1]));
-    } else {
-        refuse(checker);
-    }
-}
-
-void GameScene::onTableTapped(const engine::Vec2& at) {
-    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
-    for (unsigned place = 0; place <= table::board_container::USER_HIT_TRACK; ++place) {
-        if (!placeArea(place).containsPoint(at)) continue;
-        const auto& stack = table.stacks[place];
-        Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back());
-        if (top && top->isTouchable()) {
-            playScriptedStep(top);
-        } else if (top && top->get_owner() == OWNER_USER) {
-            top->nudge();
-        }
-        return;
-    }
-}
-
-void GameScene::installTableTouches() {
-    auto* touches = engine::EventListenerTouchOneByOne::create();
-    // Below every checker, button and popup: only what they leave comes here.
-    touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-        return activeState == USER_MOVING || activeState == USER_OPENING_MOVE;
-    };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-        const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
-        const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
-        if (start.distance(end) <= POINT_HEIGHT_UNIT * boardRect.size.width) onTableTapped(end);
-    };
-    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touches, this);
-}
-
-void GameScene::refuse(Checker3D* checker) {
-    putBack(checker);
-    checker->nudge();
-}
-
-void GameScene::playUserStep(Checker3D* checker, unsigned target) {
-    const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
-    const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
-    const std::size_t diceLeft = playableDice.size();
-    playableDice = table.move(checker, target, playableDice);
-    if (playableDice.size() == diceLeft) {
-        refuse(checker);
-        return;
-    }
-    if (entering) {
-        SoundPlayer::playSoundEffect(SOUND_ENTER, 0.5f, false, 1.0f);
-    } else {
-        playMoveSound();
-    }
-    if (table.stacks[table::board_container::RIVAL_HIT_TRACK].size() > rivalOnBar) {
-        SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
-    }
-    moveMade();
-}
-
-void GameScene::putBack(Checker3D* checker) {
-    table.put_back(checker);
-    hideAvailableMoves();
-    showAvailableMoves(EVERY_TARGET);
-}
-
 void GameScene::undoMove() {
     const int die = table.undo(OWNER_USER);
     if (die != 0) playableDice.push_back(die);
@@ -304,7 +164,7 @@ int GameScene::getBoardPoint(OWNER_ID side) const {
     if (!checkers) return 0;
     int pips = 0;
     for (const Checker3D* checker : *checkers) {
-        pips += table_places::pips_of(side, table.get_place(checker));
+        pips += table::geometry::pips_on_stack(side, table.get_place(checker));
     }
     return pips;
 }
@@ -337,64 +197,6 @@ void GameScene::updateDice(OWNER_ID side) {
     diceNodes[1]->tintTo(second, 0.3f);
 }
 
-std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
-    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
-    BackgammonMove chosen;
-    if (!moves.empty()) {
-        const auto board = table.get_board_map();
-        const auto hits = table.get_hit_map();
-        const auto collected = table.get_collect_map();
-        switch (rivalLevel) {
-            case 0:
-            case 1:
-                chosen = agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
-                    moves, board, hits, collected, dice, OWNER_RIVAL,
-                    rivalLevel == 0 ? 0.03f : 0.015f);
-                break;
-            case 2:
-                chosen = agent.getActionConsideringIncludedRules(moves, board, hits, collected,
-                                                                 dice, OWNER_RIVAL);
-                break;
-            default:
-                break;
-        }
-    }
-    return chosen.steps;
-}
-
-bool GameScene::isRivalMoveLegal() {
-    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
-    if (moves.empty()) return rivalMove.empty();
-    return std::any_of(moves.begin(), moves.end(),
-                       [this](const BackgammonMove& move) { return move.steps == rivalMove; });
-}
-
-void GameScene::aiMoveMade() {
-    if (rivalMove.empty()) showMessage("MSG_RIVAL_NO_MOVE");
-    std::vector<engine::FiniteTimeAction*> playback;
-    const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
-    for (const BackgammonMove::Step& step : rivalMove) {
-        playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
-        playback.push_back(engine::DelayTime::create(spacing));
-    }
-    playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
-    playback.push_back(engine::CallFunc::create([this] {
-        changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
-    }));
-    runAction(engine::Sequence::create(playback));
-}
-
-void GameScene::playRivalStep(const BackgammonMove::Step& step) {
-    if (step[0] < 0 || step[0] >= static_cast<int>(table::board_container::STACK_COUNT)) return;
-    const auto& source = table.stacks[static_cast<std::size_t>(step[0])];
-    Checker3D* checker = source.empty() ? nullptr : asChecker(source.back());
-    if (!checker) return;
-    playableDice = table.move(checker, static_cast<unsigned>(step[1]), playableDice);
-    playMoveSound();
-    if (step[3] == BackgammonMove::HIT) SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
-    updatePoints();
-}
-
 bool GameScene::noDiePlayedYet() const {
     if (dice.size() != 2) return false;
     return playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
@@ -405,7 +207,7 @@ void GameScene::reroll() {
     // the one on the table; then it buys nothing.
     if (activeState != USER_MOVING || !noDiePlayedYet() || numberOfRerolls > 1) return;
     ++numberOfRerolls;
-    playerDiceAndDoubles1 -= sum(playableDice);
+    playerDiceAndDoubles1 -= match_rules::pips_of(playableDice);
     if (playableDice.size() == 4) --playerDiceAndDoubles2;
     hideAvailableMoves();
     hideAvailableCheckers();

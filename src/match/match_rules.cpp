@@ -1,5 +1,8 @@
 #include "match/match_rules.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace match_rules {
 
 round_points score_round(round_end how, BOARD_STATE board, int cubeExponent) {
@@ -51,6 +54,16 @@ bool rival_may_double(bool doublingAllowed, int lastDoubledPlayer, int cubeExpon
 
 bool match_decided(int userScore, int rivalScore, int finishPoint) {
     return userScore >= finishPoint || rivalScore >= finishPoint;
+}
+
+std::vector<int> playable_dice(int first, int second, bool ascending) {
+    if (first == second) return {first, first, first, first};
+    if (ascending) return {std::min(first, second), std::max(first, second)};
+    return {first, second};
+}
+
+int pips_of(const std::vector<int>& dice) {
+    return std::accumulate(dice.begin(), dice.end(), 0);
 }
 
 const char* round_end_text_key(int state, bool declined) {

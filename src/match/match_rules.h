@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "table/board_state.h"
 
 // The scoring and cube rules of a match, apart from any node.
@@ -46,6 +48,13 @@ bool rival_may_double(bool doublingAllowed, int lastDoubledPlayer, int cubeExpon
 
 // A side has reached the finish point.
 bool match_decided(int userScore, int rivalScore, int finishPoint);
+
+// The dice a roll gives to play: four of a double, else both values, in
+// ascending order or in the order they landed.
+std::vector<int> playable_dice(int first, int second, bool ascending);
+
+// The pips the dice add up to.
+int pips_of(const std::vector<int>& dice);
 
 // The text key that says why a round ended: who refused the double, or who
 // won and how (single, gammon, backgammon). `state` is the BOARD_STATE the

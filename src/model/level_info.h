@@ -2,6 +2,9 @@
 
 namespace model {
 
+// The levels of the ladder: 1 to kLevelCount.
+inline constexpr int kLevelCount = 200;
+
 // Where a total of experience stands on the level ladder.
 struct level_info {
     level_info() = default;

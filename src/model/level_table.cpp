@@ -1,13 +1,14 @@
 #include <array>
 
 #include "model/convert.h"
+#include "model/level_info.h"
 #include "model/unsigned_truncation.h"
 
 namespace convert {
 
 namespace {
 
-constexpr int kLevels = 200;
+constexpr int kLevels = model::kLevelCount;
 
 struct level_table {
     // Experience each level needs, and the running totals.

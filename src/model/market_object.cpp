@@ -1,5 +1,8 @@
 #include "model/market_object.h"
 
+#include <limits>
+
+#include "model/level_info.h"
 #include "model/record_fields.h"
 
 namespace model {
@@ -10,8 +13,8 @@ namespace {
 const json::fields<market_object, 4> kFields{{
     {"type", &market_object::type},
     {"asset_id", &market_object::asset_id},
-    {"price", &market_object::price},
-    {"req_level", &market_object::req_level},
+    {"price", &market_object::price, json::bounds{0, std::numeric_limits<int>::max()}},
+    {"req_level", &market_object::req_level, json::bounds{0, kLevelCount}},
 }};
 
 }  // namespace

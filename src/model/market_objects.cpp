@@ -1,5 +1,6 @@
 #include "model/market_objects.h"
 
+#include "model/level_info.h"
 #include "model/record_fields.h"
 
 namespace model {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr const char* kDocument = "market_objects.json";
 const json::fields<market_objects, 1> kFields{{
-    {"last_checked_level", &market_objects::last_checked_level},
+    {"last_checked_level", &market_objects::last_checked_level, json::bounds{0, kLevelCount}},
 }};
 
 }  // namespace

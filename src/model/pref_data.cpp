@@ -11,7 +11,8 @@ const json::fields<pref_data, 7> kFields{{
     {"sound_on", &pref_data::sound_on},
     {"music_on", &pref_data::music_on},
     {"direction_lr", &pref_data::direction_lr},
-    {"speed", &pref_data::speed},
+    // The three animation speeds.
+    {"speed", &pref_data::speed, json::bounds{0, 2}},
     {"die", &pref_data::die},
     {"checker", &pref_data::checker},
     {"board", &pref_data::board},

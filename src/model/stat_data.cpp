@@ -9,15 +9,17 @@ namespace model {
 namespace {
 
 constexpr const char* kDocument = "stat_data.json";
+// A count is never negative.
+constexpr json::bounds kCount{0, std::numeric_limits<int>::max()};
 const json::fields<stat_data, 8> kFields{{
-    {"game", &stat_data::game},
-    {"win", &stat_data::win},
-    {"s_win", &stat_data::s_win},
-    {"g_win", &stat_data::g_win},
-    {"b_win", &stat_data::b_win},
-    {"s_loose", &stat_data::s_loose},
-    {"g_loose", &stat_data::g_loose},
-    {"b_loose", &stat_data::b_loose},
+    {"game", &stat_data::game, kCount},
+    {"win", &stat_data::win, kCount},
+    {"s_win", &stat_data::s_win, kCount},
+    {"g_win", &stat_data::g_win, kCount},
+    {"b_win", &stat_data::b_win, kCount},
+    {"s_loose", &stat_data::s_loose, kCount},
+    {"g_loose", &stat_data::g_loose, kCount},
+    {"b_loose", &stat_data::b_loose, kCount},
 }};
 
 // A count read from an edited document may already be at the top of the range.

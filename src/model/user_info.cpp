@@ -13,14 +13,14 @@ namespace model {
 namespace {
 
 constexpr const char* kDocument = "user_info.json";
+constexpr int kAvatarCount = 12;
 const json::fields<user_info, 5> kFields{{
     {"credits", &user_info::credits},
-    {"avatar", &user_info::avatar},
+    {"avatar", &user_info::avatar, json::bounds{0, kAvatarCount - 1}},
     {"name", &user_info::name},
-    {"level", &user_info::level},
+    {"level", &user_info::level, json::bounds{1, kLevelCount}},
     {"total_exp", &user_info::total_exp},
 }};
-constexpr int kAvatarCount = 12;
 
 int outcome_points(BOARD_STATE state) {
     switch (state) {

@@ -107,6 +107,25 @@ constexpr unsigned stack_of_place(int side, int place) {
     return static_cast<unsigned>(place);
 }
 
+// Pips still to travel for one checker of the side standing on a stack of
+// the table: a point's bear-off distance, 25 from the side's hit track,
+// nothing once borne off.
+constexpr int pips_on_stack(int side, unsigned stack) {
+    if (stack == hit_track_of(side)) {
+        return POINT_COUNT + 1;
+    }
+    return stack < static_cast<unsigned>(POINT_COUNT)
+               ? bear_off_distance(side, static_cast<int>(stack))
+               : 0;
+}
+
+// The stacks on the user's side of the table (the bottom row of points, his
+// hit track and tray), which grow from the board's bottom edge.
+constexpr bool grows_upwards(unsigned stack) {
+    return stack < static_cast<unsigned>(POINT_COUNT / 2) || stack == USER_HIT_TRACK ||
+           stack == USER_COLLECT_TRACK;
+}
+
 // The rules' place for a stack of the table.
 constexpr int place_of_stack(unsigned stack) {
     if (is_hit_track(stack)) {

@@ -40,15 +40,39 @@ TEST_F(RoundTableTest, RowsShowBothPlayersValuesAndTheOverallScoreStandsOut) {
     for (const char* value : {"81", "64", "3"}) {
         const engine::Label* label = label_showing(popup, value);
         ASSERT_NE(label, nullptr) << value;
-        EXPECT_NEAR(label->getBoundingBox().size.height, 0.05f * popupHeight, 0.01f) << value;
+        EXPECT_NEAR(label->getBoundingBox().size.height, 0.075f * popupHeight, 0.01f) << value;
     }
     const engine::Label* overall = label_showing(popup, "5");
     ASSERT_NE(overall, nullptr);
-    EXPECT_NEAR(overall->getBoundingBox().size.height, 0.08f * popupHeight, 0.01f);
+    EXPECT_NEAR(overall->getBoundingBox().size.height, 0.1f * popupHeight, 0.01f);
     EXPECT_NEAR(overall->getPositionY(), 0.165f * popupHeight, 0.01f);
     EXPECT_NEAR(overall->getPositionX(), 0.565f * popup->getContentSize().width, 0.01f);
     EXPECT_NEAR(label_showing(popup, "2")->getPositionY(), 0.48f * popupHeight, 0.01f)
         << "the round's own points lead the table";
+}
+
+// Every text of the table reads on a phone: at least 0.04 of the screen's
+// height on its line (about 12-pixel letters at 720 pixels high), and no
+// caption runs off the popup's left side.
+TEST_F(RoundTableTest, EveryTextIsLargeEnoughToRead) {
+    auto* layer = table({{2, 0}, {81, 64}, {1, 3}, {5, 2}});
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    advance(0);
+    engine::Node* popup = popup_of(layer);
+    const float screenHeight = ui_utils::visible_size().height;
+    int texts = 0;
+    for (const engine::Node* child : popup->getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (!label) continue;
+        ++texts;
+        const float shown = label->getBoundingBox().size.height * popup->getScale();
+        EXPECT_GE(shown, 0.04f * screenHeight) << label->getString();
+        if (label->getAnchorPoint().x == 1) {
+            EXPECT_GE(label->getBoundingBox().getMinX(), 0) << label->getString();
+        }
+    }
+    EXPECT_EQ(texts, 13) << "the title, four captions and eight values";
 }
 
 TEST_F(RoundTableTest, MissingRowsReadZeroAndContinueReportsOnlyWhenAsked) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/scenes/economy_scenes.h"
+#include "economy/screen_parts/screen_frame.h"
 #include "economy/statistics/stat_box.h"
 #include "economy_screens/screens_fixture.h"
 #include "model/stat_data.h"
@@ -143,6 +144,11 @@ TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
         ASSERT_NE(label, nullptr) << row.key;
         ASSERT_NE(value, nullptr) << row.key;
         EXPECT_FLOAT_EQ(label->getPositionY(), value->getPositionY()) << row.key;
+        // Large enough to read on a phone: about 12-pixel letters at 720
+        // pixels high, a line of at least 0.04 of the screen's height.
+        const float screenHeight = engine::Director::getInstance().getVisibleSize().height;
+        EXPECT_GE(screen_frame::box_on_screen(label).size.height, 0.04f * screenHeight) << row.key;
+        EXPECT_GE(screen_frame::box_on_screen(value).size.height, 0.04f * screenHeight) << row.key;
     }
 
     stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));

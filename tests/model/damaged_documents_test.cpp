@@ -284,30 +284,57 @@ TEST_F(DamagedDocuments, MissingAndMistypedMembersReadAsNothing) {
     }
 }
 
-TEST_F(DamagedDocuments, NumbersBeyondTheirRangeKeepTheirLowBitsOrReadAsNothing) {
-    write_everywhere(
-        "{\"credits\": 99999999999999999999, \"level\": -2147483649, \"total_exp\": "
-        "18446744073709551615,"
-        " \"bet\": 4294967296, \"room_id\": 4294967297, \"game\": 2147483647, \"win\": -7,"
-        " \"last_checked_level\": -2147483648}",
-        true);
-    const model::user_info user;
-    EXPECT_EQ(user.credits, 0u) << "a number beyond 64 bits is no integer";
-    EXPECT_EQ(user.level, 2147483647);
-    EXPECT_EQ(user.total_exp, 4294967295u);
-    EXPECT_EQ(user.level_info().level, 200);
-    const model::game_data game;
-    EXPECT_EQ(game.bet, 0u);
-    EXPECT_EQ(game.room_id, 1);
-    const model::stat_data stats;
-    EXPECT_EQ(stats.game, 2147483647);
-    EXPECT_EQ(stats.win, -7);
-    EXPECT_EQ(stats.get_badge_level(), 1);
-    EXPECT_EQ(stats.get_user_rival_level(), 0);
-    model::market_objects market;
-    EXPECT_EQ(market.last_checked_level, -2147483648);
-    EXPECT_TRUE(market.update_newly_availables(1).empty());
-    EXPECT_EQ(market.last_checked_level, 1);
+// A number beyond what its member can hold reads as that member's default;
+// numbers within keep their value, up to the ends of the range.
+TEST_F(DamagedDocuments, NumbersBeyondTheirRangeReadAsTheMembersDefault) {
+    struct Case {
+        const char* document;
+        std::string text;
+        std::function<long long()> read;
+        long long expected;
+    };
+    auto credits = [] { return static_cast<long long>(model::user_info().credits); };
+    auto level = [] { return static_cast<long long>(model::user_info().level); };
+    const std::vector<Case> cases = {
+        {"user_info.json", R"({"credits": 1e26})", credits, 1000},
+        {"user_info.json", R"({"credits": 9223372036854775807})", credits, 1000},
+        {"user_info.json", R"({"credits": 18446744073709551615})", credits, 1000},
+        {"user_info.json", R"({"credits": 4294967296})", credits, 1000},
+        {"user_info.json", R"({"credits": -5})", credits, 1000},
+        {"user_info.json", R"({"credits": 2500.5})", credits, 1000},
+        {"user_info.json", R"({"credits": 4294967295})", credits, 4294967295},
+        {"user_info.json", R"({"credits": 0})", credits, 0},
+        {"user_info.json", R"({"level": -2147483648})", level, 1},
+        {"user_info.json", R"({"level": 201})", level, 1},
+        {"user_info.json", R"({"level": 200})", level, 200},
+        {"user_info.json", R"({"avatar": 12})", [] { return model::user_info().avatar; }, 0},
+        {"user_info.json", R"({"total_exp": 18446744073709551615})",
+         [] { return static_cast<long long>(model::user_info().total_exp); }, 0},
+        {"game_data.json", R"({"bet": 4294967296})",
+         [] { return static_cast<long long>(model::game_data().bet); }, 0},
+        {"game_data.json", R"({"finish_point": 2147483647})",
+         [] { return model::game_data().finish_point; }, 3},
+        {"pref_data.json", R"({"speed": -1})", [] { return model::pref_data().speed; }, 1},
+        {"stat_data.json", R"({"game": -2147483648})", [] { return model::stat_data().game; }, 0},
+        {"stat_data.json", R"({"win": 2147483647})", [] { return model::stat_data().win; },
+         2147483647},
+        {"stat_data.json", R"({"win": 2147483648})", [] { return model::stat_data().win; }, 0},
+        {"market_objects.json", R"({"last_checked_level": -2147483648})",
+         [] { return model::market_objects().last_checked_level; }, 0},
+        {"weekly_rewards.json",
+         R"([{"type": 5000, "asset_id": 1, "price": -250, "req_level": 500}])",
+         [] {
+             const model::market_object entry(
+                 model::json::read_document("weekly_rewards.json", true, rapidjson::kArrayType)
+                     ->GetArray()[0]);
+             return static_cast<long long>(entry.price) * 1000 + entry.req_level;
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        write_stored(c.document, c.text);
+        EXPECT_EQ(c.read(), c.expected) << c.document << " " << c.text;
+    }
 }
 
 }  // namespace

@@ -88,4 +88,21 @@ TEST(BoardGeometry, PlacesAndStacksTranslateBothWays) {
     }
 }
 
+// A side's pips by stack: 15 checkers on its hit track count 375, borne off
+// none; the bottom row grows upwards with the user's own tracks.
+TEST(BoardGeometry, PipsAndGrowthByStack) {
+    EXPECT_EQ(pips_on_stack(OWNER_USER, 0), 1);
+    EXPECT_EQ(pips_on_stack(OWNER_USER, 23), 24);
+    EXPECT_EQ(pips_on_stack(OWNER_RIVAL, 0), 24);
+    EXPECT_EQ(pips_on_stack(OWNER_RIVAL, 23), 1);
+    for (int side : {OWNER_USER, OWNER_RIVAL}) {
+        EXPECT_EQ(15 * pips_on_stack(side, hit_track_of(side)), 375);
+        EXPECT_EQ(pips_on_stack(side, collect_track_of(side)), 0);
+    }
+    for (unsigned stack = 0; stack < STACK_COUNT; ++stack) {
+        const bool bottom = stack < 12 || stack == USER_HIT_TRACK || stack == USER_COLLECT_TRACK;
+        EXPECT_EQ(grows_upwards(stack), bottom) << stack;
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kSheet = "statistics.plist";
 constexpr int kRows = 8;
 constexpr float kRowShare = 0.125f;
+constexpr float kRowTextShare = 0.7f;
 constexpr float kCornerInset = 3;
 
 }  // namespace
@@ -133,12 +134,14 @@ void StatisticsScreen::buildDetail() {
         // The texts sit on the view, not on the row, so the faint rows do not
         // fade them.
         const engine::Rect box = row->getBoundingBox();
-        const float textHeight = 0.4f * box.size.height;
+        // Large enough to read on a phone; the table's own 0.4 of the row
+        // comes out under 12 pixels on a 720-pixel-high screen.
+        const float textHeight = kRowTextShare * box.size.height;
         auto* label = ui_utils::create_regular_label(Localization::localize(keys[i]), 30);
         label->setAlignment(engine::TextHAlignment::LEFT);
         ui_utils::scale_to_height(label, textHeight);
-        if (ui_utils::scaled_size(label).width > 0.7f * box.size.width) {
-            ui_utils::scale_to_width(label, 0.7f * box.size.width);
+        if (ui_utils::scaled_size(label).width > 0.75f * box.size.width) {
+            ui_utils::scale_to_width(label, 0.75f * box.size.width);
         }
         label->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
         label->setPosition(box.getMinX() + 0.05f * box.size.width, box.getMidY());

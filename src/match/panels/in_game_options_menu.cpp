@@ -16,6 +16,7 @@ constexpr float kWidthShare = 0.1f;
 constexpr float kHeightShare = 0.2684f;
 constexpr float kButtonWidthShare = 0.7f;
 constexpr float kHandleHeightShare = 0.27f;
+constexpr float kHandleY = 0.2f;
 constexpr float kArrowWidthShare = 0.56f;
 constexpr float kArrowClosedRotation = 180.0f;
 constexpr char kArrowName[] = "gorsel";
@@ -72,7 +73,9 @@ void InGameOptionsMenu::addHandle() {
     if (!handle) return;
     handle->setTag(TAG_CLOSED);
     ui_utils::scale_to_height(handle, kHandleHeightShare * getContentSize().height);
-    ui_utils::place(handle, ui_utils::ANCHOR_MIDDLE_LEFT, 1.0f, 0.488f, getContentSize());
+    // Low on the panel's edge, clear of the score plates at the screen's
+    // middle beside it.
+    ui_utils::place(handle, ui_utils::ANCHOR_MIDDLE_LEFT, 1.0f, kHandleY, getContentSize());
     handle->addClickEventListener([this](engine::Button* pressed) { report(pressed); });
     addChild(handle);
 

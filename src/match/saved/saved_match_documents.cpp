@@ -264,7 +264,8 @@ std::optional<std::vector<rival_step>> rival_steps_from(const rapidjson::Value& 
 bool is_saved_state(int state) {
     return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
            state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
-           state == kStateUserOpeningMove || state == kStateRivalOpeningMove;
+           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
+           state == kStateUserRolling;
 }
 
 // The dice still to play with the dice the logged steps used are the whole
@@ -310,8 +311,9 @@ void check_round(const dice_and_states& values, std::vector<std::string>& faults
         (state == kStateRivalOpeningMove && values.dice[0] >= values.dice[1])) {
         faults.push_back(fault(kDiceStatesDocument, "dice1", "does not fit the opening roll"));
     }
-    if (state == kStateOpeningRoll && !values.playableDice.empty()) {
-        faults.push_back(fault(kDiceStatesDocument, kPlayableDiceKey, "before the opening roll"));
+    if ((state == kStateOpeningRoll || state == kStateUserRolling) &&
+        !values.playableDice.empty()) {
+        faults.push_back(fault(kDiceStatesDocument, kPlayableDiceKey, "before the roll counts"));
     }
     if (!userMoving && !values.userSteps.empty()) {
         faults.push_back(fault(kDiceStatesDocument, kUserStepsKey, "outside the player's move"));

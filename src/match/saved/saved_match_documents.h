@@ -35,6 +35,7 @@ inline constexpr int kStateRivalTurn = RIVAL_TURN;
 inline constexpr int kStateOpeningRoll = OPENING_ROLL;
 inline constexpr int kStateUserOpeningMove = USER_OPENING_MOVE;
 inline constexpr int kStateRivalOpeningMove = RIVAL_OPENING_MOVE;
+inline constexpr int kStateUserRolling = USER_ROLLING;
 inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 
 // The highest doubling exponent: the cube shows 64.
@@ -83,6 +84,7 @@ using rival_step = std::array<int, 4>;
 //   computer has not rolled yet (it may offer a double); with them it has,
 //   "dice1", "dice2" are its roll and "rivalSteps" the move it chose.
 // - OPENING_ROLL: "dice1" the player's die, "dice2" the computer's.
+// - USER_ROLLING: the player's roll, decided before his dice tumble.
 // - RIVAL_OPENING_MOVE: the computer's opening dice and its "rivalSteps".
 // Both lists are written only when they hold steps; older documents have
 // neither and read as empty lists.

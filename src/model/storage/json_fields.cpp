@@ -44,6 +44,19 @@ std::uint32_t read_uint(const rapidjson::Value& object, const char* key) {
     return low_bits(*value);
 }
 
+long long read_integer_within(const rapidjson::Value& object, const char* key, long long least,
+                              long long most, long long fallback) {
+    const rapidjson::Value* value = find_member(object, key);
+    if (value == nullptr || !value->IsNumber()) {
+        return 0;
+    }
+    if (!value->IsInt64()) {
+        return fallback;
+    }
+    const long long number = value->GetInt64();
+    return number >= least && number <= most ? number : fallback;
+}
+
 float read_float(const rapidjson::Value& object, const char* key) {
     const rapidjson::Value* value = find_member(object, key);
     if (value == nullptr || !value->IsNumber()) {

@@ -25,6 +25,11 @@ std::uint32_t read_uint(const rapidjson::Value& object, const char* key);
 // Any JSON number that fits a float; anything else (or a number beyond the
 // float range) reads as 0.
 float read_float(const rapidjson::Value& object, const char* key);
+// An integer member within [least, most]: a member that is missing or no
+// number reads as 0, a number that is no integer or lies outside as
+// `fallback`.
+long long read_integer_within(const rapidjson::Value& object, const char* key, long long least,
+                              long long most, long long fallback);
 // True only for the JSON value true.
 bool read_bool(const rapidjson::Value& object, const char* key);
 std::string read_string(const rapidjson::Value& object, const char* key);

@@ -329,7 +329,7 @@ TEST_F(SavedMatchDocuments, DamagedCountersKeepWhatIsSound) {
          R::new_match, false},
         {"state above 12", [](auto& d) { set_int(d, "activeState", 13); }, R::restart_round},
         {"negative state", [](auto& d) { set_int(d, "activeState", -1); }, R::restart_round},
-        {"a state never saved", [](auto& d) { set_int(d, "activeState", 3); }, R::restart_round},
+        {"a state never saved", [](auto& d) { set_int(d, "activeState", 12); }, R::restart_round},
         {"player's steps not a list",
          [](auto& d) { d.AddMember("userSteps", 4, d.GetAllocator()); }, R::restart_round},
         {"a step of the player's off the table",

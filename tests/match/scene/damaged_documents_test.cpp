@@ -40,7 +40,7 @@ const Damage kDamages[] = {
     {"counters cut short", saved_match::kDiceStatesDocument, false,
      "{\"doublingDiceFace\": 0, \"dice1\": 3"},
     {"a state that is never saved", saved_match::kDiceStatesDocument, false,
-     "{\"doublingDiceFace\":0,\"dice1\":3,\"dice2\":1,\"activeState\":3,\"lastDoubledPlayer\":2,"
+     "{\"doublingDiceFace\":0,\"dice1\":3,\"dice2\":1,\"activeState\":12,\"lastDoubledPlayer\":2,"
      "\"numberOfRerolls\":0,\"playerDiceAndDoubles1\":0,\"playerDiceAndDoubles2\":0,"
      "\"agentDiceAndDoubles1\":0,\"agentDiceAndDoubles2\":0,\"overallScore1\":0,"
      "\"overallScore2\":0,\"doubles1\":0,\"doubles2\":0,\"diceTotals1\":0,\"diceTotals2\":0,"

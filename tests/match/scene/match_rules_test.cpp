@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/match_controls.h"
+
 namespace {
 
 using match_rules::round_end;
@@ -88,6 +90,59 @@ TEST(MatchRules, TheRoundsEndIsToldByWhoWonHowOrWhoRefused) {
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(match_rules::round_end_text_key(c.state, c.declined), c.key) << c.state;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What each state shows; a state that is no row changes nothing.
+TEST(MatchControls, EachStateShowsItsDiceAndButtons) {
+    using match_controls::button_shown;
+    using match_controls::dice_shown;
+    struct Case {
+        GAME_STATE state;
+        dice_shown user;
+        dice_shown rival;
+        button_shown roll;
+        button_shown doubling;
+        button_shown moveButtons;
+        float userFirstX;
+    };
+    const Case cases[] = {
+        {USER_MOVING, dice_shown::shown, dice_shown::hidden, button_shown::hidden,
+         button_shown::hidden, button_shown::by_rule, 0.63f},
+        {USER_OPENING_MOVE, dice_shown::shown, dice_shown::hidden, button_shown::hidden,
+         button_shown::hidden, button_shown::by_rule, 0.63f},
+        {RIVAL_TURN, dice_shown::hidden, dice_shown::shown, button_shown::hidden,
+         button_shown::hidden, button_shown::hidden, 0.63f},
+        {USER_TURN, dice_shown::hidden, dice_shown::hidden, button_shown::shown,
+         button_shown::by_rule, button_shown::hidden, 0.63f},
+        {USER_ROLLING, dice_shown::unchanged, dice_shown::hidden, button_shown::hidden,
+         button_shown::hidden, button_shown::hidden, 0.63f},
+        {ROUND_START, dice_shown::hidden, dice_shown::hidden, button_shown::shown,
+         button_shown::hidden, button_shown::hidden, 0.68f},
+        {OPENING_ROLL, dice_shown::first_only, dice_shown::first_only, button_shown::hidden,
+         button_shown::hidden, button_shown::hidden, 0},
+        {ROUND_FINISHED, dice_shown::hidden, dice_shown::hidden, button_shown::hidden,
+         button_shown::hidden, button_shown::hidden, 0},
+    };
+    for (const Case& c : cases) {
+        const match_controls::controls* row = match_controls::controls_for(c.state);
+        ASSERT_NE(row, nullptr) << c.state;
+        EXPECT_EQ(row->userDice, c.user) << c.state;
+        EXPECT_EQ(row->rivalDice, c.rival) << c.state;
+        EXPECT_EQ(row->roll, c.roll) << c.state;
+        EXPECT_EQ(row->doubling, c.doubling) << c.state;
+        EXPECT_EQ(row->moveButtons, c.moveButtons) << c.state;
+        EXPECT_EQ(row->placeDice, c.userFirstX != 0) << c.state;
+        if (row->placeDice) {
+            EXPECT_FLOAT_EQ(row->userFirstX, c.userFirstX) << c.state;
+        }
+    }
+    for (GAME_STATE unchanged : {USER_DECLINED, ROUND_OVER, MATCH_OVER, RIVAL_DECLINED}) {
+        EXPECT_EQ(match_controls::controls_for(unchanged), nullptr) << unchanged;
     }
 }
 

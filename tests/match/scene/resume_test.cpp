@@ -220,6 +220,22 @@ TEST_F(Resume, DuringThePlayersMoveWithTheStepsPlayed) {
     EXPECT_FALSE(match()->getUndoButton()->isVisible());
 }
 
+// Killed while his dice tumble, the player sees them land on the same faces.
+TEST_F(Resume, WhileThePlayersDiceTumbleOnTheSameFaces) {
+    savedMatch(positions::start(), positions::userTurn());
+    ASSERT_NE(start(), nullptr);
+    tap(match()->getRollButton());
+    ASSERT_EQ(match()->getActiveState(), USER_ROLLING);
+    const std::vector<int> rolled = match()->getDice();
+    kill();
+    engine::Random::seed(99);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(advanceUntil([&] { return match()->getActiveState() == USER_MOVING; }, 5));
+    EXPECT_EQ(match()->getDice(), rolled);
+    const int pips = rolled[0] == rolled[1] ? 4 * rolled[0] : rolled[0] + rolled[1];
+    EXPECT_EQ(match()->getUserRolledPips(), pips) << "counted once";
+}
+
 // A round rebuilt on the round table keeps the room the match is played in.
 TEST_F(Resume, OnTheRoundTableARebuiltRoundKeepsTheRoomFactor) {
     settings(7, true, false);

@@ -122,6 +122,24 @@ TEST_F(InfoBarTest, TheBetPlateShowsTheBetUnderItsCaption) {
     EXPECT_NE(labelShowing(bar, Localization::localize("IB_BET")), nullptr);
 }
 
+// Placed at the screen's edge the bar shows all of its plate, and its
+// caption takes the whole room above the plate, where it reads on a phone.
+TEST_F(InfoBarTest, TheBetPlateAndCaptionStandWholeInsideTheBar) {
+    auto* bar = info_bar::BetBar::create(2500);
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect area({}, bar->getContentSize());
+    const engine::Node* caption = bar->getChildByName(info_bar::BetBar::CAPTION_NAME);
+    ASSERT_NE(caption, nullptr);
+    for (const engine::Node* part : bar->getChildren()) {
+        const engine::Rect box = part->getBoundingBox();
+        EXPECT_GE(box.getMinX(), -0.01f);
+        EXPECT_LE(box.getMaxX(), area.getMaxX() + 0.01f);
+        EXPECT_GE(box.getMinY(), -0.01f);
+        EXPECT_LE(box.getMaxY(), area.getMaxY() + 0.01f);
+    }
+    EXPECT_GE(caption->getBoundingBox().size.height, 0.4f * area.size.height);
+}
+
 TEST_F(InfoBarTest, TheScoreBarSwitchesToTheFinishPointOnATapAndBack) {
     auto* bar = info_bar::ScoreBar::create(3, 1, 5, {100, 200});
     bar->setPosition(100, 100);

@@ -1,0 +1,98 @@
+// The computer's turn: its roll and its choice, decided together and kept
+// before its dice tumble, and its move played back step by step.
+
+#include <algorithm>
+
+#include "match/game_scene.h"
+#include "match/nodes/checker_3d.h"
+#include "platform/engine/actions_instant.h"
+#include "platform/engine/actions_interval.h"
+#include "platform/services/random.h"
+#include "services/sound_player.h"
+#include "widgets/constants.h"
+
+namespace {
+
+constexpr float RIVAL_STEP_SPACING = 1.05f;
+constexpr float RIVAL_MOVE_END_DELAY = 0.3f;
+
+}  // namespace
+
+void GameScene::rollForRival() {
+    adjustButtonsAndDiceForState(RIVAL_TURN);
+    const int first = engine::random(1, 6);
+    const int second = engine::random(1, 6);
+    dice = {first, second};
+    playableDice = match_rules::playable_dice(first, second, false);
+    agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
+    if (first == second) ++agentDiceAndDoubles2;
+    rivalMove = chooseRivalMove();
+    saveMatch();
+    showRivalRoll();
+}
+
+void GameScene::showRivalRoll() {
+    if (dice.size() != 2) return;
+    SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
+    // The roll is known already; the landing only starts the playback.
+    const std::vector<int> rolled = dice;
+    rollDice(OWNER_RIVAL, rolled[0], rolled[1], [this](int, int) { aiMoveMade(); });
+}
+
+std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    BackgammonMove chosen;
+    if (!moves.empty()) {
+        const auto board = table.get_board_map();
+        const auto hits = table.get_hit_map();
+        const auto collected = table.get_collect_map();
+        switch (rivalLevel) {
+            case 0:
+            case 1:
+                chosen = agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
+                    moves, board, hits, collected, dice, OWNER_RIVAL,
+                    rivalLevel == 0 ? 0.03f : 0.015f);
+                break;
+            case 2:
+                chosen = agent.getActionConsideringIncludedRules(moves, board, hits, collected,
+                                                                 dice, OWNER_RIVAL);
+                break;
+            default:
+                break;
+        }
+    }
+    return chosen.steps;
+}
+
+bool GameScene::isRivalMoveLegal() {
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    if (moves.empty()) return rivalMove.empty();
+    return std::any_of(moves.begin(), moves.end(),
+                       [this](const BackgammonMove& move) { return move.steps == rivalMove; });
+}
+
+void GameScene::aiMoveMade() {
+    if (rivalMove.empty()) showMessage("MSG_RIVAL_NO_MOVE");
+    std::vector<engine::FiniteTimeAction*> playback;
+    const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
+    for (const BackgammonMove::Step& step : rivalMove) {
+        playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
+        playback.push_back(engine::DelayTime::create(spacing));
+    }
+    playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
+    playback.push_back(engine::CallFunc::create([this] {
+        changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
+    }));
+    runAction(engine::Sequence::create(playback));
+}
+
+void GameScene::playRivalStep(const BackgammonMove::Step& step) {
+    if (step[0] < 0 || step[0] >= static_cast<int>(table::board_container::STACK_COUNT)) return;
+    const auto& source = table.stacks[static_cast<std::size_t>(step[0])];
+    Checker3D* checker = source.empty() ? nullptr : asChecker(source.back());
+    if (!checker) return;
+    playableDice = table.move(checker, static_cast<unsigned>(step[1]), playableDice);
+    playMoveSound();
+    if (step[3] == BackgammonMove::HIT) SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
+    updatePoints();
+}
