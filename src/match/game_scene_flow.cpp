@@ -5,8 +5,8 @@
 
 #include "match/game_scene.h"
 #include "match/match_controls.h"
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/sprite.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/services/random.h"
