@@ -35,22 +35,23 @@ set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch CACHE STRING "" F
 # Unit tests reach the real files (the network, the test folders) through
 # node's own file system.
 add_link_options(-sALLOW_MEMORY_GROWTH=1 $<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,backgammon>>:-sNODERAWFS=1>)
+# Two helpers of the JavaScript runtime that emcc adds only for its own SDL
+# port: SDL's audio needs both, and the browser storage's callback calls
+# through dynCall. In a file, as their names hold '$'.
+set(_bg_web_helpers ${CMAKE_BINARY_DIR}/web-runtime-helpers.json)
+file(WRITE ${_bg_web_helpers} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_bg_web_helpers})
 
 # The page: the game's script and module beside our own shell, its
 # manifest and service worker, and the asset packs (web/pack.sh).
 function(bg_web_page)
   set(site ${CMAKE_BINARY_DIR}/site)
-  # Two helpers that SDL's audio asks of the JavaScript runtime, which emcc
-  # adds only for its own SDL port; in a file, as their names hold '$'.
-  set(helpers ${CMAKE_BINARY_DIR}/web-runtime-helpers.json)
-  file(WRITE ${helpers} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set_target_properties(backgammon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
   target_link_options(backgammon PRIVATE
       -lidbfs.js
       -sFORCE_FILESYSTEM=1
       -sENVIRONMENT=web
-      -sEXPORTED_RUNTIME_METHODS=FS,ENV,addRunDependency,removeRunDependency
-      -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${helpers})
+      -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
   add_custom_target(web_page ALL
       COMMAND bash ${PROJECT_SOURCE_DIR}/web/pack.sh ${BG_WEB_ASSETS} ${site}
       DEPENDS backgammon

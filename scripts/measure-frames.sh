@@ -52,7 +52,6 @@ trap cleanup EXIT
 window_cpu() {
     local build=$1 name=$2
     shift 2
-    start_display || return 1
     "$build/bin/backgammon" --frame 1280x720 --data-dir "$work/data-$RANDOM$RANDOM" "$@" \
         >/dev/null 2>&1 &
     app_pid=$!
@@ -72,7 +71,6 @@ measure_menu() { window_cpu "$1" menu; }
 measure_demo() { window_cpu "$1" demo --demo; }
 
 measure_idle() {
-    start_display || return 1
     "$1/bin/bg_idle_frames_bench" 1280x720
 }
 
@@ -99,6 +97,13 @@ menu | idle | demo | frames | start) rows=("$row") ;;
     echo "unknown row $row (menu, idle, demo, frames, start or all)" >&2
     exit 2
     ;;
+esac
+
+# One display for every window, started here: the measurements run in
+# pipelines, whose subshells could not hand a display they started back for
+# the clean-up.
+case " ${rows[*]} " in
+*" menu "* | *" idle "* | *" demo "*) start_display || exit 1 ;;
 esac
 
 for r in "${rows[@]}"; do

@@ -19,7 +19,11 @@ emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DBG_WERROR=ON \
 cmake --build "$root/build-web" --parallel "$jobs"
 
 if [ "${1:-}" = "test" ]; then
-  (cd "$root/build-web" && ctest --output-on-failure --parallel "$jobs")
+  # Left to the desktop: the saving queue's own tests hold its writer
+  # thread (the browser build writes the saves as they are queued), and two
+  # tests start or look for other processes, which WebAssembly has none of.
+  (cd "$root/build-web" && ctest --output-on-failure --parallel "$jobs" --timeout 300 \
+     -E "^DocumentSavingQueue[.]|^UserDefault[.]AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore$|^DocumentSaving[.]AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailingRun$|^FileUtils[.]TemporariesOfWritersThatNoLongerRunAreRemoved$")
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
   BG_WEB_SITE="$root/build-web/site" BG_WEB_ARTIFACTS="$root/build-web/web-test-artifacts" \
     node --test "$root/tests/web/"

@@ -137,6 +137,12 @@
   function mountDataFolder() {
     const FS = Module.FS;
     FS.mkdir(dataFolder);
+    // Without IndexedDB (some private windows) the folder stays in memory:
+    // IDBFS would stop the game when it looks for it.
+    if (!window.indexedDB) {
+      sayStorageRefused();
+      return;
+    }
     try {
       FS.mount(FS.filesystems.IDBFS, {}, dataFolder);
     } catch (error) {

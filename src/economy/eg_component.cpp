@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kTitleHeight = 0.32f;
+
 constexpr float kWidthShare = 0.5f;
 constexpr float kHeightShare = 0.2f;
 constexpr float kValueHeightShare = 0.3f;
@@ -36,7 +38,13 @@ bool EGComponent::init(const std::string& value, const std::string& icon_frame,
 
     if (auto* caption = ui_utils::create_regular_label(title, 30)) {
         caption->setTextColor(color::title_color());
-        ui_utils::scale_to_height(caption, 0.24f * area.height);
+        // Large enough to read on a phone (0.24 of the tile comes out under
+        // 12 pixels at 720 high), never wider than the tile.
+        caption->setName(TITLE_NAME);
+        ui_utils::scale_to_height(caption, kTitleHeight * area.height);
+        if (ui_utils::scaled_size(caption).width > area.width) {
+            ui_utils::scale_to_width(caption, area.width);
+        }
         ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, 0.8f, area);
         addChild(caption);
     }

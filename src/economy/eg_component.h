@@ -15,6 +15,7 @@ class EGComponent : public engine::Node {
 public:
     // Tag of the pulse a new value plays; a newer value cancels it.
     static constexpr int PULSE_TAG = 12345;
+    static constexpr const char* TITLE_NAME = "unitTitle";
 
     static EGComponent* create(std::string value, std::string icon_frame, std::string title);
     using engine::Node::init;

@@ -36,6 +36,10 @@ class BoardPosition {
                                    const Stacks& boardMap, const Stacks& hitMap,
                                    const Stacks& collectMap);
 
+    // Every legal move of `side` for a whole roll on the position held: the
+    // rival's as rollDiceOver lists them, the user's with every die unplayed.
+    MoveList legalMoves(int side, const Dice& roll);
+
     void findMoves(const Dice& dice, int dieIndex, const BackgammonMove& partial, MoveList& out,
                    int side);
     bool canEnterPieceFromBarToBoard(int die, int side) const;

@@ -91,6 +91,22 @@ BoardPosition::MoveList BoardPosition::rollDiceOverForPlayer(const Dice& roll,
     return enumerate(remainingDice, OWNER_USER);
 }
 
+BoardPosition::MoveList BoardPosition::legalMoves(int side, const Dice& roll) {
+    // The enumerations load the position they are given: a copy, never the
+    // stacks they replace.
+    const Stacks boardMap = board;
+    const Stacks hitMap = bar;
+    const Stacks collectMap = removed;
+    if (side == OWNER_RIVAL) {
+        return rollDiceOver(roll, boardMap, hitMap, collectMap);
+    }
+    Dice remaining = roll;
+    if (roll.size() == 2 && roll[0] == roll[1]) {
+        remaining.assign(kMaxSteps, roll[0]);
+    }
+    return rollDiceOverForPlayer(roll, remaining, boardMap, hitMap, collectMap);
+}
+
 BoardPosition::MoveList BoardPosition::enumerate(const Dice& steps, int side) {
     MoveList out;
     findMoves(steps, 0, BackgammonMove{}, out, side);

@@ -48,6 +48,7 @@ constexpr const char* PICKER_NAME = "menuButtons";
 constexpr const char* BET_SCREEN_NAME = "betScreen";
 constexpr const char* STAT_SCREEN_NAME = "statScreen";
 constexpr const char* CREDIT_SCREEN_NAME = "creditScreen";
+constexpr const char* NO_MONEY_NAME = "noMoneyPopup";
 constexpr const char* REMOVED_NAME = "tempname";
 constexpr const char* COUNTDOWN_CHECK = "countdownCheck";
 // The countdown may lag its clock by this much before it is built again.
@@ -412,8 +413,10 @@ void MenuScene::roomPressed(int index) {
 }
 
 void MenuScene::showNoMoney() {
+    if (getChildByName(NO_MONEY_NAME)) return;
     auto* notice = NoMoneyPopup::create(true);
     if (!notice) return;
+    notice->setName(NO_MONEY_NAME);
     notice->onAnswer = [this](int answer) {
         if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(navigation::Destination::MARKET);
     };
@@ -466,6 +469,8 @@ void MenuScene::onBackKey() {
         closeChild(BET_SCREEN_NAME);
     } else if (getChildByName(CREDIT_SCREEN_NAME)) {
         closeChild(CREDIT_SCREEN_NAME);
+    } else if (getChildByName(NO_MONEY_NAME)) {
+        closeChild(NO_MONEY_NAME);
     } else if (auto* question = dynamic_cast<LeaveGamePopup*>(getChildByName(LEAVE_NAME))) {
         question->answer(false);
     } else if (!busy) {

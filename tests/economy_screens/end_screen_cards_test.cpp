@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/eg_component.h"
 #include "economy/end_game_screen.h"
 #include "economy/market_bar.h"
 #include "economy/screen_parts/screen_frame.h"
@@ -51,6 +52,14 @@ class EndScreenCardsTest : public ::testing::TestWithParam<std::tuple<Frame, Unl
         return xp;
     }
 
+    static std::vector<const EGComponent*> all_tiles(const engine::Node* root) {
+        std::vector<const EGComponent*> found;
+        for (const engine::Node* child : root->getChildren()) {
+            if (const auto* tile = dynamic_cast<const EGComponent*>(child)) found.push_back(tile);
+            for (const EGComponent* below : all_tiles(child)) found.push_back(below);
+        }
+        return found;
+    }
     static bool overlaps(const engine::Rect& a, const engine::Rect& b) {
         return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() &&
                a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
@@ -133,6 +142,17 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
     }
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(inside(screen_frame::box_on_screen(heading), visible));
+    // The tiles' titles ("GOLD", "EXPERIENCE") read on a phone: a line of at
+    // least 0.04 of the height the screens lay out in (the content band).
+    int titles = 0;
+    for (const EGComponent* tile : all_tiles(screen)) {
+        const engine::Node* title = tile->getChildByName(EGComponent::TITLE_NAME);
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(screen_frame::box_on_screen(title).size.height,
+                  0.04f * screen->getContentRect().size.height);
+        ++titles;
+    }
+    EXPECT_EQ(titles, 2);
     EXPECT_FALSE(overlaps(screen_frame::box_on_screen(heading), panel));
 }
 

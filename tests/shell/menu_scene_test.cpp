@@ -298,6 +298,19 @@ TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressThenAsksToLeave) {
     EXPECT_TRUE(engine::Device::isQuitRequested());
 }
 
+// The notice that the credits fall short closes on the back key like the
+// other layers, before the key asks to leave.
+TEST_F(MenuSceneTest, BackKeyClosesTheNoMoneyNoticeFirst) {
+    player(1, 0);
+    openMenu();
+    tap(card(0));
+    advance(0.1f);
+    ASSERT_NE(find("noMoneyPopup"), nullptr);
+    pressBack();
+    EXPECT_EQ(find("noMoneyPopup"), nullptr);
+    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+}
+
 TEST_F(MenuSceneTest, StatisticsLayerOpensOnceAndClosesFirstOnTheBackKey) {
     int made = 0;
     ShellLinks::installed().statisticsScreen.set([&made](ShellLinks::OnClick) {

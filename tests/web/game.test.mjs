@@ -1,11 +1,13 @@
 // The browser build played in headless Chromium (WebGL drawn by SwiftShader):
 // it loads without a console error, a touch tap on PLAY NOW starts a match,
-// the match survives a reload and a closed tab, and the Arabic page renders.
+// a roll and a touch drag play a step, the match survives a reload and a
+// closed tab, the Arabic page renders, and the page plays offline and is
+// replaced by a new version.
 // Screenshots are kept in BG_WEB_ARTIFACTS.
 //   node --test tests/web/   (BG_WEB_SITE: the built page, build-web/site)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
@@ -34,6 +36,8 @@ before(async () => {
 });
 
 after(async () => {
+  writeFileSync(join(artifacts, "figures.json"), JSON.stringify(figures, null, 2) + "\n");
+  console.log("figures: " + JSON.stringify(figures));
   await browser?.close();
   server?.close();
 });
@@ -49,6 +53,7 @@ async function openGame(context, query = "") {
     page.log.push(message.text());
   });
   page.on("pageerror", (error) => page.errors.push(String(error)));
+  page.cdp = await context.newCDPSession(page);
   await page.goto(origin + query);
   await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
                              { timeout: 60000 });
@@ -73,7 +78,7 @@ async function waitForLog(page, pattern, timeout = 20000) {
 // A touch at a fraction of the table's design area (y from the bottom, as
 // the game lays out its screens).
 async function tapAt(page, fx, fy) {
-  await page.touchscreen.tap(Math.round(fx * WIDTH), Math.round((1 - fy) * HEIGHT));
+  await touch(page, Math.round(fx * WIDTH), Math.round((1 - fy) * HEIGHT));
 }
 
 function readDocument(page, name) {
@@ -107,21 +112,119 @@ async function savedMatch(page) {
   return documents;
 }
 
+const ROLL_X = 521;
+const ROLL_Y = 359;
+
+// Where the table draws its places at 1280 x 720 with the home on the left
+// (the first settings): columns in point widths from the first one, as the
+// table lays them out, and the lowest checker's height on the bottom row.
+const FIRST_COLUMN_X = 368;
+const POINT_WIDTH = 61.4;
+const BOTTOM_CHECKER_Y = 620;
+const CHECKER_STEP_Y = 58.5;
+function columnOf(place) {
+  return place < 6 ? place + 0.5 : place + 1.75619;
+}
+function placeX(place) {
+  return FIRST_COLUMN_X + (columnOf(place) - 0.5) * POINT_WIDTH;
+}
+
+// A finger held on (x, y) for a few frames, as a player's tap is.
+async function touch(page, x, y) {
+  await page.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(100);
+  await page.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// A finger put down on (x, y), moved to (toX, toY) over a few frames and lifted.
+async function drag(page, x, y, toX, toY) {
+  const cdp = page.cdp;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  const steps = 12;
+  for (let i = 1; i <= steps; ++i) {
+    await page.waitForTimeout(20);
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove",
+      touchPoints: [{ x: x + ((toX - x) * i) / steps, y: y + ((toY - y) * i) / steps }],
+    });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// The time the game's frame step takes in the browser, gathered while `play` runs.
+async function frameTimes(page, play) {
+  await page.evaluate(() => {
+    window.bgFrames = [];
+    Module.preMainLoop = () => { window.bgFrameStart = performance.now(); };
+    Module.postMainLoop = () => { window.bgFrames.push(performance.now() - window.bgFrameStart); };
+  });
+  await play();
+  return page.evaluate(() => {
+    Module.preMainLoop = Module.postMainLoop = undefined;
+    return window.bgFrames;
+  });
+}
+
+// The steps that ran a frame (the others only looked at the events).
+function summary(times) {
+  const sorted = times.filter((ms) => ms >= 0.5).sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  return { steps: times.length, frames: sorted.length, medianMs: at(0.5), p95Ms: at(0.95),
+           maxMs: sorted.at(-1) };
+}
+
+let context;
+let page;
+const figures = {};
+
 test("the menu opens with no console error, and PLAY NOW starts a match by a touch", async () => {
-  const context = await touchContext();
-  const page = await openGame(context);
+  context = await touchContext();
+  const opened = Date.now();
+  page = await openGame(context);
+  const firstFrame = await waitForLog(page, /first frame after/);
+  figures.firstFrameAfterMainMs = Number(firstFrame.match(/([0-9.]+) ms/)[1]);
+  figures.pageToRuntimeMs = await page.evaluate(() => window.bgStartedAfterMs);
+  figures.openToFirstFrameMs = Date.now() - opened;
   await page.waitForTimeout(MENU_AFTER_MS);
-  await waitForLog(page, /first frame after/);
   await page.screenshot({ path: join(artifacts, "menu.png") });
   await tapAt(page, 0.18, 0.46);
   await waitForLog(page, /button pressed 27/);
   await waitForLog(page, /THIS IS FRESH GAME/);
-  await page.waitForTimeout(4000);
-  await page.screenshot({ path: join(artifacts, "table.png") });
   assert.deepEqual(page.errors, []);
+});
 
-  // The match is stored; a reload resumes it, position, dice, score and
-  // credits as they were.
+test("a roll, and a checker dragged by touch plays a legal step", async () => {
+  const topOfThree = BOTTOM_CHECKER_Y - 2 * CHECKER_STEP_Y;
+  let moved = null;
+  const times = await frameTimes(page, async () => {
+    // The roll button, in the middle of the table's left half, rolls the
+    // opening dice and then the player's own (the opponent may move first);
+    // then the top checker of the three on place 7 (the player's 8-point)
+    // is dragged by each die's distance in turn until the table takes a
+    // step: the dice decide which are legal.
+    for (let roll = 0; roll < 4 && !moved; ++roll) {
+      page.log = [];
+      await touch(page, ROLL_X, ROLL_Y);
+      await page.waitForTimeout(3500);
+      if (roll === 0) await page.screenshot({ path: join(artifacts, "table.png") });
+      for (let die = 1; die <= 6 && !moved; ++die) {
+        await drag(page, placeX(7), topOfThree, placeX(7 - die), BOTTOM_CHECKER_Y);
+        await page.waitForTimeout(600);
+        moved = page.log.find((line) => /move from \d+ to \d+ with die \d+/.test(line));
+      }
+    }
+    await page.waitForTimeout(1000);
+  });
+  assert.ok(moved, "no drag played a step:\n" + page.log.slice(-20).join("\n"));
+  figures.stepPlayed = moved;
+  figures.matchFrameStep = summary(times);
+  await page.screenshot({ path: join(artifacts, "table-after-step.png") });
+  assert.deepEqual(page.errors, []);
+});
+
+test("a reload resumes the same match", async () => {
+  // What is saved is stored; the reloaded page finds the same position,
+  // dice, cube, score and credits, and resumes rather than starting afresh.
   await storedAgain(page);
   const before = await savedMatch(page);
   assert.notEqual(before["sg_dice_states.json"], "");
@@ -134,9 +237,11 @@ test("the menu opens with no console error, and PLAY NOW starts a match by a tou
   assert.ok(!page.log.some((line) => /THIS IS FRESH GAME/.test(line)), "the match restarted");
   await page.screenshot({ path: join(artifacts, "table-after-reload.png") });
   assert.deepEqual(page.errors, []);
+});
 
-  // A tab closed while a save is being stored leaves the stored match as it
-  // was before or after that save, never a mix.
+test("a tab closed while a save is stored loses nothing already stored", async () => {
+  // Closed right after a transaction started: the reopened page finds the
+  // match as stored before it or after it, never a mix.
   const stored = await savedMatch(page);
   await page.evaluate(() => Module._bg_store_saves_now());
   await page.close();
@@ -156,4 +261,83 @@ test("the Arabic page renders", async () => {
   assert.equal(await page.evaluate(() => document.documentElement.dir), "rtl");
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test("once visited, the page plays offline", async () => {
+  const offlineContext = await touchContext();
+  const first = await openGame(offlineContext);
+  // The service worker keeps the page and, once told, the picture set.
+  await first.waitForFunction(async () => {
+    const names = await caches.keys();
+    for (const name of names) {
+      const cache = await caches.open(name);
+      if (await cache.match("pictures-2x.data")) return true;
+    }
+    return false;
+  }, null, { timeout: 60000, polling: 500 });
+  await offlineContext.setOffline(true);
+  first.log = [];
+  await first.reload();
+  await first.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                              { timeout: 60000 });
+  await waitForLog(first, /first frame after/);
+  assert.deepEqual(first.errors, []);
+  await offlineContext.close();
+});
+
+test("a new version of the page replaces the cached one on the next visit", async () => {
+  // A copy of the page whose worker is then replaced by the next build's.
+  const copy = join(artifacts, "site-copy");
+  rmSync(copy, { recursive: true, force: true });
+  cpSync(site, copy, { recursive: true });
+  const copyServer = await serve(copy);
+  const copyOrigin = `http://127.0.0.1:${copyServer.address().port}/`;
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  const versionedContext = await touchContext();
+  try {
+    const page = await versionedContext.newPage();
+    await page.goto(copyOrigin);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 60000 });
+    const [old] = await cacheNames(page);
+    const worker = join(copy, "sw.js");
+    const newer = readFileSync(worker, "utf8").replace(/backgammon-[0-9a-f]+/, "backgammon-0next");
+    writeFileSync(worker, newer);
+    await page.reload();
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === "backgammon-0next";
+    }, null, { timeout: 60000, polling: 500 });
+    assert.notEqual(old, "backgammon-0next");
+  } finally {
+    await versionedContext.close();
+    copyServer.close();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+test("a browser that keeps no data lets the game play on and says so once", async () => {
+  const privateContext = await touchContext();
+  // As a private window that refuses storage: no IndexedDB at all.
+  await privateContext.addInitScript(() => {
+    Object.defineProperty(window, "indexedDB", { value: undefined });
+    window.bgNoticesShown = 0;
+    document.addEventListener("DOMContentLoaded", () => {
+      const notice = document.getElementById("notice");
+      new MutationObserver(() => {
+        if (!notice.hidden) window.bgNoticesShown += 1;
+      }).observe(notice, { attributes: true, attributeFilter: ["hidden"] });
+    });
+  });
+  const page = await openGame(privateContext);
+  await waitForLog(page, /first frame after/);
+  await page.waitForTimeout(MENU_AFTER_MS);
+  await tapAt(page, 0.18, 0.46);
+  await waitForLog(page, /THIS IS FRESH GAME/);
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.bgNoticesShown), 1);
+  assert.match(await page.evaluate(() => document.getElementById("notice").textContent),
+               /will not be kept/);
+  assert.deepEqual(page.errors, []);
+  await privateContext.close();
 });

@@ -22,7 +22,8 @@ struct NamedLevel {
 };
 
 // Every level --level takes, by the name the command line gives it.
-constexpr std::array kLevels{NamedLevel{"0", 0}, NamedLevel{"1", 1}, NamedLevel{"2", 2}};
+constexpr std::array kLevels{NamedLevel{"0", 0}, NamedLevel{"1", 1}, NamedLevel{"2", 2},
+                             NamedLevel{"coach", kCoachLevel}};
 
 // A die value written as a plain integer 1..6.
 std::optional<int> parseDie(const std::string& text) {

@@ -32,6 +32,9 @@ void addRollArguments(CLI::App& command, RollArguments& roll);
 // --seed S: any seed the tool may report, 0..2^32-1, in decimal.
 CLI::Option* addSeedOption(CLI::App& command, std::uint32_t& seed);
 
+// --level coach: the analyser's best play, beside the computer's three levels.
+inline constexpr int kCoachLevel = 3;
+
 // --level NAME: the opponent's level, one of the names of the level table.
 CLI::Option* addLevelOption(CLI::App& command, int& level);
 // The level's name as --level takes it.

@@ -18,6 +18,8 @@
 #include <ostream>
 #include <unordered_set>
 
+#include "analysis/play_ranking.h"
+#include "coach_picker.h"
 #include "command_arguments.h"
 #include "command_line/value_checks.h"
 #include "command_registry.h"
@@ -121,8 +123,10 @@ int bestMove(const RollArguments& roll, const OpponentOptions& options, std::ost
     const auto moves =
         agent.rollDiceOver(rolled, position->board, position->bar, position->removed);
     const BackgammonMove move =
-        train::chooseForRivalLevel(agent, options.level, moves, position->board, position->bar,
-                                   position->removed, rolled, OWNER_RIVAL);
+        options.level == kCoachLevel && !moves.empty()
+            ? analysis::PlayRanker(agent.evaluator()).rank(agent, OWNER_RIVAL, rolled).front().move
+            : train::chooseForRivalLevel(agent, options.level, moves, position->board,
+                                         position->bar, position->removed, rolled, OWNER_RIVAL);
     agent.loadPosition(position->board, position->bar, position->removed);
     agent.takeAction(move, OWNER_RIVAL);
     out << encodePositionId(TablePosition::of(agent)) << ' ' << formatMove(move, OWNER_RIVAL)
@@ -142,9 +146,9 @@ CommandRun defineBest(CLI::App& command) {
 }
 
 void printDuel(const train::DuelResult& r, const OpponentOptions& o, std::ostream& out) {
-    out << "level " << o.level << " (" << (o.net.empty() ? kShippedNetwork : o.net) << ") against "
-        << o.opponent << ": " << 2 * r.pairs << " games in " << r.pairs << " pairs, seed " << o.seed
-        << '\n'
+    out << "level " << levelName(o.level) << " (" << (o.net.empty() ? kShippedNetwork : o.net)
+        << ") against " << o.opponent << ": " << 2 * r.pairs << " games in " << r.pairs
+        << " pairs, seed " << o.seed << '\n'
         << std::showpos << std::fixed << std::setprecision(3) << "points per game "
         << r.pointsPerGame << " (95% interval " << r.pointsPerGame - r.interval95 << " to "
         << r.pointsPerGame + r.interval95 << ")\n"
@@ -163,7 +167,13 @@ int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
     if (!loadNetwork(network, agent, options.net, err)) {
         return kExitFailure;
     }
-    train::LevelPicker tested(agent, options.level);
+    std::unique_ptr<train::MovePicker> tested;
+    if (options.level == kCoachLevel) {
+        tested =
+            std::make_unique<train::CoachPicker>(agent.evaluator(), train::coachPlaySettings());
+    } else {
+        tested = std::make_unique<train::LevelPicker>(agent, options.level);
+    }
     std::unique_ptr<train::MovePicker> opponent;
     NetworkEvaluator opponentNetwork;
     AIAgent opponentAgent;
@@ -177,7 +187,7 @@ int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
     }
     engine::Random::seed(options.seed);
     const int pairs = (options.games + 1) / 2;
-    printDuel(train::runDuel(tested, *opponent, pairs, options.seed), options, out);
+    printDuel(train::runDuel(*tested, *opponent, pairs, options.seed), options, out);
     return kExitOk;
 }
 
@@ -305,10 +315,43 @@ void benchOpponent(std::ostream& out) {
         << worstMoves.size() << " candidates, " << distinct.size() << " distinct positions\n";
 }
 
+// The coach's hint: every play of one turn ranked (0-ply all, 1-ply for the
+// best eight, 2-ply for the best two within the evaluation budget), on one
+// core, over a spread of the same turns.
+constexpr std::size_t kHintSamples = 500;
+
+void benchCoach(std::ostream& out) {
+    NetworkEvaluator network;
+    AIAgent agent;
+    if (!network.load(shippedNetworkPath())) {
+        out << "coach: the shipped network " << kShippedNetwork << " was not found\n";
+        return;
+    }
+    agent.useEvaluator(network);
+    const std::vector<Decision> samples = decisionsFromGames(agent);
+    analysis::PlayRanker ranker(network);
+    std::vector<double> millis;
+    std::size_t deepest = 0;
+    const std::size_t step = samples.size() / kHintSamples;
+    for (std::size_t i = 0; i < samples.size(); i += step) {
+        const Decision& d = samples[i];
+        agent.loadPosition(d.board, d.bar, d.removed);
+        const auto start = Clock::now();
+        const auto plays = ranker.rank(agent, OWNER_RIVAL, d.roll);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        deepest += !plays.empty() && plays.front().plies == 2 ? 1 : 0;
+    }
+    out << std::fixed << std::setprecision(2) << "coach: hint over " << millis.size()
+        << " turns of real games: median " << percentile(millis, 0.5) << " ms, 99th percentile "
+        << percentile(millis, 0.99) << " ms, maximum " << percentile(millis, 1.0) << " ms; "
+        << deepest << " reached 2-ply\n";
+}
+
 const RegisterCommand kBest{{"best", "The move the computer plays with the roll", defineBest}};
 const RegisterCommand kDuel{
     {"duel", "The computer against the benchmark evaluator or another network", defineDuel}};
 const RegisterBenchSection kOpponentBench{{"opponent", benchOpponent}};
+const RegisterBenchSection kCoachBench{{"coach", benchCoach}};
 
 }  // namespace
 

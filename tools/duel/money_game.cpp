@@ -1,5 +1,7 @@
 #include "money_game.h"
 
+#include "rules/game_result.h"
+
 namespace train {
 
 namespace {
@@ -30,17 +32,7 @@ MoneyGame::MoneyGame() {
 }
 
 BoardPosition::MoveList MoneyGame::legalMoves(int side, const BoardPosition::Dice& roll) {
-    const BoardPosition::Stacks board = rules_.board;
-    const BoardPosition::Stacks bar = rules_.bar;
-    const BoardPosition::Stacks removed = rules_.removed;
-    if (side == 1) {
-        return rules_.rollDiceOver(roll, board, bar, removed);
-    }
-    BoardPosition::Dice remaining = roll;
-    if (roll.size() == 2 && roll[0] == roll[1]) {
-        remaining.assign(4, roll[0]);
-    }
-    return rules_.rollDiceOverForPlayer(roll, remaining, board, bar, removed);
+    return rules_.legalMoves(side, roll);
 }
 
 void MoneyGame::play(const BackgammonMove& move, int side) {
@@ -48,12 +40,7 @@ void MoneyGame::play(const BackgammonMove& move, int side) {
 }
 
 int MoneyGame::winner() const {
-    for (int side = 0; side < 2; ++side) {
-        if (rules_.removed[static_cast<std::size_t>(side)].size() >= 15) {
-            return side;
-        }
-    }
-    return -1;
+    return winnerOf(rules_);
 }
 
 bool MoneyGame::over() const {
@@ -61,26 +48,7 @@ bool MoneyGame::over() const {
 }
 
 int MoneyGame::points() const {
-    const int won = winner();
-    if (won < 0) {
-        return 0;
-    }
-    const int lost = 1 - won;
-    if (!rules_.removed[static_cast<std::size_t>(lost)].empty()) {
-        return 1;
-    }
-    if (!rules_.bar[static_cast<std::size_t>(lost)].empty()) {
-        return 3;
-    }
-    // The winner's home board: the rival's is 18..23, the user's 0..5.
-    const int first = won == 1 ? 18 : 0;
-    for (int point = first; point < first + 6; ++point) {
-        const auto& stack = rules_.board[static_cast<std::size_t>(point)];
-        if (!stack.empty() && stack.front() == lost) {
-            return 3;
-        }
-    }
-    return 2;
+    return pointsOf(rules_);
 }
 
 }  // namespace train

@@ -6,30 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rules/game_result.h"
 #include "rules/network_input_key.h"
+#include "rules/weighted_rolls.h"
 
 namespace train {
 
 namespace {
-
-// The 21 distinct rolls and how many of the 36 dice throws give each.
-struct WeightedRoll {
-    BoardPosition::Dice dice;
-    float weight;
-};
-
-const std::vector<WeightedRoll>& allRolls() {
-    static const std::vector<WeightedRoll> rolls = [] {
-        std::vector<WeightedRoll> out;
-        for (int a = 1; a <= 6; ++a) {
-            for (int b = a; b <= 6; ++b) {
-                out.push_back({{a, b}, a == b ? 1.0f / 36.0f : 2.0f / 36.0f});
-            }
-        }
-        return out;
-    }();
-    return rolls;
-}
 
 float equityFor(int side, const Outcomes& outcomes) {
     const float equity = moneyEquity(outcomes);
@@ -39,13 +22,7 @@ float equityFor(int side, const Outcomes& outcomes) {
 }  // namespace
 
 Outcomes exactOutcome(const MoneyGame& game) {
-    const int points = game.points();
-    const float gammon = points >= 2 ? 1.0f : 0.0f;
-    const float backgammon = points >= 3 ? 1.0f : 0.0f;
-    if (game.winner() == 1) {
-        return {1.0f, gammon, backgammon, 0.0f, 0.0f};
-    }
-    return {0.0f, 0.0f, 0.0f, gammon, backgammon};
+    return resultChances(game.rules());
 }
 
 GreedyChoice chooseGreedy(const TdNetwork& net, MoneyGame& game,

@@ -187,6 +187,12 @@ class Walk {
         pressOnMenu(MenuScene::ROOM_TAG);
         save("nomoney");
         setCredits(model::user_info::kStartingCredits, 1);
+        // The back key on the menu itself asks whether to leave.
+        open(Destination::MENU);
+        stage_.pressBack();
+        stage_.advance(SETTLE);
+        saveWith(std::string("menuScene/") + MenuScene::LEAVE_NAME, "leave");
+        stage_.pressBack();
     }
 
     void statisticsDetail() {

@@ -212,7 +212,7 @@ TEST(ServeCommand, AnswersHelpRefusesImpossiblePositionsAndQuotesHugeInputShort)
          "impossible position: both sides have borne off every checker"},
         {"duel --games 1", "error: --games: ", "at least 2"},
         {"duel --games 0x10", "error: --games: ", "at least 2"},
-        {"duel --level coach", "error: --level: ", "0|1|2"},
+        {"duel --level 3", "error: --level: ", "0|1|2|coach"},
         {"best " + huge + " 3 1", "error: malformed position ID 'AAAA", "(10485760 bytes)"},
         {"show " + huge, "error: malformed position ID 'AAAA", "(10485760 bytes)"},
         {huge, "error: unknown command 'AAAA", "(10485760 bytes)"},
