@@ -5,7 +5,7 @@
 
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/director.h"
 #include "platform/engine/platform_input.h"
 #include "platform/engine/scene.h"

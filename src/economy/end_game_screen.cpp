@@ -12,10 +12,6 @@
 #include "economy/market_bar.h"
 #include "economy/popup_frame.h"
 #include "model/convert.h"
-#include "model/game_data.h"
-#include "model/market_objects.h"
-#include "model/room_data.h"
-#include "model/user_assets.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
@@ -66,10 +62,6 @@ constexpr float kStripMargin = 0.02f;
 constexpr float kHeadingBand = 0.12f;
 constexpr float kCardGap = 0.08f;
 
-bool user_won(int state) {
-    return state == USER_WON_BACKGAMMON || state == USER_WON_GAMMON || state == USER_WON_SINGLE;
-}
-
 // Shrinks the node, never enlarges it, until it fits the box.
 void shrink_to_fit(engine::Node* node, const engine::Size& box) {
     const engine::Size size = ui_utils::scaled_size(node);
@@ -84,22 +76,8 @@ std::string factor_text(float factor) {
     return text;
 }
 
-// The average cube factor of the rounds; 1 without rounds.
-float average_doubling(const std::vector<model::round_result>& results) {
-    if (results.empty()) return 1.0f;
-    long long sum = 0;
-    for (const model::round_result& round : results) sum += round.doubling_factor + 1LL;
-    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(results.size()));
-}
-
 int clamp_to_int(unsigned long value) {
     return static_cast<int>(std::min<unsigned long>(value, std::numeric_limits<int>::max()));
-}
-
-// A won match pays twice the bet; a bet beyond any balance pays the most a
-// credit change can carry.
-unsigned long winnings(unsigned long bet) {
-    return 2 * std::min<unsigned long>(bet, std::numeric_limits<long>::max() / 2);
 }
 
 }  // namespace
@@ -119,63 +97,12 @@ bool EndGameScreen::init(std::pair<int, int> score,
     won = score.first > score.second;
     // The payout comes first: whatever of the screen cannot be drawn, the
     // match's earnings are the player's.
-    pay(bet, results);
+    payout = model::pay_match(won, bet, results, profileBefore.level);
+    if (won) tpm::logSource("chip", clamp_to_int(payout.winnings), "game", "win");
     if (!build(score, results, players, bet)) return false;
-    if (openingStep) showExperience(*openingStep);
+    if (payout.lost_rounds) showExperience(*payout.lost_rounds);
     runSequence();
     return true;
-}
-
-// Grants everything the match earned, in the order the sequence shows it:
-// the lost rounds' experience at once, then the won rounds one step each.
-void EndGameScreen::pay(unsigned long bet, const std::vector<model::round_result>& results) {
-    model::user_info payout;
-    if (won) {
-        payout.update_credits(static_cast<long>(winnings(bet)));
-        tpm::logSource("chip", clamp_to_int(winnings(bet)), "game", "win");
-    }
-    std::vector<experience_step> steps;
-    payout.level_listener = [&steps](model::level_info standing, int gain) {
-        steps.push_back({standing, gain});
-    };
-    for (const bool wonRounds : {false, true}) {
-        for (const model::round_result& round : results) {
-            if (user_won(round.state) != wonRounds) continue;
-            payout.user_finished_round(static_cast<BOARD_STATE>(round.state), round.room_factor,
-                                       round.doubling_factor);
-        }
-    }
-    payout.level_listener = nullptr;
-
-    // The lost rounds come first and show together when the screen opens:
-    // their summed gain, up to the standing after the last of them.
-    const auto lost = static_cast<std::size_t>(
-        std::count_if(results.begin(), results.end(),
-                      [](const model::round_result& r) { return !user_won(r.state); }));
-    if (lost > 0) {
-        openingStep = experience_step{steps[lost - 1].standing, 0};
-        for (std::size_t i = 0; i < lost; ++i) openingStep->gain += steps[i].gain;
-    }
-    wonSteps.assign(steps.begin() + static_cast<std::ptrdiff_t>(lost), steps.end());
-    playAffordable = payout.credits >= model::game_data().bet;
-    grantUnlocks(payout.level);
-}
-
-// The market's record of newly available items, and the gifts of the first
-// room the level reached opens.
-void EndGameScreen::grantUnlocks(int levelReached) {
-    model::market_objects market;
-    unlocked = market.update_newly_availables(levelReached);
-    for (const model::room_data& room : model::room_data::get_rooms()) {
-        if (room.req_level > profileBefore.level && room.req_level <= levelReached) {
-            model::user_assets assets;
-            for (const model::market_object& gift : room.get_gifts()) {
-                assets.purchase_object(gift.type, gift.asset_id);
-                unlocked.push_back(gift);
-            }
-            break;
-        }
-    }
 }
 
 bool EndGameScreen::build(std::pair<int, int> score,
@@ -282,8 +209,8 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
     bg->addChild(lower);
     const engine::Size& area = lower->getContentSize();
 
-    const std::string gold =
-        won ? "+" + convert::format_chip(winnings(bet)) : "-" + convert::format_chip(bet);
+    const std::string gold = won ? "+" + convert::format_chip(model::match_winnings(bet))
+                                 : "-" + convert::format_chip(bet);
     const auto addTile = [&](const std::string& value, const char* icon, const char* title,
                              float fx) {
         auto* tile = EGComponent::create(value, icon, Localization::localize(title));
@@ -313,7 +240,7 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
         }
     };
     addFactor("ROOM_FACTOR", roomFactor, 0.25f);
-    addFactor("DOUBLING_FACTOR", average_doubling(results), 0.75f);
+    addFactor("DOUBLING_FACTOR", model::average_doubling(results), 0.75f);
 }
 
 engine::Button* EndGameScreen::addButton(engine::Node* bg, const char* picture, const char* title,
@@ -340,7 +267,7 @@ engine::Button* EndGameScreen::addButton(engine::Node* bg, const char* picture, 
     return button;
 }
 
-void EndGameScreen::showExperience(const experience_step& step) {
+void EndGameScreen::showExperience(const model::experience_step& step) {
     gainedExperience += step.gain;
     if (levelBar) levelBar->animateToInfo(step.standing);
     if (userBar) userBar->updateLevel(step.standing.level);
@@ -350,7 +277,7 @@ void EndGameScreen::showExperience(const experience_step& step) {
 // One won round every 0.7 s, then the unlocks and the buttons.
 void EndGameScreen::runSequence() {
     std::vector<engine::FiniteTimeAction*> sequence;
-    for (const experience_step& step : wonSteps) {
+    for (const model::experience_step& step : payout.won_rounds) {
         sequence.push_back(engine::CallFunc::create([this, step] { showExperience(step); }));
         sequence.push_back(engine::DelayTime::create(EXPERIENCE_STEP_SECONDS));
     }
@@ -364,6 +291,7 @@ void EndGameScreen::runSequence() {
 void EndGameScreen::showNewlyAvailables() {
     if (unlocksShown || !panel) return;
     unlocksShown = true;
+    const std::vector<model::market_object>& unlocked = payout.unlocked;
     if (unlocked.empty()) return;
     const engine::Rect strip = unlockStrip();
     if (strip.size.width <= 0 || strip.size.height <= 0) return;
@@ -427,7 +355,7 @@ engine::Rect EndGameScreen::unlockStrip() const {
 void EndGameScreen::releaseButtons() {
     menuButton->setEnabled(true);
     menuButton->setOpacity(kReadyOpacity);
-    if (playAffordable) {
+    if (payout.next_match_affordable) {
         playButton->setEnabled(true);
         playButton->setOpacity(kReadyOpacity);
     }

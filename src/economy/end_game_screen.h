@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "model/level_info.h"
 #include "model/market_object.h"
+#include "model/match_payout.h"
 #include "model/round_result.h"
 #include "model/user_gen_info.h"
 #include "model/user_info.h"
@@ -61,7 +61,7 @@ public:
     // The experience the screen has shown so far.
     int getGainedExperience() const { return gainedExperience; }
     // The newly available items, then the gifts of the room unlocked.
-    const std::vector<model::market_object>& getUnlockedItems() const { return unlocked; }
+    const std::vector<model::market_object>& getUnlockedItems() const { return payout.unlocked; }
     engine::Button* getMenuButton() const { return menuButton; }
     engine::Button* getPlayButton() const { return playButton; }
 
@@ -75,12 +75,6 @@ private:
     // count one more use that nothing ever returns.
     engine::SheetsInUse sheets{"end_game.plist", "market.plist", "game_items.plist"};
 
-    // What the level bar and the tiles show after one round.
-    struct experience_step {
-        model::level_info standing;
-        int gain = 0;
-    };
-
     bool build(std::pair<int, int> score, const std::vector<model::round_result>& results,
                const std::vector<model::user_gen_info>& players, unsigned long bet);
     void addTitle(engine::Node* panel);
@@ -91,9 +85,7 @@ private:
     engine::Button* addButton(engine::Node* panel, const char* picture, const char* title, int tag,
                               const engine::Vec2& anchor, float fx);
 
-    void pay(unsigned long bet, const std::vector<model::round_result>& results);
-    void grantUnlocks(int levelReached);
-    void showExperience(const experience_step& step);
+    void showExperience(const model::experience_step& step);
     void runSequence();
     void releaseButtons();
     engine::Rect unlockStrip() const;
@@ -102,12 +94,10 @@ private:
     // measured from.
     model::user_info profileBefore;
     bool won = false;
+    // What the match earned, granted when the screen is created.
+    model::match_payout payout;
     int gainedExperience = 0;
-    bool playAffordable = false;
     bool unlocksShown = false;
-    std::optional<experience_step> openingStep;
-    std::vector<experience_step> wonSteps;
-    std::vector<model::market_object> unlocked;
 
     engine::Sprite* panel = nullptr;
     info_bar::LevelBar* levelBar = nullptr;

@@ -4,8 +4,8 @@
 #include <new>
 #include <string>
 
-#include "match/nodes/dice_3d.h"
 #include "model/convert.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/label.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/services/random.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"

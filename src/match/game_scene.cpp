@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "match/match_links.h"
-#include "match/nodes/checker_3d.h"
 #include "match/saved/open_match.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"

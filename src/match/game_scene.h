@@ -10,6 +10,7 @@
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
+#include "model/starting_items.h"
 #include "model/stat_data.h"
 #include "model/user_gen_info.h"
 #include "model/user_info.h"
@@ -315,8 +316,8 @@ class GameScene : public TarnBaseLayer {
     bool rewardedAdReady = false;
 
     int animSpeed = 1;
-    int diceSkin = 0;
-    int checkerSkin = 11;
+    int diceSkin = model::STARTING_DIE;
+    int checkerSkin = model::STARTING_CHECKER;
     bool mirrored = true;
 
     std::vector<int> dice;

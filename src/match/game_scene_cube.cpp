@@ -4,7 +4,7 @@
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
 #include "match/match_transitions.h"
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/ui/button.h"

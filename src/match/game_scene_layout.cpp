@@ -6,9 +6,10 @@
 #include <string>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
 #include "match/panels/in_game_options_menu.h"
+#include "model/starting_items.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
@@ -105,7 +106,7 @@ void GameScene::placeDice() {
         const bool cube = i == 4;
         const std::string texture = cube ? Dice3D::CUBE_TEXTURE_FILE : dieTexture;
         Dice3D* die = Dice3D::create(Dice3D::MESH_FILE, texture);
-        if (!die) die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(0));
+        if (!die) die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(model::STARTING_DIE));
         if (!die) {
             diceNodes.clear();
             return;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/actions_ease.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/sprite.h"

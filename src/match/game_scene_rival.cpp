@@ -5,7 +5,7 @@
 
 #include "match/game_scene.h"
 #include "match/match_transitions.h"
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/services/random.h"

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/room_data.h"
 #include "model/saved_game_data.h"
 #include "model/storage/document_batch.h"
 #include "model/storage/storage.h"
+#include "pieces/checker_3d.h"
 #include "platform/services/log.h"
 
 void GameScene::saveBoard() {

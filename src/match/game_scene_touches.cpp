@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
 #include "platform/engine/touch.h"

@@ -7,8 +7,8 @@
 
 #include "match/game_scene.h"
 #include "match/match_transitions.h"
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/sprite.h"
 #include "platform/services/random.h"
 #include "services/sound_player.h"

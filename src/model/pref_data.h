@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/starting_items.h"
+
 namespace model {
 
 // How the player likes the table, kept in "pref_data.json". The default
@@ -16,9 +18,9 @@ class pref_data {
     // The player moves left to right.
     bool direction_lr = true;
     int speed = 1;
-    int die = 0;
-    int checker = 11;
-    int board = 1;
+    int die = STARTING_DIE;
+    int checker = STARTING_CHECKER;
+    int board = STARTING_BOARD;
 };
 
 }  // namespace model

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "match/nodes/checker_3d.h"
 #include "model/pref_data.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
@@ -30,7 +30,6 @@ namespace {
 
 constexpr const char* BET_SHEET = "bet_selection.plist";
 constexpr const char* ITEMS_SHEET = "game_items.plist";
-constexpr int DEFAULT_CHECKER = 11;
 
 engine::Node* addOnPanel(engine::Node* panel, engine::Node* control, const engine::Vec2& anchor,
                          float fx, float fy, float widthShare) {
@@ -64,7 +63,8 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     const model::pref_data preferences;
     const model::user_info player;
     const model::user_assets owned;
-    checkerSkin = owned_choice::owned_id(owned.checker_ids, preferences.checker, DEFAULT_CHECKER);
+    checkerSkin = owned_choice::owned_id(owned.checker_ids, preferences.checker,
+                                         model::STARTING_CHECKER);
     bet = static_cast<std::uint32_t>(std::max(0, room.min_bet));
     maxBet = room_choice::max_bet(room, player.credits);
     finishPoint = settings.finish_point;

@@ -6,6 +6,7 @@
 
 #include "model/game_data.h"
 #include "model/room_data.h"
+#include "model/starting_items.h"
 #include "widgets/tarn_base_layer.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ class BetSelectionScreen : public TarnBaseLayer {
 
     model::room_data room;
     model::game_data settings;
-    int checkerSkin = 11;
+    int checkerSkin = model::STARTING_CHECKER;
     std::uint32_t bet = 0;
     std::uint32_t maxBet = 0;
     int finishPoint = 3;

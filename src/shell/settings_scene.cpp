@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
+#include "model/starting_items.h"
 #include "model/stat_data.h"
 #include "model/user_assets.h"
 #include "navigation/scene_factory.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
@@ -38,9 +39,6 @@ constexpr const char* ITEMS_SHEET = "game_items.plist";
 constexpr const char* ITEM_FRAME = "ayarlar_item_bg.png";
 constexpr float CAMERA_HEIGHT = 100;
 constexpr float BAR_HEIGHT = 0.22f;
-constexpr int DEFAULT_DIE = 0;
-constexpr int DEFAULT_CHECKER = 11;
-constexpr int DEFAULT_BOARD = 1;
 constexpr int DEFAULT_AVATAR = 0;
 constexpr int MAX_SPEED = 2;
 
@@ -82,9 +80,9 @@ bool SettingsScene::init() {
     shell::add_back_key(this, [this] { saveAndExit(); });
 
     const model::user_assets owned;
-    diceIds = owned_choice::offered(owned.dice_ids, DEFAULT_DIE);
-    checkerIds = owned_choice::offered(owned.checker_ids, DEFAULT_CHECKER);
-    boardIds = owned_choice::offered(owned.board_ids, DEFAULT_BOARD);
+    diceIds = owned_choice::offered(owned.dice_ids, model::STARTING_DIE);
+    checkerIds = owned_choice::offered(owned.checker_ids, model::STARTING_CHECKER);
+    boardIds = owned_choice::offered(owned.board_ids, model::STARTING_BOARD);
     avatarIds = owned_choice::offered(owned.avatar_ids, DEFAULT_AVATAR);
     soundOn = preferences.sound_on;
     musicOn = preferences.music_on;

@@ -1,9 +1,9 @@
 #include "shell/splash_scene.h"
 
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
 #include "model/saved_game_data.h"
 #include "navigation/scene_factory.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"

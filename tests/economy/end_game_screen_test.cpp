@@ -11,6 +11,7 @@
 #include "model/convert.h"
 #include "model/game_data.h"
 #include "model/market_objects.h"
+#include "model/payout_documents.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
 #include "platform/engine/label.h"
@@ -24,21 +25,8 @@ using economy_test::EconomyTest;
 const std::vector<model::user_gen_info> kPlayers{{1, 1, "avatars/7.png", "Player"},
                                                  {37, 3, "avatars/7.png", "Agent_12"}};
 
-// Rooms open at levels 1, 2 and 3; a room's gifts follow from its id.
-const char* const kRooms = R"([
-    {"id": 0, "multiplier": 1.0, "req_level": 1},
-    {"id": 1, "multiplier": 1.5, "req_level": 2},
-    {"id": 2, "multiplier": 2.0, "req_level": 3}
-])";
-
-const char* const kCatalogue = R"({
-    "titles": ["MT_Dice"],
-    "MT_Dice": [
-        {"type": 1000, "asset_id": 0, "price": 0, "req_level": 0},
-        {"type": 1000, "asset_id": 4, "price": 500, "req_level": 2},
-        {"type": 1000, "asset_id": 5, "price": 900, "req_level": 40}
-    ]
-})";
+using payout_documents::kCatalogue;
+using payout_documents::kRooms;
 
 class EndGameScreenTest : public EconomyTest {
 protected:

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "match/nodes/checker_3d.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/user_info.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "match/nodes/checker_3d.h"
 #include "model/pref_data.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/saved_game_data.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"

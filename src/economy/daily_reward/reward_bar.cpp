@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "match/nodes/dice_3d.h"
 #include "model/convert.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/label.h"
 #include "platform/engine/mesh_node.h"

@@ -1,6 +1,6 @@
 #include "widgets/selection/bgp_preview.h"
 
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/services/log.h"
 #include "widgets/fit.h"
 

@@ -2,11 +2,11 @@
 // with a rewarded video.
 
 #include "app/demo_player.h"
-#include "match/nodes/dice_3d.h"
 #include "match/panels/in_game_options_menu.h"
 #include "model/pref_data.h"
 #include "model/saved_game_data.h"
 #include "model/stat_data.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/ui/button.h"
 #include "positions.h"

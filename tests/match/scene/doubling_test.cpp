@@ -2,7 +2,7 @@
 // give and the cube the saved match keeps.
 
 #include "match/double_offer_popups.h"
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/ui/button.h"
 #include "positions.h"
 

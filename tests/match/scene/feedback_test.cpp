@@ -2,7 +2,7 @@
 // guessing: a tied opening roll, a roll that cannot be played, why a round
 // ended, and the length of the match.
 
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 #include "platform/engine/label.h"
 #include "platform/engine/ui/button.h"
 #include "positions.h"

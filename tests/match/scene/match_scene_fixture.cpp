@@ -4,11 +4,11 @@
 
 #include "app/game_start.h"
 #include "match/match_links.h"
-#include "match/nodes/checker_3d.h"
 #include "model/game_data.h"
 #include "model/saved_game_data.h"
 #include "model/storage/storage.h"
 #include "navigation/scene_factory.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "match/game_scene.h"
-#include "match/nodes/checker_3d.h"
-#include "match/nodes/dice_3d.h"
 #include "match/saved/saved_match_documents.h"
+#include "pieces/checker_3d.h"
+#include "pieces/dice_3d.h"
 #include "support/game_stage.h"
 
 namespace engine {

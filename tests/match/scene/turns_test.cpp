@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/audio_engine.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 #include "platform/engine/mesh_node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/texture_cache.h"

@@ -1,6 +1,6 @@
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 
-#include "match/nodes/skin_number.h"
+#include "pieces/skin_number.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/actions_move.h"
 #include "platform/engine/event_dispatcher.h"

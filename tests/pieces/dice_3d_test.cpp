@@ -1,4 +1,4 @@
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "match/nodes/checker_3d.h"
+#include "pieces/checker_3d.h"
 
 #include <gtest/gtest.h>
 

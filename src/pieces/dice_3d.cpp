@@ -1,6 +1,6 @@
-#include "match/nodes/dice_3d.h"
+#include "pieces/dice_3d.h"
 
-#include "match/nodes/skin_number.h"
+#include "pieces/skin_number.h"
 #include "platform/engine/actions_ease.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
