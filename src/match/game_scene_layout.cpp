@@ -118,7 +118,7 @@ void GameScene::placeDice() {
             die->setName("dice5");
         } else {
             die->setPosition3D(ui_utils::to_vec3(boardFraction(xs[i], 0.5f), 10));
-            const int shown = dice.size() == 2 ? dice[static_cast<std::size_t>(i % 2)] : 1;
+            const int shown = match.dice[static_cast<std::size_t>(i % 2)];
             die->toFace(shown);
             die->setVisible(false);
         }
