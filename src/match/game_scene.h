@@ -7,7 +7,6 @@
 #include "match/game_state.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
-#include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
 #include "model/starting_items.h"
@@ -160,9 +159,9 @@ class GameScene : public TarnBaseLayer {
     int getRivalScore() const { return match.overallScore2; }
     int getDoublingDiceFace() const { return match.doublingDiceFace; }
     int getLastDoubledPlayer() const { return match.lastDoubledPlayer; }
-    bool isDoublingAllowed() const { return doublingAllowed; }
+    bool isDoublingAllowed() const { return match.doublingAllowed; }
     int getNumberOfRerolls() const { return match.numberOfRerolls; }
-    int getFinishPoint() const { return gameData.finish_point; }
+    int getFinishPoint() const { return match.settings.finish_point; }
     const model::user_gen_info& getRivalProfile() const { return match.rivalProfile; }
     const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
     // The user's rolled pips and doubles in the round so far.
@@ -296,7 +295,6 @@ class GameScene : public TarnBaseLayer {
 
     // Records, loaded on construction.
     model::pref_data prefs;
-    model::game_data gameData;
     model::stat_data stats;
     model::user_info userInfo;
     std::vector<model::round_result> roundResults;
@@ -311,10 +309,6 @@ class GameScene : public TarnBaseLayer {
     // gives it back at each save.
     MatchState match;
 
-    bool userWhite = true;
-    bool doublingActive = true;
-    bool crawfordActive = false;
-    bool doublingAllowed = false;
     bool rewardedAdReady = false;
 
     int animSpeed = 1;

@@ -105,7 +105,7 @@ void GameScene::enterRivalTurn() {
     // the turn is kept before the computer decides anything.
     match.playableDice.clear();
     match.rivalSteps.clear();
-    if (match_rules::rival_may_double(doublingAllowed, match.lastDoubledPlayer,
+    if (match_rules::rival_may_double(match.doublingAllowed, match.lastDoubledPlayer,
                                       match.doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
@@ -153,8 +153,6 @@ void GameScene::startNewTurn() {
     match_transitions::start_round(match);
     match.dice = MatchState().dice;
     match.playableDice.clear();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
-                                               match.overallScore2, gameData.finish_point);
     centreCube();
     changeState(ROUND_START);
 }
@@ -268,8 +266,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
     show(rollButton, row->roll == button_shown::shown);
     show(doubleButton,
          row->doubling == button_shown::by_rule &&
-             match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
-                                          gameData.doubling_active, match.doublingDiceFace));
+             match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                          match.settings.doubling_active, match.doublingDiceFace));
     if (row->moveButtons == button_shown::by_rule) {
         layOutMoveButtons();
     } else {

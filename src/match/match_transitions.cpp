@@ -42,7 +42,14 @@ void take_double(MatchState& match, int offerer) {
     ++match.doublingDiceFace;
 }
 
+bool cube_in_play(const MatchState& match) {
+    return match_rules::cube_usable(match.settings.doubling_active, match.settings.crawford_active,
+                                    match.overallScore1, match.overallScore2,
+                                    match.settings.finish_point);
+}
+
 void start_round(MatchState& match) {
+    match.doublingAllowed = cube_in_play(match);
     match.numberOfRerolls = 0;
     match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
     match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;

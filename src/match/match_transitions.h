@@ -27,8 +27,13 @@ void reroll(MatchState& match, const std::vector<int>& playable);
 // cube goes up and the offerer holds the last double.
 void take_double(MatchState& match, int offerer);
 
-// A new round: no cube, no double, no reroll, no pips or doubles counted;
-// the match score, the last finished round and the opponent stay.
+// Whether the cube may be used in a round that starts at the match's score
+// under its settings.
+bool cube_in_play(const MatchState& match);
+
+// A new round: no cube, no double, no reroll, no pips or doubles counted,
+// and the cube in play or not at this score; the match score, the last
+// finished round and the opponent stay.
 void start_round(MatchState& match);
 
 // The round ends as `how` (on `board` when a side bore off): its points go

@@ -91,6 +91,35 @@ TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     EXPECT_EQ(match.turnScore1, 4) << "the last finished round stays";
 }
 
+// A round starts with the cube in play unless doubling is off, or Crawford
+// is on and a side stands a point or less from the finish.
+TEST(MatchTransitions, ANewRoundPutsTheCubeInPlayByTheSettingsAndTheScore) {
+    struct Case {
+        bool doubling, crawford;
+        int userScore, rivalScore, finish;
+        bool inPlay;
+    };
+    const std::vector<Case> cases = {
+        {true, false, 4, 4, 5, true}, {false, false, 0, 0, 5, false}, {false, true, 0, 0, 5, false},
+        {true, true, 3, 3, 5, true},  {true, true, 4, 0, 5, false},   {true, true, 0, 4, 5, false},
+        {true, true, 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match.settings.doubling_active = c.doubling;
+        match.settings.crawford_active = c.crawford;
+        match.settings.finish_point = c.finish;
+        match.overallScore1 = c.userScore;
+        match.overallScore2 = c.rivalScore;
+        match.doublingAllowed = !c.inPlay;
+        match_transitions::start_round(match);
+        EXPECT_EQ(match.doublingAllowed, c.inPlay)
+            << c.doubling << c.crawford << " at " << c.userScore << ":" << c.rivalScore << " of "
+            << c.finish;
+        EXPECT_EQ(match_transitions::cube_in_play(match), c.inPlay);
+    }
+}
+
 // A finished round adds its points and becomes the last finished round; its
 // record carries the cube it ended with and the room's factor.
 TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
