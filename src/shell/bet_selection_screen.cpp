@@ -17,10 +17,10 @@
 #include "shell/click_sound.h"
 #include "shell/owned_choice.h"
 #include "shell/room_choice.h"
-#include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/switch_button.h"
 #include "widgets/titled_button.h"
@@ -202,7 +202,7 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
 }
 
 void BetSelectionScreen::drawButtons(engine::Node* body) {
-    shell::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
+    popup_frame::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
                              {"button_oyun1.png", "OKAY", OK_TAG}, 0.4f,
                              [this](engine::Button* pressed) {
                                  if (pressed->getTag() == OK_TAG) {

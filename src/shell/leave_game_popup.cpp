@@ -5,7 +5,7 @@
 #include "services/localization.h"
 #include "shell/click_sound.h"
 #include "shell/question_frame.h"
-#include "shell/screen_controls.h"
+#include "widgets/screen_kit/popup_frame.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool LeaveGamePopup::init() {
     auto* popup =
         shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), TEXT_Y, TEXT_HEIGHT);
     if (!popup) return false;
-    shell::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
+    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
                              {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
                              [this](engine::Button* pressed) {
                                  shell::play_click();

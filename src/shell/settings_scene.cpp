@@ -22,10 +22,11 @@
 #include "services/sound_player.h"
 #include "shell/click_sound.h"
 #include "shell/owned_choice.h"
-#include "shell/screen_controls.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/avatar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/screen_scene.h"
 #include "widgets/selection/bgp_preview.h"
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/selection_bar.h"
@@ -59,7 +60,7 @@ engine::Scene* SettingsScene::createScene() {
     SettingsScene* screen = create();
     if (!screen) return nullptr;
     screen->setName("settingsScene");
-    return shell::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
 }
 
 SettingsScene* SettingsScene::create() {
@@ -77,7 +78,7 @@ bool SettingsScene::init() {
     if (!TarnBaseLayer::init()) return false;
     setColor({237, 237, 151});
     setOpacity(255);
-    shell::add_back_key(this, [this] { saveAndExit(); });
+    screen_kit::add_back_key(this, [this] { saveAndExit(); });
 
     const model::user_assets owned;
     diceIds = owned_choice::offered(owned.dice_ids, model::STARTING_DIE);
@@ -103,7 +104,10 @@ bool SettingsScene::init() {
     drawSwitches();
     drawAvatarBar();
     drawNameField();
-    shell::add_back_button(this, [this] { saveAndExit(); })->setTag(BACK_TAG);
+    if (auto* back = screen_kit::add_back_button(this,
+                                                 [this](engine::Button*) { saveAndExit(); })) {
+        back->setTag(BACK_TAG);
+    }
     drawTiles();
     drawDice();
     return true;

@@ -1,7 +1,6 @@
 #include "economy/market/buy_item_popup.h"
 
 #include "economy/market_bar.h"
-#include "economy/popup_frame.h"
 #include "economy/screen_parts/screen_frame.h"
 #include "model/user_info.h"
 #include "platform/engine/label.h"
@@ -10,6 +9,7 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/popup_frame.h"
 #include "economy/screen_parts/screen_frame.h"
 #include "economy/statistics/stat_box.h"
 #include "platform/engine/label.h"
@@ -12,6 +11,8 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool StatisticsScreen::init(const model::stat_data& record) {
     popup_frame::dim_and_capture(this);
     drawTitle();
     drawPanel();
-    auto* back = screen_frame::add_back_button(this, 0.06f, [this](engine::Button* pressed) {
+    auto* back = screen_kit::add_back_button(this, [this](engine::Button* pressed) {
         if (onClick) onClick(pressed);
     });
     if (back) back->setTag(BACK_TAG);
