@@ -59,12 +59,24 @@ function(bg_test name)
       DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# bg_fuzz(NAME SOURCES ... LIBS ... CORPUS dir)
+# bg_fuzz(NAME SOURCES ... LIBS ... CORPUS dir [MAX_LEN bytes] [JSON])
 # A libFuzzer target; built only with BG_FUZZ=ON and clang. The whole fuzz
 # build is instrumented (see .ci/run), so libraries get sanitizer and coverage
-# instrumentation too.
+# instrumentation too. MAX_LEN caps the inputs (64 KB unless a real input can
+# be larger); a JSON target is also seeded with text nested far deeper than
+# any stack (scripts/run-fuzzers.sh), so its inputs may be that long.
 function(bg_fuzz name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "JSON" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_MAX_LEN)
+    set(ARG_MAX_LEN 65536)
+  endif()
+  set(_deep_seed "")
+  if(ARG_JSON)
+    set(_deep_seed "deep")
+    if(ARG_MAX_LEN LESS 262144)
+      set(ARG_MAX_LEN 262144)
+    endif()
+  endif()
   if(NOT BG_FUZZ)
     return()
   endif()
@@ -72,5 +84,6 @@ function(bg_fuzz name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  set_property(GLOBAL APPEND PROPERTY BG_FUZZ_TARGETS "${name}|${ARG_CORPUS}")
+  set_property(GLOBAL APPEND PROPERTY BG_FUZZ_TARGETS
+      "${name}|${ARG_CORPUS}|${ARG_MAX_LEN}|${_deep_seed}")
 endfunction()

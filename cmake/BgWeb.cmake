@@ -30,6 +30,11 @@ list(APPEND CMAKE_PREFIX_PATH "${BG_WEB_PREFIX}")
 # Header-only libraries (RapidJSON) have no pkg-config file.
 include_directories(SYSTEM "${BG_WEB_PREFIX}/include")
 
+# RapidJSON 1.1's member iterators compare both ways under C++20, which
+# clang 14 reports as ambiguous though the choice is unique; GCC, which
+# builds the desktop game, says nothing.
+add_compile_options(-Wno-ambiguous-reversed-operator)
+
 # Emscripten 3.1.6 runs its output under node only without node's fetch.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch CACHE STRING "" FORCE)
 # Unit tests reach the real files (the network, the test folders) through

@@ -11,14 +11,21 @@ list="$build/fuzz-targets.txt"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
+# Nested far deeper than any stack allows: a reader that recurses per level
+# crashes on it at once.
+deep_nesting=200000
 failed=0
-while IFS='|' read -r name corpus; do
+while IFS='|' read -r name corpus max_len seed; do
   [ -n "$name" ] || continue
   work=$(mktemp -d)
   [ -n "$corpus" ] && [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "-- fuzzing $name for ${seconds}s"
-  if ! "$build/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=65536 "$work" \
-      > "$work.log" 2>&1; then
+  if [ "$seed" = "deep" ]; then
+    head -c "$deep_nesting" /dev/zero | tr '\0' '[' > "$work/deep-arrays.json"
+    { head -c "$((deep_nesting / 5))" /dev/zero | sed 's/\x0/{"a":/g'; } > "$work/deep-objects.json"
+  fi
+  echo "-- fuzzing $name for ${seconds}s (inputs up to ${max_len:-65536} bytes)"
+  if ! "$build/bin/$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+      -max_len="${max_len:-65536}" "$work" > "$work.log" 2>&1; then
     echo "FAILED: $name"; tail -n 40 "$work.log"; failed=1
   fi
   rm -rf "$work" "$work.log"

@@ -311,6 +311,14 @@ build_rapidjson() {
   cp -r "$src/include/rapidjson" "$prefix/include/"
 }
 
+build_cli11() {
+  local src
+  src=$(source_dir cli11)
+  # Headers and the CMake package the game finds it by.
+  cmake_build "$src" "$work/build-cli11" -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF \
+    -DCLI11_BUILD_DOCS=OFF -DCLI11_PRECOMPILED=OFF
+}
+
 build_googletest() {
   local src
   src=$(source_dir googletest)
@@ -319,7 +327,7 @@ build_googletest() {
 }
 
 LIBRARIES=(zlib sdl2 freetype harfbuzz fribidi sdl2_ttf sdl2_image sdl2_mixer fann tinyxml2
-           tinyobjloader stb rapidjson googletest)
+           tinyobjloader stb rapidjson cli11 googletest)
 
 main() {
   "$root/scripts/install-deps.sh" --web

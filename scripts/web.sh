@@ -20,10 +20,20 @@ cmake --build "$root/build-web" --parallel "$jobs"
 
 if [ "${1:-}" = "test" ]; then
   # Left to the desktop: the saving queue's own tests hold its writer
-  # thread (the browser build writes the saves as they are queued), and two
-  # tests start or look for other processes, which WebAssembly has none of.
-  (cd "$root/build-web" && ctest --output-on-failure --parallel "$jobs" --timeout 300 \
-     -E "^DocumentSavingQueue[.]|^UserDefault[.]AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore$|^DocumentSaving[.]AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailingRun$|^FileUtils[.]TemporariesOfWritersThatNoLongerRunAreRemoved$")
+  # thread (the browser build writes the saves as they are queued), and the
+  # tests that run a child process (under a file size limit, or to leave
+  # temporaries of a writer that ended) need processes, which WebAssembly
+  # has none of.
+  desktop_only=(
+    "DocumentSavingQueue[.].*"
+    "UserDefault[.]AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore"
+    "DocumentSaving[.]AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailingRun"
+    "FileUtils[.]TemporariesOfWritersThatNoLongerRunAreRemoved"
+    "TrustedDocument[.]EachReplaceKeepsTheContentItReplacesAndNothingElseBeside"
+    "BoundedRecordFile[.]ARecordTheDiskCannotTakeIsTakenBackWhole"
+  )
+  exclude=$(IFS='|'; echo "^(${desktop_only[*]})\$")
+  (cd "$root/build-web" && ctest --output-on-failure --parallel "$jobs" --timeout 300 -E "$exclude")
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
   BG_WEB_SITE="$root/build-web/site" BG_WEB_ARTIFACTS="$root/build-web/web-test-artifacts" \
     node --test "$root/tests/web/"

@@ -90,8 +90,8 @@ bool GameScene::init() {
     rewardedAdReady = tpm::isRewardedAvailable();
 
     setValues();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
-                                               overallScore2, gameData.finish_point);
+    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
+                                               match.overallScore2, gameData.finish_point);
     if (!buildTable()) return false;
     if (doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
@@ -133,7 +133,7 @@ void GameScene::installAdCallbacks() {
         rewardedAdReady = true;
         // A video that arrives while the player looks at his roll offers the
         // reroll at once.
-        if (activeState == USER_MOVING) layOutMoveButtons();
+        if (match.activeState == USER_MOVING) layOutMoveButtons();
     };
     ads.onReward = [this] { reroll(); };
 }
@@ -153,7 +153,7 @@ void GameScene::takeStake() {
 void GameScene::leaveMatch() {
     resetAdCallbacks();
     const bool decided =
-        match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point);
+        match_rules::match_decided(match.overallScore1, match.overallScore2, gameData.finish_point);
     {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;

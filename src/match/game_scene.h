@@ -6,6 +6,7 @@
 
 #include "match/game_state.h"
 #include "match/match_rules.h"
+#include "match/match_state.h"
 #include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
@@ -119,9 +120,6 @@ class GameScene : public TarnBaseLayer {
     void aiMoveMade();
     int getBoardPoint(OWNER_ID side) const;
 
-    // --- the cube (game_scene_cube.cpp) -----------------------------------
-    void incrementDoublingDie();
-
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
     void saveDiceAndStates();
@@ -143,11 +141,11 @@ class GameScene : public TarnBaseLayer {
     void drawPointLayout(table::board_container::stack& stack, int place);
 
     // --- what the match shows, for its observers (the demo player, tests) --
-    GAME_STATE getActiveState() const { return activeState; }
+    GAME_STATE getActiveState() const { return static_cast<GAME_STATE>(match.activeState); }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
-    const std::vector<int>& getPlayableDice() const { return playableDice; }
+    const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     const std::vector<int>& getDice() const { return dice; }
-    const std::vector<BackgammonMove::Step>& getRivalMove() const { return rivalMove; }
+    const std::vector<BackgammonMove::Step>& getRivalMove() const { return match.rivalSteps; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
     const std::vector<Checker3D*>& getRivalCheckers() const { return rivalCheckers; }
@@ -158,18 +156,18 @@ class GameScene : public TarnBaseLayer {
     engine::Button* getDoubleButton() const { return doubleButton; }
     engine::Button* getConfirmButton() const { return confirmButton; }
     engine::Button* getUndoButton() const { return undoButton; }
-    int getUserScore() const { return overallScore1; }
-    int getRivalScore() const { return overallScore2; }
-    int getDoublingDiceFace() const { return doublingDiceFace; }
-    int getLastDoubledPlayer() const { return lastDoubledPlayer; }
+    int getUserScore() const { return match.overallScore1; }
+    int getRivalScore() const { return match.overallScore2; }
+    int getDoublingDiceFace() const { return match.doublingDiceFace; }
+    int getLastDoubledPlayer() const { return match.lastDoubledPlayer; }
     bool isDoublingAllowed() const { return doublingAllowed; }
-    int getNumberOfRerolls() const { return numberOfRerolls; }
+    int getNumberOfRerolls() const { return match.numberOfRerolls; }
     int getFinishPoint() const { return gameData.finish_point; }
-    const model::user_gen_info& getRivalProfile() const { return rivalProfile; }
+    const model::user_gen_info& getRivalProfile() const { return match.rivalProfile; }
     const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
     // The user's rolled pips and doubles in the round so far.
-    int getUserRolledPips() const { return playerDiceAndDoubles1; }
-    int getUserRolledDoubles() const { return playerDiceAndDoubles2; }
+    int getUserRolledPips() const { return match.playerDiceAndDoubles1; }
+    int getUserRolledDoubles() const { return match.playerDiceAndDoubles2; }
     AIAgent& getAgent() { return agent; }
 
   protected:
@@ -223,7 +221,7 @@ class GameScene : public TarnBaseLayer {
     // before its dice tumble, so a restart replays the same turn.
     void rollForRival();
     std::vector<BackgammonMove::Step> chooseRivalMove();
-    // Whether rivalMove is one of the computer's legal moves for its dice.
+    // Whether match.rivalSteps is one of the computer's legal moves for its dice.
     bool isRivalMoveLegal();
     void showRivalRoll();
     void onCheckerTapped(Checker3D* checker);
@@ -301,7 +299,6 @@ class GameScene : public TarnBaseLayer {
     model::game_data gameData;
     model::stat_data stats;
     model::user_info userInfo;
-    model::user_gen_info rivalProfile;
     std::vector<model::round_result> roundResults;
 
     AIAgent agent;
@@ -309,22 +306,8 @@ class GameScene : public TarnBaseLayer {
     table::board_container table;
     Mover mover;
 
-    GAME_STATE activeState = ROUND_START;
-    int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
-    int doublingDiceFace = 0;
-    int numberOfRerolls = 0;
-    int playerDiceAndDoubles1 = 0;
-    int playerDiceAndDoubles2 = 0;
-    int agentDiceAndDoubles1 = 0;
-    int agentDiceAndDoubles2 = 0;
-    int overallScore1 = 0;
-    int overallScore2 = 0;
-    int doubles1 = 0;
-    int doubles2 = 0;
-    int diceTotals1 = 0;
-    int diceTotals2 = 0;
-    int turnScore1 = 0;
-    int turnScore2 = 0;
+    // The counters, the cube, the scores and the opponent of the match.
+    MatchState match;
 
     bool userWhite = true;
     bool doublingActive = true;
@@ -338,10 +321,7 @@ class GameScene : public TarnBaseLayer {
     bool mirrored = true;
 
     std::vector<int> dice;
-    std::vector<int> playableDice;
     std::vector<BackgammonMove> legalMoves;
-    // The computer's move for its roll, chosen when it rolls.
-    std::vector<BackgammonMove::Step> rivalMove;
     // The player's steps of a restored turn, given to the table once the
     // checkers stand.
     std::vector<table::user_move> restoredSteps;

@@ -48,8 +48,9 @@ void GameScene::buttonPressed(engine::Node* button) {
             break;
         case TAG_LEAVE:
             // A decided match always ends on the end screen, which pays it.
-            if (activeState == ROUND_OVER &&
-                match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+            if (match.activeState == ROUND_OVER &&
+                match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                           gameData.finish_point)) {
                 dismissPopup(getChildByName(QUIT_POPUP));
                 continueAfterRound();
             } else {
@@ -77,10 +78,11 @@ void GameScene::backPressed() {
         key->setTag(tag);
         buttonPressed(key);
     };
-    if (activeState == MATCH_OVER) {
+    if (match.activeState == MATCH_OVER) {
         pressWithTag(TAG_LEAVE);
-    } else if (activeState == ROUND_OVER &&
-               match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+    } else if (match.activeState == ROUND_OVER &&
+               match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                          gameData.finish_point)) {
         pressWithTag(TAG_CONTINUE);
     } else if (!getChildByName(QUIT_POPUP)) {
         pressWithTag(TAG_OPEN_QUIT);
@@ -132,10 +134,11 @@ void GameScene::slideOptionsPanel(bool open) {
 }
 
 void GameScene::continueAfterRound() {
-    if (activeState != ROUND_OVER) return;
+    if (match.activeState != ROUND_OVER) return;
     dismissPopup(getChildByName(ROUND_TABLE));
     hideRoundEndCaption();
-    if (match_rules::match_decided(overallScore1, overallScore2, gameData.finish_point)) {
+    if (match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                   gameData.finish_point)) {
         changeState(MATCH_OVER);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
@@ -23,7 +24,7 @@ void GameScene::offerRivalDouble() {
     adjustButtonsAndDiceForState(RIVAL_TURN);
     diceNodes[2]->setVisible(false);
     diceNodes[3]->setVisible(false);
-    RequestDoublePopup* popup = RequestDoublePopup::create(doublingDiceFace + 1);
+    RequestDoublePopup* popup = RequestDoublePopup::create(match.doublingDiceFace + 1);
     if (!popup) return;
     addChild(popup, POPUP_Z_ORDER);
     popup->setCameraMask(POPUP_CAMERA_MASK, true);
@@ -35,28 +36,28 @@ void GameScene::offerRivalDouble() {
 
 void GameScene::prepareRivalOffer() {
     // Never added to the scene: the engine lets it go at the end of the frame.
-    RequestDoublePopup::create(doublingDiceFace + 1);
+    RequestDoublePopup::create(match.doublingDiceFace + 1);
 }
 
 void GameScene::userAnswered(bool accepted) {
-    if (activeState != RIVAL_TURN) return;
+    if (match.activeState != RIVAL_TURN) return;
     if (!accepted) {
         changeState(USER_DECLINED);
         return;
     }
-    lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
-    incrementDoublingDie();
+    match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
+    moveCubeToOwner(CUBE_GLIDE);
     // The computer may not offer again and rolls.
     changeState(RIVAL_TURN);
 }
 
 void GameScene::offerUserDouble() {
-    if (activeState != USER_TURN ||
-        !match_rules::user_may_double(doublingAllowed, lastDoubledPlayer, gameData.doubling_active,
-                                      doublingDiceFace)) {
+    if (match.activeState != USER_TURN ||
+        !match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                      gameData.doubling_active, match.doublingDiceFace)) {
         return;
     }
-    WaitingForResponsePopup* popup = WaitingForResponsePopup::create(doublingDiceFace + 1);
+    WaitingForResponsePopup* popup = WaitingForResponsePopup::create(match.doublingDiceFace + 1);
     if (!popup) return;
     addChild(popup, POPUP_Z_ORDER);
     popup->setCameraMask(POPUP_CAMERA_MASK, true);
@@ -74,22 +75,18 @@ void GameScene::rivalAnswered(bool accepted) {
         changeState(RIVAL_DECLINED);
         return;
     }
-    lastDoubledPlayer = match_rules::USER_DOUBLED;
     // Raised before the turn starts again, so the turn's save holds the new cube.
-    incrementDoublingDie();
-    changeState(USER_TURN);
-}
-
-void GameScene::incrementDoublingDie() {
-    ++doublingDiceFace;
+    match_transitions::take_double(match, match_rules::USER_DOUBLED);
     moveCubeToOwner(CUBE_GLIDE);
+    changeState(USER_TURN);
 }
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {
     if (centred) return ui_utils::to_vec3(boardFraction(0.95f, 0.5f), 10);
     const float x = 0.031f + 6.625f * POINT_WIDTH;
-    const float y = lastDoubledPlayer != match_rules::USER_DOUBLED ? 0.052623f + 0.7f * POINT_WIDTH
-                                                                   : 0.947377f - 0.7f * POINT_WIDTH;
+    const float y = match.lastDoubledPlayer != match_rules::USER_DOUBLED
+                        ? 0.052623f + 0.7f * POINT_WIDTH
+                        : 0.947377f - 0.7f * POINT_WIDTH;
     return ui_utils::to_vec3(boardFraction(x, y), 10);
 }
 
@@ -98,7 +95,7 @@ void GameScene::moveCubeToOwner(float seconds) {
     cube->stopActionByTag(MOVE_ACTION_TAG);
     engine::Action* glide = cube->runAction(engine::MoveTo::create(seconds, cubePosition(false)));
     glide->setTag(MOVE_ACTION_TAG);
-    cube->toFace(doublingDiceFace);
+    cube->toFace(match.doublingDiceFace);
 }
 
 void GameScene::centreCube() {

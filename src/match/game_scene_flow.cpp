@@ -5,6 +5,7 @@
 
 #include "match/game_scene.h"
 #include "match/match_controls.h"
+#include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
@@ -29,7 +30,7 @@ void show(engine::Button* button, bool shown) {
 }  // namespace
 
 void GameScene::changeState(GAME_STATE state) {
-    activeState = state;
+    match.activeState = state;
     switch (state) {
         case USER_MOVING:
             // moveMade() shows the buttons and saves the counted roll.
@@ -46,7 +47,7 @@ void GameScene::changeState(GAME_STATE state) {
             // Decided and kept before the dice tumble: a restart tumbles
             // them to the same faces.
             dice = {engine::random(1, 6), engine::random(1, 6)};
-            playableDice.clear();
+            match.playableDice.clear();
             saveMatch();
             showUserRoll();
             break;
@@ -57,14 +58,14 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
-            agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
-            rivalMove = chooseRivalMove();
+            match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
+            match.rivalSteps = chooseRivalMove();
             saveMatch();
             aiMoveMade();
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
-            playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
+            match_transitions::count_roll(match, OWNER_USER, match.playableDice);
             moveMade();
             break;
         case USER_DECLINED:
@@ -102,9 +103,10 @@ void GameScene::enterRivalTurn() {
     }
     // The player's turn is over: what is left of his dice is forgotten, and
     // the turn is kept before the computer decides anything.
-    playableDice.clear();
-    rivalMove.clear();
-    if (match_rules::rival_may_double(doublingAllowed, lastDoubledPlayer, doublingDiceFace) &&
+    match.playableDice.clear();
+    match.rivalSteps.clear();
+    if (match_rules::rival_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                      match.doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
         saveMatch();
@@ -145,18 +147,14 @@ void GameScene::restartRound() {
 void GameScene::startNewTurn() {
     placeCheckers();
     updatePoints();
-    numberOfRerolls = 0;
     for (Checker3D* checker : rivalCheckers) checker->animate();
     for (Checker3D* checker : userCheckers) checker->animate();
     table.clear_moves();
-    playerDiceAndDoubles1 = playerDiceAndDoubles2 = 0;
-    agentDiceAndDoubles1 = agentDiceAndDoubles2 = 0;
-    lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    match_transitions::start_round(match);
     dice.clear();
-    playableDice.clear();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, overallScore1,
-                                               overallScore2, gameData.finish_point);
-    doublingDiceFace = 0;
+    match.playableDice.clear();
+    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
+                                               match.overallScore2, gameData.finish_point);
     centreCube();
     changeState(ROUND_START);
 }
@@ -164,7 +162,7 @@ void GameScene::startNewTurn() {
 void GameScene::rollDecisionDice() {
     // Decided and saved before the dice tumble: a restart shows the same roll.
     dice = {engine::random(1, 6), engine::random(1, 6)};
-    playableDice.clear();
+    match.playableDice.clear();
     changeState(OPENING_ROLL);
     playOpeningRoll();
 }
@@ -186,7 +184,7 @@ void GameScene::playOpeningRoll() {
 }
 
 void GameScene::resumeMatch() {
-    switch (activeState) {
+    switch (match.activeState) {
         case USER_MOVING:
         case USER_OPENING_MOVE:
             if (!table.restore_moves(restoredSteps)) {
@@ -198,20 +196,20 @@ void GameScene::resumeMatch() {
             break;
         case RIVAL_TURN:
         case RIVAL_OPENING_MOVE:
-            if (activeState == RIVAL_TURN && playableDice.empty()) {
+            if (match.activeState == RIVAL_TURN && match.playableDice.empty()) {
                 // The computer had not rolled: it decides its offer again,
                 // as it did, from the same position.
                 changeState(RIVAL_TURN);
                 break;
             }
-            adjustButtonsAndDiceForState(activeState);
+            adjustButtonsAndDiceForState(getActiveState());
             if (!isRivalMoveLegal()) {
                 engine::log(
                     "saved match: the computer's move does not fit its roll; it chooses "
                     "again");
-                rivalMove = chooseRivalMove();
+                match.rivalSteps = chooseRivalMove();
             }
-            if (activeState == RIVAL_TURN) {
+            if (match.activeState == RIVAL_TURN) {
                 showRivalRoll();
             } else {
                 aiMoveMade();
@@ -225,7 +223,7 @@ void GameScene::resumeMatch() {
             showUserRoll();
             break;
         default:
-            changeState(activeState);
+            changeState(getActiveState());
             break;
     }
 }
@@ -235,7 +233,7 @@ void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
         changeState(ROUND_START);
         return;
     }
-    playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
+    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
     dice = {userDie, rivalDie};
     const bool userWon = userDie > rivalDie;
     Dice3D* first = diceNodes[userWon ? 0 : 2];
@@ -271,8 +269,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
     show(rollButton, row->roll == button_shown::shown);
     show(doubleButton,
          row->doubling == button_shown::by_rule &&
-             match_rules::user_may_double(doublingAllowed, lastDoubledPlayer,
-                                          gameData.doubling_active, doublingDiceFace));
+             match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                          gameData.doubling_active, match.doublingDiceFace));
     if (row->moveButtons == button_shown::by_rule) {
         layOutMoveButtons();
     } else {
@@ -285,8 +283,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
 void GameScene::layOutMoveButtons() {
     const bool confirm = legalMoves.empty();
     const bool undo = table.is_undo_available(OWNER_USER);
-    const bool rerollShown =
-        activeState == USER_MOVING && rewardedAdReady && numberOfRerolls <= 1 && noDiePlayedYet();
+    const bool rerollShown = match.activeState == USER_MOVING && rewardedAdReady &&
+                             match_transitions::reroll_allowed(match) && noDiePlayedYet();
     show(confirmButton, confirm);
     show(undoButton, undo);
     show(rerollButton, rerollShown);

@@ -124,8 +124,8 @@ void GameScene::placeDice() {
         }
         diceNodes.push_back(die);
     }
-    if (lastDoubledPlayer == match_rules::USER_DOUBLED ||
-        lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
+    if (match.lastDoubledPlayer == match_rules::USER_DOUBLED ||
+        match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
         diceNodes[4]->setPosition3D(cubePosition(true));
         moveCubeToOwner(0.3f);
     } else {
@@ -168,9 +168,9 @@ void GameScene::placeButtons() {
     };
     rollButton = makeTableButton("button_roll.png", "ROLL", 0.5f, true, 0.22f);
     onRelease(rollButton, [this] {
-        if (activeState == ROUND_START) {
+        if (match.activeState == ROUND_START) {
             rollDecisionDice();
-        } else if (activeState == USER_TURN) {
+        } else if (match.activeState == USER_TURN) {
             changeState(USER_ROLLING);
         }
     });
@@ -190,7 +190,7 @@ void GameScene::placeButtons() {
         });
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
     onRelease(confirmButton, [this] {
-        if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+        if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
             changeState(RIVAL_TURN);
         }
     });
@@ -206,9 +206,9 @@ void GameScene::placePlayers() {
     userBar = info_bar::IGPlayerBar::create(Localization::playerName(userInfo.name),
                                             userInfo.avatar_name(), stats.get_badge_level(),
                                             userInfo.level, STARTING_PIPS, true, true);
-    rivalBar =
-        info_bar::IGPlayerBar::create(rivalProfile.name, rivalProfile.avatar, rivalProfile.badge,
-                                      rivalProfile.level, STARTING_PIPS, false, false);
+    rivalBar = info_bar::IGPlayerBar::create(match.rivalProfile.name, match.rivalProfile.avatar,
+                                             match.rivalProfile.badge, match.rivalProfile.level,
+                                             STARTING_PIPS, false, false);
     const std::pair<info_bar::IGPlayerBar*, float> bars[] = {{userBar, 0.28f}, {rivalBar, 0.72f}};
     for (const auto& [bar, fy] : bars) {
         if (!bar) continue;
@@ -224,7 +224,7 @@ void GameScene::addScoreAndBetBars() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float contentHeight = contentRect.size.height;
     if (auto* score = info_bar::ScoreBar::create(
-            overallScore1, overallScore2, gameData.finish_point,
+            match.overallScore1, match.overallScore2, gameData.finish_point,
             engine::Size(visible.width - boardRect.size.width, 0.14f * contentHeight))) {
         score->setName("scoreBar");
         ui_utils::place(score, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
@@ -23,10 +24,9 @@ void GameScene::rollForRival() {
     const int first = engine::random(1, 6);
     const int second = engine::random(1, 6);
     dice = {first, second};
-    playableDice = match_rules::playable_dice(first, second, false);
-    agentDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (first == second) ++agentDiceAndDoubles2;
-    rivalMove = chooseRivalMove();
+    match.playableDice = match_rules::playable_dice(first, second, false);
+    match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
+    match.rivalSteps = chooseRivalMove();
     saveMatch();
     showRivalRoll();
 }
@@ -66,16 +66,17 @@ std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
 
 bool GameScene::isRivalMoveLegal() {
     const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
-    if (moves.empty()) return rivalMove.empty();
-    return std::any_of(moves.begin(), moves.end(),
-                       [this](const BackgammonMove& move) { return move.steps == rivalMove; });
+    if (moves.empty()) return match.rivalSteps.empty();
+    return std::any_of(moves.begin(), moves.end(), [this](const BackgammonMove& move) {
+        return move.steps == match.rivalSteps;
+    });
 }
 
 void GameScene::aiMoveMade() {
-    if (rivalMove.empty()) showMessage("MSG_RIVAL_NO_MOVE");
+    if (match.rivalSteps.empty()) showMessage("MSG_RIVAL_NO_MOVE");
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
-    for (const BackgammonMove::Step& step : rivalMove) {
+    for (const BackgammonMove::Step& step : match.rivalSteps) {
         playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
         playback.push_back(engine::DelayTime::create(spacing));
     }
@@ -91,7 +92,7 @@ void GameScene::playRivalStep(const BackgammonMove::Step& step) {
     const auto& source = table.stacks[static_cast<std::size_t>(step[0])];
     Checker3D* checker = source.empty() ? nullptr : asChecker(source.back());
     if (!checker) return;
-    playableDice = table.move(checker, static_cast<unsigned>(step[1]), playableDice);
+    match.playableDice = table.move(checker, static_cast<unsigned>(step[1]), match.playableDice);
     playMoveSound();
     if (step[3] == BackgammonMove::HIT) SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
     updatePoints();

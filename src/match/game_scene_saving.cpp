@@ -23,36 +23,21 @@ void GameScene::saveBoard() {
 }
 
 void GameScene::saveDiceAndStates() {
-    saved_match::dice_and_states values;
-    values.doublingDiceFace = doublingDiceFace;
+    // The scene keeps the last roll and the undo log in its own forms; the
+    // rest of the match is its state as it stands.
+    MatchState values = match;
     // Before the first roll of a round the dice of the last one stand.
-    if (dice.size() == 2) values.dice = {dice[0], dice[1]};
-    values.activeState = activeState;
-    values.lastDoubledPlayer = lastDoubledPlayer;
-    values.numberOfRerolls = numberOfRerolls;
-    values.playerDiceAndDoubles1 = playerDiceAndDoubles1;
-    values.playerDiceAndDoubles2 = playerDiceAndDoubles2;
-    values.agentDiceAndDoubles1 = agentDiceAndDoubles1;
-    values.agentDiceAndDoubles2 = agentDiceAndDoubles2;
-    values.overallScore1 = overallScore1;
-    values.overallScore2 = overallScore2;
-    values.doubles1 = doubles1;
-    values.doubles2 = doubles2;
-    values.diceTotals1 = diceTotals1;
-    values.diceTotals2 = diceTotals2;
-    values.turnScore1 = turnScore1;
-    values.turnScore2 = turnScore2;
-    values.rivalProfile = rivalProfile;
-    values.playableDice = playableDice;
-    if (activeState == USER_MOVING || activeState == USER_OPENING_MOVE) {
+    values.dice = dice.size() == 2 ? std::array<int, 2>{dice[0], dice[1]} : MatchState().dice;
+    values.userSteps.clear();
+    if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
         for (const table::user_move& step : table.moves) {
             values.userSteps.push_back(
                 {static_cast<int>(step.from), static_cast<int>(step.to), step.die});
         }
     }
-    const bool rivalRolled =
-        activeState == RIVAL_OPENING_MOVE || (activeState == RIVAL_TURN && !playableDice.empty());
-    if (rivalRolled) values.rivalSteps = rivalMove;
+    const bool rivalRolled = match.activeState == RIVAL_OPENING_MOVE ||
+                             (match.activeState == RIVAL_TURN && !match.playableDice.empty());
+    values.rivalSteps = rivalRolled ? match.rivalSteps : std::vector<MatchState::rival_step>{};
     saved_match::save_dice_and_states(values);
 }
 
@@ -78,29 +63,11 @@ void GameScene::setValues() {
         gameData.finish_point, model::room_data::get_rooms(), gameData.room_id);
     for (const std::string& fault : restored.faults) engine::log("saved match: %s", fault.c_str());
 
-    const saved_match::dice_and_states& values = restored.values;
-    lastDoubledPlayer = values.lastDoubledPlayer;
-    playerDiceAndDoubles1 = values.playerDiceAndDoubles1;
-    playerDiceAndDoubles2 = values.playerDiceAndDoubles2;
-    agentDiceAndDoubles1 = values.agentDiceAndDoubles1;
-    agentDiceAndDoubles2 = values.agentDiceAndDoubles2;
-    doublingDiceFace = values.doublingDiceFace;
+    const MatchState& values = restored.values;
+    match = values;
     dice = {values.dice[0], values.dice[1]};
-    activeState = static_cast<GAME_STATE>(values.activeState);
-    numberOfRerolls = values.numberOfRerolls;
-    overallScore1 = values.overallScore1;
-    overallScore2 = values.overallScore2;
-    diceTotals1 = values.diceTotals1;
-    diceTotals2 = values.diceTotals2;
-    turnScore1 = values.turnScore1;
-    turnScore2 = values.turnScore2;
-    doubles1 = values.doubles1;
-    doubles2 = values.doubles2;
-    rivalProfile = values.rivalProfile;
-    playableDice = values.playableDice;
-    rivalMove = values.rivalSteps;
     restoredSteps.clear();
-    for (const saved_match::logged_step& step : values.userSteps) {
+    for (const MatchState::logged_step& step : values.userSteps) {
         restoredSteps.push_back(
             {nullptr, static_cast<unsigned>(step.from), static_cast<unsigned>(step.to), step.die});
     }

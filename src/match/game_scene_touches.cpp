@@ -57,7 +57,7 @@ void GameScene::playScriptedStep(Checker3D* checker) {
 }
 
 void GameScene::onTableTapped(const engine::Vec2& at) {
-    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    if (match.activeState != USER_MOVING && match.activeState != USER_OPENING_MOVE) return;
     for (unsigned place = 0; place <= table::board_container::USER_HIT_TRACK; ++place) {
         if (!placeArea(place).containsPoint(at)) continue;
         const auto& stack = table.stacks[place];
@@ -75,7 +75,7 @@ void GameScene::installTableTouches() {
     auto* touches = engine::EventListenerTouchOneByOne::create();
     // Below every checker, button and popup: only what they leave comes here.
     touches->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-        return activeState == USER_MOVING || activeState == USER_OPENING_MOVE;
+        return match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE;
     };
     touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
@@ -93,9 +93,9 @@ void GameScene::refuse(Checker3D* checker) {
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
     const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
-    const std::size_t diceLeft = playableDice.size();
-    playableDice = table.move(checker, target, playableDice);
-    if (playableDice.size() == diceLeft) {
+    const std::size_t diceLeft = match.playableDice.size();
+    match.playableDice = table.move(checker, target, match.playableDice);
+    if (match.playableDice.size() == diceLeft) {
         refuse(checker);
         return;
     }

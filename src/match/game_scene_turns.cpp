@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/sprite.h"
@@ -56,11 +57,10 @@ void GameScene::showUserRoll() {
 }
 
 void GameScene::onUserRolled(int d1, int d2) {
-    playableDice = match_rules::playable_dice(d1, d2, true);
+    match.playableDice = match_rules::playable_dice(d1, d2, true);
     dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    playerDiceAndDoubles1 += match_rules::pips_of(playableDice);
-    if (d1 == d2) ++playerDiceAndDoubles2;
+    match_transitions::count_roll(match, OWNER_USER, match.playableDice);
     changeState(USER_MOVING);
 }
 
@@ -72,7 +72,7 @@ void GameScene::moveMade() {
         changeState(ROUND_FINISHED);
         return;
     }
-    legalMoves = agent.rollDiceOverForPlayer(dice, playableDice, table);
+    legalMoves = agent.rollDiceOverForPlayer(dice, match.playableDice, table);
     // With a checker on the hit track the user enters one checker at a time.
     const bool entering = std::any_of(legalMoves.begin(), legalMoves.end(), [](const auto& move) {
         return !move.steps.empty() && move.steps.front()[0] == BackgammonMove::BAR;
@@ -95,10 +95,10 @@ void GameScene::moveMade() {
     }
     showAvailableMoves(ALL_TARGETS);
     showAvailableCheckers();
-    adjustButtonsAndDiceForState(activeState);
+    adjustButtonsAndDiceForState(getActiveState());
     updatePoints();
     updateDice(OWNER_USER);
-    if (activeState != USER_MOVING && activeState != USER_OPENING_MOVE) return;
+    if (match.activeState != USER_MOVING && match.activeState != USER_OPENING_MOVE) return;
     if (legalMoves.empty() && noDiePlayedYet()) showMessage("MSG_NO_MOVE");
     // Every step is kept as it is played: a restart shows the board as it was.
     saveMatch();
@@ -153,7 +153,7 @@ void GameScene::hideAvailableCheckers() {
 
 void GameScene::undoMove() {
     const int die = table.undo(OWNER_USER);
-    if (die != 0) playableDice.push_back(die);
+    if (die != 0) match.playableDice.push_back(die);
     moveMade();
 }
 
@@ -176,7 +176,7 @@ void GameScene::updatePoints() {
 
 void GameScene::updateDice(OWNER_ID side) {
     if (side != OWNER_USER || dice.size() != 2) return;
-    const std::size_t left = playableDice.size();
+    const std::size_t left = match.playableDice.size();
     int first = Dice3D::TINT_PLAIN;
     int second = Dice3D::TINT_PLAIN;
     if (dice[0] == dice[1]) {
@@ -187,7 +187,7 @@ void GameScene::updateDice(OWNER_ID side) {
                  : left == 1 ? Dice3D::TINT_HALF_USED
                              : Dice3D::TINT_USED;
     } else if (left == 1) {
-        const bool secondLeft = playableDice.front() == dice[1];
+        const bool secondLeft = match.playableDice.front() == dice[1];
         first = secondLeft ? Dice3D::TINT_USED : Dice3D::TINT_PLAIN;
         second = secondLeft ? Dice3D::TINT_PLAIN : Dice3D::TINT_USED;
     } else if (left == 0) {
@@ -199,16 +199,17 @@ void GameScene::updateDice(OWNER_ID side) {
 
 bool GameScene::noDiePlayedYet() const {
     if (dice.size() != 2) return false;
-    return playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
+    return match.playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
 }
 
 void GameScene::reroll() {
     // The reward may arrive after the roll it was bought for is no longer
     // the one on the table; then it buys nothing.
-    if (activeState != USER_MOVING || !noDiePlayedYet() || numberOfRerolls > 1) return;
-    ++numberOfRerolls;
-    playerDiceAndDoubles1 -= match_rules::pips_of(playableDice);
-    if (playableDice.size() == 4) --playerDiceAndDoubles2;
+    if (match.activeState != USER_MOVING || !noDiePlayedYet() ||
+        !match_transitions::reroll_allowed(match)) {
+        return;
+    }
+    match_transitions::reroll(match, match.playableDice);
     hideAvailableMoves();
     hideAvailableCheckers();
     changeState(USER_TURN);

@@ -259,12 +259,13 @@ TEST_F(DamagedDocuments, MissingAndMistypedMembersReadAsNothing) {
         const model::user_info user;
         EXPECT_EQ(user.credits, 0u) << text;
         EXPECT_EQ(user.name, "") << text;
-        EXPECT_EQ(user.level, 0) << text;
+        // No level or match length is 0: those two take their defaults.
+        EXPECT_EQ(user.level, 1) << text;
         EXPECT_EQ(user.total_exp, 0u) << text;
         EXPECT_EQ(user.avatar, 0) << text;
         const model::game_data game;
         EXPECT_FALSE(game.user_white) << text;
-        EXPECT_EQ(game.finish_point, 0) << text;
+        EXPECT_EQ(game.finish_point, 3) << text;
         EXPECT_EQ(game.bet, 0u) << text;
         const model::pref_data prefs;
         EXPECT_FALSE(prefs.sound_on) << text;
@@ -307,6 +308,9 @@ TEST_F(DamagedDocuments, NumbersBeyondTheirRangeReadAsTheMembersDefault) {
         {"user_info.json", R"({"level": -2147483648})", level, 1},
         {"user_info.json", R"({"level": 201})", level, 1},
         {"user_info.json", R"({"level": 200})", level, 200},
+        // A member that is missing reads as 0 only where 0 is a value it can hold.
+        {"user_info.json", R"({"credits": 5})", level, 1},
+        {"user_info.json", R"({"level": 3})", credits, 0},
         {"user_info.json", R"({"avatar": 12})", [] { return model::user_info().avatar; }, 0},
         {"user_info.json", R"({"total_exp": 18446744073709551615})",
          [] { return static_cast<long long>(model::user_info().total_exp); }, 0},

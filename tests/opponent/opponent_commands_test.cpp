@@ -32,7 +32,7 @@ TEST(BestCommand, PrintsOneOfTheLegalResultsWithItsNotation) {
     // Rates a rival point made on its 3 point (point 21) highly.
     ASSERT_TRUE(opponent_testing::writeLinearNetwork(net, 0.2f, {{146 + 6 * 21 + 1, 0.5f}}));
     const Answer moves = run({"moves", kStart, "5", "3"});
-    for (const char* level : {"0", "1", "2"}) {
+    for (const char* level : {"0", "1", "2", "coach"}) {
         const Answer best = run({"best", kStart, "5", "3", "--level", level, "--net", net});
         ASSERT_EQ(best.code, 0) << best.err;
         EXPECT_NE(moves.out.find(best.out), std::string::npos) << best.out;
@@ -52,6 +52,7 @@ TEST(BestCommand, RefusesBadArgumentsAndBadNetworks) {
     EXPECT_NE(broken.err.find("rejected"), std::string::npos);
     EXPECT_EQ(run({"best", kStart, "3"}).code, 2);
     EXPECT_EQ(run({"best", kStart, "3", "1", "--level", "3"}).code, 2);
+    EXPECT_EQ(run({"best", kStart, "3", "1", "--level", "coaches"}).code, 2);
     EXPECT_EQ(run({"best", "not-an-id", "3", "1"}).code, 2);
 }
 
@@ -70,6 +71,14 @@ TEST(DuelCommand, ReportsPointsIntervalAndEveryGame) {
     for (std::size_t i = 1; i <= 6; ++i) games += std::stoi(m[i]);
     EXPECT_EQ(games, 6);
     EXPECT_EQ(run({"duel", "--games", "x"}).code, 2);
+}
+
+TEST(DuelCommand, PlaysTheCoachToo) {
+    const Answer duel =
+        run({"duel", "--level", "coach", "--net", "none", "--games", "2", "--seed", "4"});
+    ASSERT_EQ(duel.code, 0) << duel.err;
+    EXPECT_EQ(duel.out.rfind("level coach (none) against pubeval: 2 games in 1 pairs", 0), 0u)
+        << duel.out;
 }
 
 }  // namespace

@@ -18,19 +18,25 @@
 
 #include "app/demo_player.h"
 #include "app/game_start.h"
+#include "app/storage_notice.h"
 #include "game_folder.h"
 #include "match/game_scene.h"
 #include "match/saved/saved_match_documents.h"
+#include "model/daily_reward.h"
 #include "model/game_data.h"
+#include "model/market_objects.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
 #include "model/saved_game_data.h"
 #include "model/stat_data.h"
+#include "model/storage/json_document.h"
 #include "model/storage/storage.h"
 #include "model/user_assets.h"
 #include "model/user_info.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/services/document_saving_queue.h"
+#include "platform/services/file_utils.h"
 #include "support/game_stage.h"
 #include "widgets/constants.h"
 
@@ -56,7 +62,15 @@ const Document kDocuments[] = {
     {"sg_dice_states.json", false, true}, {"sg_round_results.json", false, true},
 };
 
-enum class Damage { Truncated, RandomBytes, Emptied, Unreadable, WrongScrambling };
+enum class Damage {
+    Truncated,
+    RandomBytes,
+    Emptied,
+    Unreadable,
+    WrongScrambling,
+    WrongShape,
+    Deep
+};
 
 const char* damageName(Damage damage) {
     switch (damage) {
@@ -70,6 +84,10 @@ const char* damageName(Damage damage) {
             return "unreadable";
         case Damage::WrongScrambling:
             return "wrong scrambling";
+        case Damage::WrongShape:
+            return "wrong shape";
+        case Damage::Deep:
+            return "deep";
     }
     return "";
 }
@@ -84,10 +102,16 @@ const Document& documentNamed(const std::string& name) {
 
 // Every document of a player who has played: a profile, settings,
 // statistics, items, the menu's own documents, and (when asked) a match in
-// progress at 1 : 0 in the silver room, waiting for the player's roll.
-void writeLivedInFolder(bool openMatch) {
+// progress at 1 : 0 in the silver room, waiting for the player's roll. The
+// version before the last had 1000 credits and one match fewer.
+constexpr std::uint32_t kLastCredits = 25000;
+constexpr std::uint32_t kEarlierCredits = 24000;
+constexpr int kLastGames = 6;
+constexpr int kEarlierGames = 5;
+
+void writeLivedInFolder(bool openMatch, bool last = true) {
     model::user_info player;
-    player.credits = 25000;
+    player.credits = last ? kLastCredits : kEarlierCredits;
     player.total_exp = 400;
     player.level = 5;
     player.name = "Ada";
@@ -96,7 +120,7 @@ void writeLivedInFolder(bool openMatch) {
     prefs.speed = 2;
     prefs.save();
     model::stat_data stats;
-    stats.game = 6;
+    stats.game = last ? kLastGames : kEarlierGames;
     stats.win = 3;
     stats.s_win = 5;
     stats.s_loose = 4;
@@ -104,6 +128,14 @@ void writeLivedInFolder(bool openMatch) {
     model::user_assets assets;
     assets.checker_ids.push_back(21);
     assets.save();
+    // The menu's own documents: the market has checked the player's level,
+    // and the daily streak is under way.
+    model::market_objects market;
+    market.last_checked_level = player.level;
+    market.save();
+    const model::daily_reward streak;
+    streak.save();
+    streak.update_rewards();
     model::game_data settings;
     settings.bet = 600;
     settings.room_id = 1;
@@ -125,6 +157,11 @@ void writeLivedInFolder(bool openMatch) {
     values.dice = {5, 2};
     saved_match::save_dice_and_states(values);
     saved_match::save_round_results({model::round_result(USER_WON_SINGLE, 0, 1.5f)});
+}
+
+bool isList(const Document& document) {
+    return std::string(document.name) == "sg_board_layout.json" ||
+           std::string(document.name) == "weekly_rewards.json";
 }
 
 void damage(const Document& document, Damage how, std::mt19937& random) {
@@ -152,6 +189,14 @@ void damage(const Document& document, Damage how, std::mt19937& random) {
             // scrambling, the plain one gains it.
             rwfile::writeFile(path, rwfile::encryptDecrypt(stored));
             break;
+        case Damage::WrongShape:
+        case Damage::Deep: {
+            const std::string text = how == Damage::Deep ? std::string(200000, '[')
+                                     : isList(document)  ? "{\"a\": 1}"
+                                                         : "[1, 2]";
+            rwfile::writeFile(path, document.scrambled ? rwfile::encryptDecrypt(text) : text);
+            break;
+        }
     }
 }
 
@@ -461,6 +506,87 @@ std::string caseName(const ::testing::TestParamInfo<StartCase>& info) {
     }
     return name;
 }
+
+// Every document damaged every way while the version before it is kept: the
+// game starts on that version (the damaged copy set aside, the log and the
+// player told), as far as the match in progress.
+class DamagedWithPreviousVersion
+    : public ::testing::TestWithParam<std::pair<const Document*, Damage>> {
+  protected:
+    GameStage stage{testing_support::recordingRenderer()};
+};
+
+TEST_P(DamagedWithPreviousVersion, StartsOnThePreviousVersionAndSaysSo) {
+    const auto [document, how] = GetParam();
+    writeLivedInFolder(document->savedMatch, false);
+    writeLivedInFolder(document->savedMatch, true);
+    engine::flushDocumentSaves();
+    std::mt19937 random(11);
+    damage(*document, how, random);
+    const std::string path = pathOf(document->name);
+    const std::string bytes = rwfile::readFile(path);
+    GameStage::takeLog();
+
+    ASSERT_TRUE(app::startGame());
+    ASSERT_TRUE(stage.advanceUntil(
+        [&] { return reliability::menuShown(stage) || runningMatch(stage); }, 8.0f));
+    if (document->savedMatch) {
+        EXPECT_TRUE(runningMatch(stage)) << "the match resumed";
+    } else {
+        EXPECT_TRUE(reliability::menuShown(stage));
+    }
+    if (GameScene* resumed = runningMatch(stage)) {
+        EXPECT_EQ(checkersOf(*resumed, OWNER_USER), 15);
+        EXPECT_EQ(checkersOf(*resumed, OWNER_RIVAL), 15);
+    }
+    // Read as the screen that needs it reads it (some only on the market or
+    // the daily reward): the previous version.
+    EXPECT_TRUE(model::json::read_document(
+        document->name, document->scrambled,
+        isList(*document) ? rapidjson::kArrayType : rapidjson::kObjectType));
+    EXPECT_EQ(engine::FileUtils::readWholeFile(path + ".damaged-1"), bytes);
+    const std::string logged = GameStage::takeLog();
+    EXPECT_NE(logged.find(std::string(document->name) + " could not be read"), std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("its previous version is read in its place"), std::string::npos);
+    const std::string name = document->name;
+    if (name == "user_info.json") {
+        EXPECT_EQ(model::user_info().credits, kEarlierCredits);
+    }
+    if (name == "stat_data.json") {
+        EXPECT_EQ(model::stat_data().game, kEarlierGames);
+    }
+    EXPECT_TRUE(stage.advanceUntil(
+        [&] {
+            const engine::Node* banner = stage.find(app::StorageNotice::kNodeName);
+            return banner != nullptr;
+        },
+        2.0f))
+        << "the player is told";
+}
+
+std::vector<std::pair<const Document*, Damage>> previousVersionCases() {
+    std::vector<std::pair<const Document*, Damage>> cases;
+    for (const Document& document : kDocuments) {
+        for (const Damage how : {Damage::Truncated, Damage::Emptied, Damage::RandomBytes,
+                                 Damage::WrongShape, Damage::Deep}) {
+            cases.emplace_back(&document, how);
+        }
+    }
+    return cases;
+}
+
+std::string previousCaseName(
+    const ::testing::TestParamInfo<std::pair<const Document*, Damage>>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.first->name) + "_" + damageName(info.param.second)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentEveryDamage, DamagedWithPreviousVersion,
+                         ::testing::ValuesIn(previousVersionCases()), previousCaseName);
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentEveryDamage, DamagedDataStart,
                          ::testing::ValuesIn(damagedCases()), caseName);

@@ -263,6 +263,34 @@ test("the Arabic page renders", async () => {
   await context.close();
 });
 
+test("the table follows the window, and portrait shows it whole in a letterbox", async () => {
+  const resizedContext = await touchContext();
+  const page = await openGame(resizedContext);
+  await waitForLog(page, /first frame after/);
+  const canvasSize = () => page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    return [canvas.width, canvas.height];
+  });
+  const sizeBecomes = async (expected) => {
+    const deadline = Date.now() + 10000;
+    let size = await canvasSize();
+    while (Date.now() < deadline && String(size) !== String(expected)) {
+      await page.waitForTimeout(200);
+      size = await canvasSize();
+    }
+    assert.deepEqual(size, expected);
+  };
+  await page.setViewportSize({ width: 1024, height: 600 });
+  await sizeBecomes([1024, 600]);
+  assert.ok(!(await page.isVisible("#turn")));
+  await page.setViewportSize({ width: 480, height: 800 });
+  await sizeBecomes([480, 270]);
+  assert.ok(await page.isVisible("#turn"), "portrait asks to turn the phone");
+  await page.screenshot({ path: join(artifacts, "portrait.png") });
+  assert.deepEqual(page.errors, []);
+  await resizedContext.close();
+});
+
 test("once visited, the page plays offline", async () => {
   const offlineContext = await touchContext();
   const first = await openGame(offlineContext);

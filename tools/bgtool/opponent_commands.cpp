@@ -169,8 +169,7 @@ int duel(const OpponentOptions& options, std::ostream& out, std::ostream& err) {
     }
     std::unique_ptr<train::MovePicker> tested;
     if (options.level == kCoachLevel) {
-        tested =
-            std::make_unique<train::CoachPicker>(agent.evaluator(), train::coachPlaySettings());
+        tested = std::make_unique<train::CoachPicker>(agent.evaluator());
     } else {
         tested = std::make_unique<train::LevelPicker>(agent, options.level);
     }

@@ -12,10 +12,4 @@ BackgammonMove CoachPicker::pick(MoneyGame& game, const BoardPosition::MoveList&
     return ranked.empty() ? moves.front() : ranked.front().move;
 }
 
-analysis::RankingSettings coachPlaySettings() {
-    analysis::RankingSettings settings;
-    settings.maxPlies = 1;
-    return settings;
-}
-
 }  // namespace train

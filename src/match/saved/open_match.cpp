@@ -23,10 +23,14 @@ bool is_match_never_begun(const dice_and_states& values,
 }  // namespace
 
 bool is_match_open() {
-    // No flag at all, or an empty one, is no open match, as for a new
-    // install.
-    const std::string text = FileOperation::readFromFile(kFlagDocument, true);
-    if (text.empty()) {
+    // A damaged flag is set aside and its previous version read in its
+    // place; with neither, no flag at all is no open match, as for a new
+    // install, and a flag that cannot be read leaves it to the match
+    // documents.
+    const bool flagPresent = !FileOperation::readFromFile(kFlagDocument, true).empty();
+    const std::string text =
+        FileOperation::readTrustedFile(kFlagDocument, true, &engine::jsonObjectProblem);
+    if (text.empty() && !flagPresent) {
         return false;
     }
     rapidjson::Document flag;

@@ -261,13 +261,6 @@ std::optional<std::vector<rival_step>> rival_steps_from(const rapidjson::Value& 
                                  });
 }
 
-bool is_saved_state(int state) {
-    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
-           state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
-           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
-           state == kStateUserRolling;
-}
-
 // The dice still to play with the dice the logged steps used are the whole
 // roll: both values, or four of a double.
 bool is_fresh_roll(const dice_and_states& values) {
@@ -522,6 +515,13 @@ restored_match new_match_after(std::vector<std::string> faults) {
 
 }  // namespace
 
+bool is_saved_state(int state) {
+    return state == kStateUserMoving || state == kStateUserTurn || state == kStateRoundStart ||
+           state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
+           state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
+           state == kStateUserRolling;
+}
+
 board_layout board_layout::starting_position() {
     board_layout layout;
     const auto put = [&layout](int place, int owner, int count) {
@@ -551,28 +551,6 @@ bool board_layout::is_sound() const {
         }
     }
     return counts[OWNER_USER] == kCheckersPerSide && counts[OWNER_RIVAL] == kCheckersPerSide;
-}
-
-dice_and_states dice_and_states::new_match(model::user_gen_info rival) {
-    dice_and_states values;
-    values.rivalProfile = std::move(rival);
-    return values;
-}
-
-void dice_and_states::restart_round() {
-    const dice_and_states fresh;
-    doublingDiceFace = fresh.doublingDiceFace;
-    dice = fresh.dice;
-    activeState = fresh.activeState;
-    lastDoubledPlayer = fresh.lastDoubledPlayer;
-    numberOfRerolls = fresh.numberOfRerolls;
-    playerDiceAndDoubles1 = fresh.playerDiceAndDoubles1;
-    playerDiceAndDoubles2 = fresh.playerDiceAndDoubles2;
-    agentDiceAndDoubles1 = fresh.agentDiceAndDoubles1;
-    agentDiceAndDoubles2 = fresh.agentDiceAndDoubles2;
-    playableDice.clear();
-    userSteps.clear();
-    rivalSteps.clear();
 }
 
 void save_board_layout(const board_layout& layout) {

@@ -48,7 +48,8 @@ long long read_integer_within(const rapidjson::Value& object, const char* key, l
                               long long most, long long fallback) {
     const rapidjson::Value* value = find_member(object, key);
     if (value == nullptr || !value->IsNumber()) {
-        return 0;
+        // Read as 0 like any member, unless 0 is no value the member can hold.
+        return least <= 0 && 0 <= most ? 0 : fallback;
     }
     if (!value->IsInt64()) {
         return fallback;

@@ -26,8 +26,8 @@ std::uint32_t read_uint(const rapidjson::Value& object, const char* key);
 // float range) reads as 0.
 float read_float(const rapidjson::Value& object, const char* key);
 // An integer member within [least, most]: a member that is missing or no
-// number reads as 0, a number that is no integer or lies outside as
-// `fallback`.
+// number reads as 0 (as `fallback` when 0 lies outside), a number that is no
+// integer or lies outside as `fallback`.
 long long read_integer_within(const rapidjson::Value& object, const char* key, long long least,
                               long long most, long long fallback);
 // True only for the JSON value true.

@@ -14,6 +14,9 @@ namespace {
 struct DocumentState {
     std::mutex mutex;
     std::set<std::string> failingPaths;
+    // Whether the latest write of any document failed: a folder that became
+    // writable again works from its first save on.
+    bool lastWriteFailed = false;
     int unreadable = 0;
     std::function<void()> listener;
 };
@@ -41,6 +44,7 @@ bool saveDocument(const std::string& fullPath, std::string_view data, KeepPrevio
 void noteDocumentWrite(const std::string& fullPath, const std::error_code& error) {
     auto& documents = state();
     std::lock_guard<std::mutex> lock(documents.mutex);
+    documents.lastWriteFailed = static_cast<bool>(error);
     if (!error) {
         if (documents.failingPaths.erase(fullPath) > 0) log("saved %s again", fullPath.c_str());
         return;
@@ -53,7 +57,7 @@ void noteDocumentWrite(const std::string& fullPath, const std::error_code& error
 DocumentTrouble documentTrouble() {
     auto& documents = state();
     std::lock_guard<std::mutex> lock(documents.mutex);
-    return {documents.unreadable, !documents.failingPaths.empty()};
+    return {documents.unreadable, documents.lastWriteFailed};
 }
 
 void noteUnreadableDocument() {
@@ -85,6 +89,7 @@ void resetDocumentWriteFailures() {
     auto& documents = state();
     std::lock_guard<std::mutex> lock(documents.mutex);
     documents.failingPaths.clear();
+    documents.lastWriteFailed = false;
     documents.unreadable = 0;
 }
 

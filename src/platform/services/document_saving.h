@@ -33,8 +33,9 @@ std::string previousGenerationPath(const std::string& fullPath);
 void noteDocumentWrite(const std::string& fullPath, const std::error_code& error);
 
 // What the player is to be told about the documents: how many were found
-// damaged since the start (trusted_document.h), and whether the last write
-// of some document failed.
+// damaged since the start (trusted_document.h), and whether the latest
+// write of any document failed (saving stopped; the next write that lands
+// means it works again).
 struct DocumentTrouble {
     int unreadable = 0;
     bool savingFails = false;

@@ -1,5 +1,14 @@
 #include "platform/services/document_saving_queue.h"
 
+#include <utility>
+
+#include "platform/services/document_saving.h"
+#include "platform/services/file_utils.h"
+
+// The browser build has no threads: its queue writes on the main thread.
+#ifdef __EMSCRIPTEN__
+#include "platform/services/saving_queue_main_thread.h"
+#else
 #include <pthread.h>
 
 #include <condition_variable>
@@ -9,15 +18,16 @@
 #include <mutex>
 #include <new>
 #include <thread>
-#include <utility>
-
-#include "platform/services/document_saving.h"
-#include "platform/services/file_utils.h"
+#endif
 
 namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+using saving_main_thread::Job;
+using saving_main_thread::SavingQueue;
+#else
 struct Job {
     std::vector<QueuedDocument> documents;
     std::function<void()> write;
@@ -141,6 +151,7 @@ class SavingQueue {
     bool started_ = false;
     std::thread::id writerId_;
 };
+#endif
 
 }  // namespace
 

@@ -45,8 +45,12 @@ bool is_side_or_nobody(int side) {
 void require_playable(const restored_match& match) {
     require(match.layout.is_sound());
     const dice_and_states& v = match.values;
-    require(v.activeState == kStateUserMoving || v.activeState == kStateUserTurn ||
-            v.activeState == kStateRoundStart || v.activeState == kStateRoundOver);
+    require(is_saved_state(v.activeState));
+    // The steps of a turn belong to the states that play one.
+    require(v.userSteps.empty() || v.activeState == kStateUserMoving ||
+            v.activeState == kStateUserOpeningMove);
+    require(v.rivalSteps.empty() || v.activeState == kStateRivalTurn ||
+            v.activeState == kStateRivalOpeningMove);
     require(v.dice[0] >= 1 && v.dice[0] <= 6 && v.dice[1] >= 1 && v.dice[1] <= 6);
     require(v.doublingDiceFace >= 0 && v.doublingDiceFace <= kMaxCubeExponent);
     require(is_side_or_nobody(v.lastDoubledPlayer));

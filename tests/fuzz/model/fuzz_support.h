@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/kept_copies.h"
 #include "model/convert.h"
 #include "model/storage/storage.h"
+#include "platform/services/document_saving_queue.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
 #include "support/temp_dir.h"
@@ -35,11 +37,17 @@ inline std::string as_text(const std::uint8_t* data, std::size_t size) {
 }
 
 // Puts the input in place as a stored document, scrambled as the record
-// expects it.
+// expects it, with no earlier version of it kept.
 inline void store(const std::string& name, const std::uint8_t* data, std::size_t size,
                   bool scrambled) {
-    workspace();
-    FileOperation::writeToFile(name, as_text(data, size), scrambled);
+    const std::string path = workspace().path() + name;
+    engine::flushDocumentSaves();
+    fuzzing::removeKeptCopies(workspace().path());
+    if (scrambled) {
+        rwfile::writeFileEncrypt(path, as_text(data, size));
+    } else {
+        rwfile::writeFile(path, as_text(data, size));
+    }
 }
 
 // Puts the input in place as a bundled configuration document.

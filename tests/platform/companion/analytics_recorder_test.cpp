@@ -104,5 +104,26 @@ TEST(AnalyticsRecorder, ALineThatDoesNotFitLeavesNoPartOfIt) {
     EXPECT_EQ(appended["args"][0].GetInt(), 4);
 }
 
+// A long play keeps the record bounded: past its limit the file becomes the
+// older one and a new file starts, each holding whole lines only.
+TEST(AnalyticsRecorder, StaysUnderItsLimitTurningToOneOlderFile) {
+    testing_support::TempWritableDir dir;
+    const std::string older = AnalyticsRecorder::filePath() + ".1";
+    int calls = 0;
+    while (!std::filesystem::exists(older) || recordedLines().size() < 10) {
+        AnalyticsRecorder::record({"a/Analytics", "logMove", "(II)V"}, {calls++, 24});
+        ASSERT_LT(calls, 100000) << "the file never turned";
+    }
+    EXPECT_LE(std::filesystem::file_size(AnalyticsRecorder::filePath()),
+              AnalyticsRecorder::kFileLimit);
+    EXPECT_LE(std::filesystem::file_size(older), AnalyticsRecorder::kFileLimit);
+    EXPECT_GT(std::filesystem::file_size(older), AnalyticsRecorder::kFileLimit - 200);
+    const auto lines = recordedLines();
+    rapidjson::Document last;
+    last.Parse(lines.back().c_str());
+    ASSERT_TRUE(last.IsObject()) << lines.back();
+    EXPECT_EQ(last["args"][0].GetInt(), calls - 1);
+}
+
 }  // namespace
 }  // namespace companion

@@ -6,11 +6,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/services/file_utils.h"
+#include "platform/services/log.h"
 #include "support/temp_dir.h"
 #include "support/unwritable_places.h"
 
@@ -111,6 +113,27 @@ TEST(BoundedRecordFile, ARecordTheDiskCannotTakeIsTakenBackWhole) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(recordsIn(path), (std::vector<int>{1}));
+}
+
+// The log file of the platform log is one such file.
+TEST(BoundedRecordFile, TheLogFileStaysBounded) {
+    testing_support::TempWritableDir dir;
+    const std::string path = dir.path() + "game.log";
+    engine::Log::setQuiet(true);
+    engine::Log::setFile(path);
+    int n = 0;
+    for (; !std::filesystem::exists(BoundedRecordFile::olderPath(path)); ++n) {
+        engine::log("button pressed %d", n);
+        ASSERT_LT(n, 100000) << "the log never turned";
+    }
+    engine::log("after the turn");
+    engine::Log::setFile("");
+    engine::Log::setQuiet(false);
+    engine::Log::takeRecent();
+    // The line that did not fit began the new file.
+    EXPECT_EQ(FileUtils::readWholeFile(path),
+              "button pressed " + std::to_string(n - 1) + "\nafter the turn\n");
+    EXPECT_LE(std::filesystem::file_size(BoundedRecordFile::olderPath(path)), 256u * 1024u);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "match/match_transitions.h"
+
+#include <cstddef>
+
+#include "table/owner_id.h"
+
+namespace match_transitions {
+
+namespace {
+
+// Two rerolls per round.
+constexpr int kMostRerolls = 2;
+// A double gives four dice to play.
+constexpr std::size_t kDoubleDice = 4;
+
+}  // namespace
+
+void count_roll(MatchState& match, int side, const std::vector<int>& playable) {
+    const int pips = match_rules::pips_of(playable);
+    const int doubles = playable.size() == kDoubleDice ? 1 : 0;
+    if (side == OWNER_USER) {
+        match.playerDiceAndDoubles1 += pips;
+        match.playerDiceAndDoubles2 += doubles;
+    } else if (side == OWNER_RIVAL) {
+        match.agentDiceAndDoubles1 += pips;
+        match.agentDiceAndDoubles2 += doubles;
+    }
+}
+
+bool reroll_allowed(const MatchState& match) {
+    return match.numberOfRerolls < kMostRerolls;
+}
+
+void reroll(MatchState& match, const std::vector<int>& playable) {
+    ++match.numberOfRerolls;
+    match.playerDiceAndDoubles1 -= match_rules::pips_of(playable);
+    if (playable.size() == kDoubleDice) --match.playerDiceAndDoubles2;
+}
+
+void take_double(MatchState& match, int offerer) {
+    match.lastDoubledPlayer = offerer;
+    ++match.doublingDiceFace;
+}
+
+void start_round(MatchState& match) {
+    match.numberOfRerolls = 0;
+    match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
+    match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;
+    match.lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    match.doublingDiceFace = 0;
+}
+
+model::round_result finish_round(MatchState& match, match_rules::round_end how, BOARD_STATE board,
+                                 float roomFactor) {
+    const match_rules::round_points points =
+        match_rules::score_round(how, board, match.doublingDiceFace);
+    match.overallScore1 += points.user;
+    match.overallScore2 += points.rival;
+    match.doubles1 = match.playerDiceAndDoubles2;
+    match.doubles2 = match.agentDiceAndDoubles2;
+    match.diceTotals1 = match.playerDiceAndDoubles1;
+    match.diceTotals2 = match.agentDiceAndDoubles1;
+    match.turnScore1 = points.user;
+    match.turnScore2 = points.rival;
+    return model::round_result(points.state, match.doublingDiceFace, roomFactor);
+}
+
+}  // namespace match_transitions

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "match/match_rules.h"
+#include "match/match_state.h"
+#include "model/round_result.h"
+
+// How a match's state moves on, as plain functions over MatchState: the
+// scene decides when (a die lands, a button is pressed), these decide what
+// changes.
+namespace match_transitions {
+
+// The side's roll counts in the round's pips (all of `playable`, four
+// values for a double) and doubles.
+void count_roll(MatchState& match, int side, const std::vector<int>& playable);
+
+// Whether a rewarded video can buy a reroll of the player's unplayed roll:
+// at most two per round.
+bool reroll_allowed(const MatchState& match);
+
+// The player's roll `playable`, not played yet, is replaced: it no longer
+// counts, and one reroll of the round is used.
+void reroll(MatchState& match, const std::vector<int>& playable);
+
+// A double offered by `offerer` (USER_DOUBLED or RIVAL_DOUBLED) is taken: the
+// cube goes up and the offerer holds the last double.
+void take_double(MatchState& match, int offerer);
+
+// A new round: no cube, no double, no reroll, no pips or doubles counted;
+// the match score, the last finished round and the opponent stay.
+void start_round(MatchState& match);
+
+// The round ends as `how` (on `board` when a side bore off): its points go
+// to the match score and it becomes the last finished round. Returns its
+// record, with the room's factor.
+model::round_result finish_round(MatchState& match, match_rules::round_end how, BOARD_STATE board,
+                                 float roomFactor);
+
+}  // namespace match_transitions

@@ -1,0 +1,128 @@
+#include "match/match_transitions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "table/owner_id.h"
+
+namespace {
+
+using match_rules::round_end;
+
+// A match in its second round at 2 : 1, with a few rolls counted.
+MatchState midMatch() {
+    MatchState match = MatchState::new_match({3, 1, "avatars/2.png", "Rival"});
+    match.overallScore1 = 2;
+    match.overallScore2 = 1;
+    match.playerDiceAndDoubles1 = 40;
+    match.playerDiceAndDoubles2 = 1;
+    match.agentDiceAndDoubles1 = 35;
+    match.agentDiceAndDoubles2 = 2;
+    return match;
+}
+
+TEST(MatchTransitions, ARollCountsInItsSidesPipsAndDoubles) {
+    struct Case {
+        int side;
+        std::vector<int> playable;
+        int userPips, userDoubles, rivalPips, rivalDoubles;
+    };
+    const Case cases[] = {
+        {OWNER_USER, {3, 5}, 48, 1, 35, 2},
+        {OWNER_USER, {4, 4, 4, 4}, 56, 2, 35, 2},
+        {OWNER_RIVAL, {6, 1}, 40, 1, 42, 2},
+        {OWNER_RIVAL, {2, 2, 2, 2}, 40, 1, 43, 3},
+        // The opening roll: two different dice, no double.
+        {OWNER_USER, {1, 6}, 47, 1, 35, 2},
+        {7, {3, 5}, 40, 1, 35, 2},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match_transitions::count_roll(match, c.side, c.playable);
+        EXPECT_EQ(match.playerDiceAndDoubles1, c.userPips) << c.side;
+        EXPECT_EQ(match.playerDiceAndDoubles2, c.userDoubles) << c.side;
+        EXPECT_EQ(match.agentDiceAndDoubles1, c.rivalPips) << c.side;
+        EXPECT_EQ(match.agentDiceAndDoubles2, c.rivalDoubles) << c.side;
+    }
+}
+
+// A reroll takes back the roll it replaces, twice a round at most.
+TEST(MatchTransitions, ARerollTakesBackTheRollItReplaces) {
+    MatchState match = midMatch();
+    match_transitions::count_roll(match, OWNER_USER, {5, 5, 5, 5});
+    ASSERT_TRUE(match_transitions::reroll_allowed(match));
+    match_transitions::reroll(match, {5, 5, 5, 5});
+    EXPECT_EQ(match.playerDiceAndDoubles1, 40);
+    EXPECT_EQ(match.playerDiceAndDoubles2, 1);
+    EXPECT_EQ(match.numberOfRerolls, 1);
+    match_transitions::count_roll(match, OWNER_USER, {2, 6});
+    match_transitions::reroll(match, {2, 6});
+    EXPECT_EQ(match.playerDiceAndDoubles1, 40);
+    EXPECT_FALSE(match_transitions::reroll_allowed(match)) << "two rerolls a round";
+    match_transitions::start_round(match);
+    EXPECT_TRUE(match_transitions::reroll_allowed(match));
+}
+
+TEST(MatchTransitions, ATakenDoubleRaisesTheCubeForTheOfferer) {
+    MatchState match = midMatch();
+    match_transitions::take_double(match, match_rules::USER_DOUBLED);
+    EXPECT_EQ(match.doublingDiceFace, 1);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::USER_DOUBLED);
+    match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
+    EXPECT_EQ(match.doublingDiceFace, 2);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::RIVAL_DOUBLED);
+}
+
+TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
+    MatchState match = midMatch();
+    match.doublingDiceFace = 3;
+    match.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
+    match.numberOfRerolls = 2;
+    match.turnScore1 = 4;
+    match_transitions::start_round(match);
+    EXPECT_EQ(match.doublingDiceFace, 0);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::NOBODY_DOUBLED);
+    EXPECT_EQ(match.numberOfRerolls, 0);
+    EXPECT_EQ(match.playerDiceAndDoubles1 + match.playerDiceAndDoubles2 +
+                  match.agentDiceAndDoubles1 + match.agentDiceAndDoubles2,
+              0);
+    EXPECT_EQ(match.overallScore1, 2) << "the score stays";
+    EXPECT_EQ(match.turnScore1, 4) << "the last finished round stays";
+}
+
+// A finished round adds its points and becomes the last finished round; its
+// record carries the cube it ended with and the room's factor.
+TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
+    struct Case {
+        round_end how;
+        BOARD_STATE board;
+        int cube;
+        int user, rival, state;
+    };
+    const Case cases[] = {
+        {round_end::borne_off, USER_WON_GAMMON, 1, 6, 1, USER_WON_GAMMON},
+        {round_end::borne_off, RIVAL_WON_BACKGAMMON, 2, 2, 13, RIVAL_WON_BACKGAMMON},
+        {round_end::user_declined, USER_WON_GAMMON, 3, 2, 9, RIVAL_WON_SINGLE},
+        {round_end::rival_declined, BOARD_IN_PLAY, 0, 3, 1, USER_WON_SINGLE},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match.doublingDiceFace = c.cube;
+        const model::round_result round =
+            match_transitions::finish_round(match, c.how, c.board, 1.5f);
+        EXPECT_EQ(match.overallScore1, c.user) << c.state;
+        EXPECT_EQ(match.overallScore2, c.rival) << c.state;
+        EXPECT_EQ(match.turnScore1, c.user - 2) << c.state;
+        EXPECT_EQ(match.turnScore2, c.rival - 1) << c.state;
+        EXPECT_EQ(match.diceTotals1, 40);
+        EXPECT_EQ(match.diceTotals2, 35);
+        EXPECT_EQ(match.doubles1, 1);
+        EXPECT_EQ(match.doubles2, 2);
+        EXPECT_EQ(round.state, c.state);
+        EXPECT_EQ(round.doubling_factor, c.cube);
+        EXPECT_EQ(round.room_factor, 1.5f);
+    }
+}
+
+}  // namespace
