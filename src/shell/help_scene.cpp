@@ -13,13 +13,13 @@
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
-#include "shell/click_sound.h"
 #include "shell/help_tabs.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/avatar.h"
 #include "widgets/label_factory.h"
 #include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/screen_scene.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
@@ -93,7 +93,7 @@ bool HelpScene::init(std::size_t tab) {
     drawTitle();
     drawTabBar();
     screen_kit::add_back_button(this, [](engine::Button*) {
-        shell::play_click();
+        screen_kit::play_click();
         navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
     });
     loadTab();
@@ -125,7 +125,7 @@ void HelpScene::drawTabBar() {
         button->addClickEventListener([this](engine::Button* pressed) {
             currentTab = static_cast<std::size_t>(pressed->getTag());
             loadTab();
-            shell::play_click();
+            screen_kit::play_click();
         });
         bar->addChild(button);
         tabButtons.push_back(button);

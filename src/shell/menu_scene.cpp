@@ -20,7 +20,6 @@
 #include "services/localization.h"
 #include "services/tpm.h"
 #include "shell/bet_selection_screen.h"
-#include "shell/click_sound.h"
 #include "shell/credits_screen.h"
 #include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
@@ -34,6 +33,7 @@
 #include "widgets/label_factory.h"
 #include "widgets/reading_order.h"
 #include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/screen_scene.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
@@ -294,7 +294,7 @@ void MenuScene::updateMenuButtons() {
         const int step = left == rightToLeft ? 1 : -1;
         arrow->setName(step > 0 ? NEXT_ARROW_NAME : PREVIOUS_ARROW_NAME);
         arrow->addClickEventListener([this, step, last](engine::Button*) {
-            shell::play_click();
+            screen_kit::play_click();
             const int next = selectedIndex + step;
             if (next < 0 || next > last) return;
             selectedIndex = next;
@@ -336,7 +336,7 @@ void MenuScene::showArrows(engine::Node* picker, int index) const {
 
 void MenuScene::buttonPressed(engine::Button* button) {
     if (busy || !button) return;
-    shell::play_click();
+    screen_kit::play_click();
     const int tag = button->getTag();
     engine::log("button pressed %d", tag);
     switch (tag) {

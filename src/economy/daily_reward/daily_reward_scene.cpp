@@ -25,6 +25,7 @@
 #include "widgets/reading_order.h"
 #include "widgets/screen_kit/back_controls.h"
 #include "widgets/screen_kit/card_row.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/screen_title.h"
 #include "widgets/titled_button.h"
 
@@ -93,7 +94,7 @@ bool DailyRewardScene::init() {
     drawButtons();
     drawCards();
     auto* back = screen_kit::add_back_button(this, [this](engine::Button*) {
-        screen_frame::play_click();
+        screen_kit::play_click();
         goBack();
     });
     if (back) back->setTag(BACK_TAG);
@@ -171,7 +172,7 @@ void DailyRewardScene::drawButtons() {
             collectButton->addChild(title);
         }
         collectButton->addClickEventListener([this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             collect(1);
         });
         collectButton->setEnabled(streak.reward_available);
@@ -187,7 +188,7 @@ void DailyRewardScene::drawButtons() {
         doubleButton->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_RIGHT);
         doubleButton->setPosition(size.width - kBottomInset, kBottomInset);
         doubleButton->addClickEventListener([this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             watchForDouble();
         });
         doubleButton->setEnabled(false);

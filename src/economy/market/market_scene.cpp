@@ -26,6 +26,7 @@
 #include "widgets/info_bar/level_bar.h"
 #include "widgets/screen_kit/back_controls.h"
 #include "widgets/screen_kit/card_row.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/screen_title.h"
 #include "widgets/titled_button.h"
 
@@ -90,7 +91,7 @@ bool MarketScene::init(unsigned int tab) {
     drawPanel();
     drawBars();
     auto* back = screen_kit::add_back_button(this, [this](engine::Button*) {
-        screen_frame::play_click();
+        screen_kit::play_click();
         goBack();
     });
     if (back) back->setTag(BACK_TAG);
@@ -154,7 +155,7 @@ void MarketScene::drawBars() {
             bar->updateCredits(credits);
         };
         chipBar->onClick = [this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             watchForCredits();
         };
         chipBar->setBuyAvailable(tpm::isRewardedAvailable());
@@ -237,7 +238,7 @@ void MarketScene::placeTab(std::size_t index) {
 
 void MarketScene::tabPressed(int tag) {
     if (popupOpen || leaving || tag < 0) return;
-    screen_frame::play_click();
+    screen_kit::play_click();
     currentTab = static_cast<unsigned int>(tag);
     drawTabs();
 }
@@ -300,7 +301,7 @@ void MarketScene::popupClosed() {
 
 void MarketScene::requestPurchase(const model::market_object& item) {
     if (popupOpen || leaving) return;
-    screen_frame::play_click();
+    screen_kit::play_click();
     if (engine::ScrollView* page = currentPage()) page->setVisible(false);
     const model::user_info account;
     if (account.credits < static_cast<std::uint32_t>(std::max(0, item.price))) {

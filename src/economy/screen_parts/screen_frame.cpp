@@ -2,7 +2,6 @@
 
 #include "platform/engine/node.h"
 #include "platform/engine/sprite_frame_cache.h"
-#include "services/sound_player.h"
 #include "widgets/screen_kit/screen_scene.h"
 
 namespace screen_frame {
@@ -25,10 +24,6 @@ void release_market_sheets() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile(kMarketSheet);
     frames.removeSpriteFramesFromFile(kItemsSheet);
-}
-
-void play_click() {
-    SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
 }
 
 engine::Rect box_on_screen(const engine::Node* node) {

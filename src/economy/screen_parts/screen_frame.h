@@ -8,16 +8,13 @@ class Scene;
 }  // namespace engine
 
 // The frame of the economy's full screens and layers: the sheets they draw
-// from, the click every press makes and the scene they are shown in (their
-// title and the way back come from the screens' kit).
+// from and the scene they are shown in (their title, the way back and the
+// click come from the screens' kit).
 namespace screen_frame {
 
 // The sheets of the market and the daily reward.
 void load_market_sheets();
 void release_market_sheets();
-
-// The click of every button press.
-void play_click();
 
 // The node's box as the screen shows it, in world coordinates.
 engine::Rect box_on_screen(const engine::Node* node);

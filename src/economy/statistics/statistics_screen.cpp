@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/screen_parts/screen_frame.h"
 #include "economy/statistics/stat_box.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
@@ -12,6 +11,7 @@
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
 #include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
@@ -93,7 +93,7 @@ void StatisticsScreen::drawPanel() {
     info->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
     info->setPosition(kCornerInset, frame->getContentSize().height - kCornerInset);
     info->addClickEventListener([this](engine::Button*) {
-        screen_frame::play_click();
+        screen_kit::play_click();
         toggleStats();
     });
     frame->addChild(info, 2);
