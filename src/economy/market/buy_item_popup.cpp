@@ -1,8 +1,6 @@
 #include "economy/market/buy_item_popup.h"
 
 #include "economy/market_bar.h"
-#include "economy/popup_frame.h"
-#include "economy/screen_parts/screen_frame.h"
 #include "model/user_info.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
@@ -10,6 +8,8 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -78,7 +78,7 @@ void BuyItemPopup::addButton(engine::Node* popup, bool buy) {
     ui_utils::place(button, buy ? ui_utils::ANCHOR_TOP_RIGHT : ui_utils::ANCHOR_TOP_LEFT,
                     buy ? 1.01f : -0.01f, -0.02f, size);
     button->addClickEventListener([this, buy](engine::Button*) {
-        screen_frame::play_click();
+        screen_kit::play_click();
         answer(buy ? ANSWER_BUY : ANSWER_CANCEL);
     });
     popup->addChild(button);
