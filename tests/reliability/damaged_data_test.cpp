@@ -240,10 +240,9 @@ std::vector<StartCase> damagedCases() {
             c.damage = how;
             c.openMatch = document.savedMatch;
             const std::string name = document.name;
-            // A flag with text that cannot be read leaves the match in
-            // progress to its documents; an empty or unreadable one is none.
-            const bool flagText = how != Damage::Emptied && how != Damage::Unreadable;
-            c.expected = name == "saved_game_data.json" ? (flagText ? Shown::Match : Shown::Menu)
+            // A flag that does not read leaves the match in progress to its
+            // documents.
+            c.expected = name == "saved_game_data.json" ? Shown::Match
                          : name == "game_data.json"     ? Shown::Either
                          : document.savedMatch          ? Shown::Match
                                                         : Shown::Menu;

@@ -560,7 +560,7 @@ TEST_F(SavedMatchDocuments, AMatchIsOpenByItsFlagOrByAMatchInProgress) {
         {"flag of the wrong type, match in progress", "{\"active\": 1}", true, true},
         {"flag cut short, match never begun", "{\"active\": tr", false, false},
         {"flag empty object, match in progress", "{}", true, true},
-        {"flag emptied, match in progress", "", true, false},
+        {"flag emptied, match in progress", "", true, true},
     };
     for (const open_case& c : cases) {
         if (c.matchInProgress) {
