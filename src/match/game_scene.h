@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/game_state.h"
+#include "match/match_recorder.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "model/game_data.h"
@@ -308,6 +309,8 @@ class GameScene : public TarnBaseLayer {
 
     // The counters, the cube, the scores and the opponent of the match.
     MatchState match;
+    // Every roll, play and cube action, written with the saved match.
+    MatchRecorder recorder;
 
     bool userWhite = true;
     bool doublingActive = true;

@@ -41,6 +41,7 @@ void GameScene::prepareRivalOffer() {
 
 void GameScene::userAnswered(bool accepted) {
     if (match.activeState != RIVAL_TURN) return;
+    recorder.double_answered(match_rules::RIVAL_DOUBLED, 2 << match.doublingDiceFace, accepted);
     if (!accepted) {
         changeState(USER_DECLINED);
         return;
@@ -71,6 +72,7 @@ void GameScene::offerUserDouble() {
 }
 
 void GameScene::rivalAnswered(bool accepted) {
+    recorder.double_answered(match_rules::USER_DOUBLED, 2 << match.doublingDiceFace, accepted);
     if (!accepted) {
         changeState(RIVAL_DECLINED);
         return;

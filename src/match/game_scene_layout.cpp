@@ -191,6 +191,7 @@ void GameScene::placeButtons() {
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
     onRelease(confirmButton, [this] {
         if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
+            recorder.player_played(dice, table.moves);
             changeState(RIVAL_TURN);
         }
     });
