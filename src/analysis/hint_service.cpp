@@ -83,16 +83,16 @@ HintAnswer HintService::answer(const HintQuestion& question, long ticket) {
         return result;
     }
     // The doubler is on roll: the asking side, or its opponent who doubled.
-    const int doubler = question.kind == HintQuestion::Kind::Double ? question.side
-                                                                    : 1 - question.side;
+    const int doubler =
+        question.kind == HintQuestion::Kind::Double ? question.side : 1 - question.side;
     const Chances rivalFrame =
         evaluator().evaluateOne(networkInputKeyOf(question.position, doubler)).chances;
     std::optional<MatchScore> doublerScore = question.score;
     if (doublerScore && doubler != question.side) {
         doublerScore = doublerScore->swapped();
     }
-    const CubeOwner owner = question.kind == HintQuestion::Kind::Double ? question.owner
-                                                                        : CubeOwner::Centred;
+    const CubeOwner owner =
+        question.kind == HintQuestion::Kind::Double ? question.owner : CubeOwner::Centred;
     result.cube = decideCube(chancesOf(doubler, rivalFrame), owner, doublerScore);
     return result;
 }

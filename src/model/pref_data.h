@@ -19,6 +19,11 @@ class pref_data {
     int die = 0;
     int checker = 11;
     int board = 1;
+    // The player has turned the coach's hints off. Hints are offered at the
+    // tables of the two lower levels; the top level's table is played
+    // without them. A document written before hints reads as false, so
+    // hints are on.
+    bool hints_off = false;
 };
 
 }  // namespace model

@@ -176,8 +176,8 @@ TEST(HintServiceTest, CubeHintsJudgeFromTheDoublersSide) {
         service.ask(question);
         const std::optional<HintAnswer> answer = service.collect();
         ASSERT_TRUE(answer);
-        const analysis::CubeDecision expected =
-            analysis::decideCube(analysis::chancesOf(c.doubler, rivalFrame), c.owner, c.doublerScore);
+        const analysis::CubeDecision expected = analysis::decideCube(
+            analysis::chancesOf(c.doubler, rivalFrame), c.owner, c.doublerScore);
         EXPECT_EQ(answer->atScore, c.score.has_value());
         EXPECT_EQ(answer->cube.action, expected.action);
         EXPECT_EQ(answer->cube.take, expected.take);
