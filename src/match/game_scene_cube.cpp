@@ -32,6 +32,7 @@ void GameScene::offerRivalDouble() {
         dismissPopup(popup);
         buttonPressed(button);
     };
+    offerTakeHint();
 }
 
 void GameScene::prepareRivalOffer() {

@@ -279,6 +279,7 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
             show(button, false);
         }
     }
+    offerHint(state);
 }
 
 void GameScene::layOutMoveButtons() {

@@ -93,6 +93,7 @@ bool GameScene::buildTable() {
     };
     addScoreAndBetBars();
     addMatchLength();
+    addHintPanel();
     return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
            rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
 }
