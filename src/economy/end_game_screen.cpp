@@ -10,7 +10,6 @@
 #include "economy/card_grid.h"
 #include "economy/eg_component.h"
 #include "economy/market_bar.h"
-#include "economy/popup_frame.h"
 #include "model/convert.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
@@ -25,6 +24,7 @@
 #include "widgets/info_bar/ig_player_bar.h"
 #include "widgets/info_bar/level_bar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <new>
 #include <string>
 
-#include "economy/popup_frame.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
@@ -12,6 +11,7 @@
 #include "widgets/fit.h"
 #include "widgets/info_bar/ig_player_bar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {

@@ -151,6 +151,7 @@ void GameScene::startNewTurn() {
     for (Checker3D* checker : userCheckers) checker->animate();
     table.clear_moves();
     match_transitions::start_round(match);
+    recorder.begin_game({match.overallScore1, match.overallScore2});
     match.dice = MatchState().dice;
     match.playableDice.clear();
     centreCube();
@@ -275,6 +276,7 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
             show(button, false);
         }
     }
+    offerHint(state);
 }
 
 void GameScene::layOutMoveButtons() {

@@ -68,6 +68,7 @@ void GameScene::moveMade() {
     hideAvailableCheckers();
     if (table.current_board_state() != BOARD_IN_PLAY) {
         legalMoves.clear();
+        recorder.player_played(match.roll(), table.moves);
         changeState(ROUND_FINISHED);
         return;
     }

@@ -14,13 +14,13 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/slider.h"
 #include "services/localization.h"
-#include "shell/click_sound.h"
 #include "shell/owned_choice.h"
 #include "shell/room_choice.h"
-#include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/switch_button.h"
 #include "widgets/titled_button.h"
@@ -156,7 +156,7 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
     auto* finish =
         info_bar::RadioButton::create(Localization::localize("BSS_PLAY_TO"), pointIndex, points);
     finish->onChange = [this](info_bar::RadioButton*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         finishPoint = 2 * index + 1;
     };
     addOnPanel(panel, finish, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.6f, 0.5f);
@@ -166,14 +166,14 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
     auto* cube = info_bar::SwitchButton::create(Localization::localize("BSS_DOUBLING_CUBE"),
                                                 doubling, on, off);
     cube->onChange = [this](info_bar::SwitchButton*, bool state) {
-        shell::play_click();
+        screen_kit::play_click();
         doubling = state;
     };
     addOnPanel(panel, cube, ui_utils::ANCHOR_CENTER, 0.2f, 0.3f, 0.25f);
     auto* rule =
         info_bar::SwitchButton::create(Localization::localize("BSS_CRAWFORD"), crawford, on, off);
     rule->onChange = [this](info_bar::SwitchButton*, bool state) {
-        shell::play_click();
+        screen_kit::play_click();
         crawford = state;
     };
     addOnPanel(panel, rule, ui_utils::ANCHOR_CENTER, 0.5f, 0.3f, 0.25f);
@@ -195,14 +195,14 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
     auto* side = info_bar::RadioButton::create(Localization::localize("BSS_PLAY_AS"),
                                                userWhite ? 0 : 1, sides);
     side->onChange = [this](info_bar::RadioButton*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         userWhite = index == 0;
     };
     addOnPanel(panel, side, ui_utils::ANCHOR_CENTER, 0.8f, 0.3f, 0.25f);
 }
 
 void BetSelectionScreen::drawButtons(engine::Node* body) {
-    shell::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
+    popup_frame::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
                              {"button_oyun1.png", "OKAY", OK_TAG}, 0.4f,
                              [this](engine::Button* pressed) {
                                  if (pressed->getTag() == OK_TAG) {

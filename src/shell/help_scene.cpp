@@ -13,13 +13,14 @@
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
-#include "shell/click_sound.h"
 #include "shell/help_tabs.h"
-#include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/avatar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/screen_scene.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
@@ -59,7 +60,7 @@ engine::Scene* HelpScene::createScene(std::size_t tab) {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SHEET);
     HelpScene* screen = create(tab);
     if (!screen) return nullptr;
-    return shell::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
 }
 
 HelpScene* HelpScene::create(std::size_t tab) {
@@ -80,7 +81,7 @@ bool HelpScene::init(std::size_t tab) {
     currentTab = std::min(tab, help_tabs::TAB_COUNT - 1);
     for (const auto& entry : help_tabs::TABS) titles.push_back(Localization::localize(entry.title));
 
-    shell::add_back_key(this, [] {
+    screen_kit::add_back_key(this, [] {
         navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
     });
     const engine::Size size = getContentSize();
@@ -91,8 +92,8 @@ bool HelpScene::init(std::size_t tab) {
 
     drawTitle();
     drawTabBar();
-    shell::add_back_button(this, [] {
-        shell::play_click();
+    screen_kit::add_back_button(this, [](engine::Button*) {
+        screen_kit::play_click();
         navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);
     });
     loadTab();
@@ -124,7 +125,7 @@ void HelpScene::drawTabBar() {
         button->addClickEventListener([this](engine::Button* pressed) {
             currentTab = static_cast<std::size_t>(pressed->getTag());
             loadTab();
-            shell::play_click();
+            screen_kit::play_click();
         });
         bar->addChild(button);
         tabButtons.push_back(button);

@@ -3,9 +3,9 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
-#include "shell/click_sound.h"
 #include "shell/question_frame.h"
-#include "shell/screen_controls.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ bool LeaveGamePopup::init() {
     auto* popup =
         shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), TEXT_Y, TEXT_HEIGHT);
     if (!popup) return false;
-    shell::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
+    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
                              {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
                              [this](engine::Button* pressed) {
-                                 shell::play_click();
+                                 screen_kit::play_click();
                                  answer(pressed->getTag() == LEAVE_TAG);
                              });
     return true;

@@ -20,13 +20,11 @@
 #include "services/localization.h"
 #include "services/tpm.h"
 #include "shell/bet_selection_screen.h"
-#include "shell/click_sound.h"
 #include "shell/credits_screen.h"
 #include "shell/leave_game_popup.h"
 #include "shell/menu_button.h"
 #include "shell/no_money_popup.h"
 #include "shell/room_choice.h"
-#include "shell/screen_controls.h"
 #include "shell/shell_links.h"
 #include "shell/tarn_picker_view.h"
 #include "widgets/fit.h"
@@ -34,6 +32,9 @@
 #include "widgets/info_bar/time_bar.h"
 #include "widgets/label_factory.h"
 #include "widgets/reading_order.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/screen_scene.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
@@ -76,7 +77,7 @@ engine::Scene* MenuScene::createScene() {
     MenuScene* menu = create();
     if (!menu) return nullptr;
     menu->setName("menuScene");
-    return shell::scene_with_screen(menu, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(menu, CAMERA_HEIGHT, true);
 }
 
 MenuScene* MenuScene::create() {
@@ -89,7 +90,7 @@ bool MenuScene::init() {
     setColor({237, 237, 151});
     setOpacity(255);
     busy = false;
-    shell::add_back_key(this, [this] { onBackKey(); });
+    screen_kit::add_back_key(this, [this] { onBackKey(); });
 
     const engine::Size size = getContentSize();
     auto* background = engine::Sprite::create("bgs/bg.png");
@@ -293,7 +294,7 @@ void MenuScene::updateMenuButtons() {
         const int step = left == rightToLeft ? 1 : -1;
         arrow->setName(step > 0 ? NEXT_ARROW_NAME : PREVIOUS_ARROW_NAME);
         arrow->addClickEventListener([this, step, last](engine::Button*) {
-            shell::play_click();
+            screen_kit::play_click();
             const int next = selectedIndex + step;
             if (next < 0 || next > last) return;
             selectedIndex = next;
@@ -335,7 +336,7 @@ void MenuScene::showArrows(engine::Node* picker, int index) const {
 
 void MenuScene::buttonPressed(engine::Button* button) {
     if (busy || !button) return;
-    shell::play_click();
+    screen_kit::play_click();
     const int tag = button->getTag();
     engine::log("button pressed %d", tag);
     switch (tag) {

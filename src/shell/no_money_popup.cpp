@@ -4,12 +4,12 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
-#include "shell/click_sound.h"
 #include "shell/question_frame.h"
-#include "shell/screen_controls.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
@@ -36,10 +36,10 @@ bool NoMoneyPopup::init(bool) {
     ui_utils::scale_to_height(picture, 0.44f * size.height);
     popup->addChild(picture);
 
-    shell::add_popup_buttons(
+    popup_frame::add_popup_buttons(
         popup, {"button_oyun1.png", "OKAY", OKAY_TAG}, {"button_oyun2.png", "MARKET", MARKET_TAG},
         0.3f, [this](engine::Button* pressed) {
-            shell::play_click();
+            screen_kit::play_click();
             answer(pressed->getTag() == MARKET_TAG ? ANSWER_MARKET : ANSWER_OKAY);
         });
     return true;

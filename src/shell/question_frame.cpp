@@ -2,9 +2,9 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
-#include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/tarn_base_layer.h"
 #include "widgets/ui_utils.h"
 
@@ -12,10 +12,7 @@ namespace shell {
 
 engine::Sprite* add_question_frame(TarnBaseLayer* layer, const std::string& text, float fy,
                                    float heightShare) {
-    const engine::Color4B dim = color::popup_bg_color();
-    layer->setColor({dim.r, dim.g, dim.b});
-    layer->setOpacity(dim.a);
-    layer->addTouchHandler(true);
+    popup_frame::dim_and_capture(layer);
 
     auto* popup = engine::Sprite::create("bgs/oyun_cikis_popup.png");
     if (!popup) return nullptr;

@@ -20,12 +20,13 @@
 #include "platform/services/random.h"
 #include "services/localization.h"
 #include "services/sound_player.h"
-#include "shell/click_sound.h"
 #include "shell/owned_choice.h"
-#include "shell/screen_controls.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/avatar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/screen_scene.h"
 #include "widgets/selection/bgp_preview.h"
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/selection_bar.h"
@@ -59,7 +60,7 @@ engine::Scene* SettingsScene::createScene() {
     SettingsScene* screen = create();
     if (!screen) return nullptr;
     screen->setName("settingsScene");
-    return shell::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
 }
 
 SettingsScene* SettingsScene::create() {
@@ -77,7 +78,7 @@ bool SettingsScene::init() {
     if (!TarnBaseLayer::init()) return false;
     setColor({237, 237, 151});
     setOpacity(255);
-    shell::add_back_key(this, [this] { saveAndExit(); });
+    screen_kit::add_back_key(this, [this] { saveAndExit(); });
 
     const model::user_assets owned;
     diceIds = owned_choice::offered(owned.dice_ids, model::STARTING_DIE);
@@ -103,7 +104,10 @@ bool SettingsScene::init() {
     drawSwitches();
     drawAvatarBar();
     drawNameField();
-    shell::add_back_button(this, [this] { saveAndExit(); })->setTag(BACK_TAG);
+    if (auto* back = screen_kit::add_back_button(this,
+                                                 [this](engine::Button*) { saveAndExit(); })) {
+        back->setTag(BACK_TAG);
+    }
     drawTiles();
     drawDice();
     return true;
@@ -171,7 +175,7 @@ void SettingsScene::drawDiceBar() {
     auto* bar = info_bar::SelectionBar<Dice3D>::create(ITEM_FRAME, Localization::localize("DICE"),
                                                        die, dice, 0.6f, false);
     bar->onChange = [this](info_bar::SelectionBar<Dice3D>* changed, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         die = index;
         drawDice();
         changed->getItems()[static_cast<std::size_t>(index)]->animateToFace(random_face(), nullptr);
@@ -187,7 +191,7 @@ void SettingsScene::drawCheckerBar() {
     auto* bar = info_bar::SelectionBar<info_bar::BGPPreview>::create(
         ITEM_FRAME, Localization::localize("CHECKER"), checker, previews, 1.0f, true);
     bar->onChange = [this](info_bar::SelectionBar<info_bar::BGPPreview>* changed, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         checker = index;
         changed->getItems()[static_cast<std::size_t>(index)]->animate();
         retextureTiles();
@@ -204,7 +208,7 @@ void SettingsScene::drawBoardBar() {
     auto* bar = info_bar::SelectionBar<engine::Sprite>::create(
         ITEM_FRAME, Localization::localize("BOARD"), board, boards, 1.0f, true);
     bar->onChange = [this](info_bar::SelectionBar<engine::Sprite>*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         board = index;
         boardPicture->setTexture(board_picture(owned_choice::id_at(boardIds, board)));
     };
@@ -220,7 +224,7 @@ void SettingsScene::drawRadios() {
     auto* speedRadio =
         info_bar::RadioButton::create(Localization::localize("SPEED"), speed, speeds);
     speedRadio->onChange = [this](info_bar::RadioButton*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         speed = index;
     };
     placeControl(speedRadio, ui_utils::ANCHOR_BOTTOM_LEFT, 0.5f, 0.04f);
@@ -233,7 +237,7 @@ void SettingsScene::drawRadios() {
     auto* directionRadio = info_bar::RadioButton::create(Localization::localize("DIRECTION"),
                                                          direction ? 1 : 0, directions);
     directionRadio->onChange = [this](info_bar::RadioButton*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         direction = index == 1;
         placeTiles();
     };
@@ -247,7 +251,7 @@ void SettingsScene::drawSwitches() {
     const float height = 0.08f * getContentSize().width;
     auto* sound = info_bar::SwitchButton::create(Localization::localize("SOUND"), soundOn, on, off);
     sound->onChange = [this](info_bar::SwitchButton*, bool state) {
-        shell::play_click();
+        screen_kit::play_click();
         soundOn = state;
         preferences.sound_on = state;
         preferences.save();
@@ -258,7 +262,7 @@ void SettingsScene::drawSwitches() {
 
     auto* music = info_bar::SwitchButton::create(Localization::localize("MUSIC"), musicOn, on, off);
     music->onChange = [this](info_bar::SwitchButton*, bool state) {
-        shell::play_click();
+        screen_kit::play_click();
         musicOn = state;
         preferences.music_on = state;
         preferences.save();
@@ -281,7 +285,7 @@ void SettingsScene::drawAvatarBar() {
     auto* bar = info_bar::SelectionBar<info_bar::Avatar>::create(
         ITEM_FRAME, Localization::localize("PLAYER"), avatar, avatars, 1.2f, true);
     bar->onChange = [this](info_bar::SelectionBar<info_bar::Avatar>*, int index) {
-        shell::play_click();
+        screen_kit::play_click();
         avatar = index;
     };
     placeBar(bar, 0.12f, 0.7f);
@@ -400,7 +404,7 @@ void SettingsScene::saveAndExit() {
     player.name = editedName;
     player.avatar = owned_choice::id_at(avatarIds, avatar);
     player.save();
-    shell::play_click();
+    screen_kit::play_click();
     if (!navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU))
         leaving = false;
 }

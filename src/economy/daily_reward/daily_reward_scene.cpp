@@ -4,7 +4,6 @@
 #include <string>
 
 #include "economy/daily_reward/reward_bar.h"
-#include "economy/screen_parts/card_row.h"
 #include "economy/screen_parts/screen_frame.h"
 #include "model/convert.h"
 #include "model/user_assets.h"
@@ -24,6 +23,10 @@
 #include "widgets/info_bar/chip_bar.h"
 #include "widgets/label_factory.h"
 #include "widgets/reading_order.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/card_row.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/screen_title.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -77,21 +80,21 @@ bool DailyRewardScene::init() {
     if (!streak.reward_available) {
         remaining = streak.get_next_two_reward_times().first - convert::current_time();
     }
-    screen_frame::add_back_key(this, [this] { goBack(); });
+    screen_kit::add_back_key(this, [this] { goBack(); });
     const engine::Size size = getContentSize();
     if (auto* background = engine::Sprite::create("bgs/bg.png")) {
         ui_utils::scale_to_cover(background, size);
         ui_utils::place(background, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
         addChild(background, -1);
     }
-    screen_frame::add_title(this, "DAILY_REWARD", kTitleHeight);
+    screen_kit::add_title(this, "DAILY_REWARD", kTitleHeight);
     drawPanel();
     if (!panel) return false;
     drawTimeStrip();
     drawButtons();
     drawCards();
-    auto* back = screen_frame::add_back_button(this, 0.06f, [this](engine::Button*) {
-        screen_frame::play_click();
+    auto* back = screen_kit::add_back_button(this, [this](engine::Button*) {
+        screen_kit::play_click();
         goBack();
     });
     if (back) back->setTag(BACK_TAG);
@@ -169,7 +172,7 @@ void DailyRewardScene::drawButtons() {
             collectButton->addChild(title);
         }
         collectButton->addClickEventListener([this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             collect(1);
         });
         collectButton->setEnabled(streak.reward_available);
@@ -185,7 +188,7 @@ void DailyRewardScene::drawButtons() {
         doubleButton->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_RIGHT);
         doubleButton->setPosition(size.width - kBottomInset, kBottomInset);
         doubleButton->addClickEventListener([this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             watchForDouble();
         });
         doubleButton->setEnabled(false);

@@ -1,8 +1,8 @@
 #include "economy/market/buy_item_popup.h"
 
+#include <utility>
+
 #include "economy/market_bar.h"
-#include "economy/popup_frame.h"
-#include "economy/screen_parts/screen_frame.h"
 #include "model/user_info.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
@@ -10,7 +10,8 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
-#include "widgets/titled_button.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 
 namespace {
 
@@ -62,26 +63,17 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
     }
     popup->addChild(text);
 
-    addButton(popup, true);
-    addButton(popup, false);
+    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", ANSWER_CANCEL},
+                                   {"button_oyun2.png", "BUY", ANSWER_BUY}, kButtonWidth,
+                                   [this](engine::Button* pressed) {
+                                       screen_kit::play_click();
+                                       answer(pressed->getTag());
+                                   });
+    for (const auto& [answerTag, name] : {std::pair{ANSWER_BUY, BUY_NAME},
+                                          std::pair{ANSWER_CANCEL, CANCEL_NAME}}) {
+        if (engine::Node* button = popup->getChildByTag(answerTag)) button->setName(name);
+    }
     return true;
-}
-
-void BuyItemPopup::addButton(engine::Node* popup, bool buy) {
-    auto* button =
-        ui_utils::create_titled_button(buy ? "button_oyun2.png" : "button_oyun1.png",
-                                       Localization::localize(buy ? "BUY" : "CANCEL"), 24);
-    if (!button) return;
-    const engine::Size size = popup->getContentSize();
-    button->setName(buy ? BUY_NAME : CANCEL_NAME);
-    ui_utils::scale_to_width(button, kButtonWidth * size.width);
-    ui_utils::place(button, buy ? ui_utils::ANCHOR_TOP_RIGHT : ui_utils::ANCHOR_TOP_LEFT,
-                    buy ? 1.01f : -0.01f, -0.02f, size);
-    button->addClickEventListener([this, buy](engine::Button*) {
-        screen_frame::play_click();
-        answer(buy ? ANSWER_BUY : ANSWER_CANCEL);
-    });
-    popup->addChild(button);
 }
 
 // A second press in the same frame finds the popup already answered, so a

@@ -24,7 +24,6 @@ class BuyItemPopup : public TarnBaseLayer {
     BuyItemPopup() = default;
 
   private:
-    void addButton(engine::Node* popup, bool buy);
     void answer(int value);
 
     model::market_object item;

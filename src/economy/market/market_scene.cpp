@@ -5,7 +5,6 @@
 
 #include "economy/market/buy_item_popup.h"
 #include "economy/market_bar.h"
-#include "economy/screen_parts/card_row.h"
 #include "economy/screen_parts/economy_links.h"
 #include "economy/screen_parts/screen_frame.h"
 #include "model/storage/document_batch.h"
@@ -25,6 +24,10 @@
 #include "widgets/fit.h"
 #include "widgets/info_bar/chip_bar.h"
 #include "widgets/info_bar/level_bar.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/card_row.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/screen_title.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -81,14 +84,14 @@ MarketScene::~MarketScene() {
 bool MarketScene::init(unsigned int tab) {
     if (!TarnBaseLayer::init()) return false;
     currentTab = tab < catalogue.titles.size() ? tab : 0;
-    screen_frame::add_back_key(this, [this] { goBack(); });
+    screen_kit::add_back_key(this, [this] { goBack(); });
     catalogue.update_newly_availables(profile.level);
 
     drawBackground();
     drawPanel();
     drawBars();
-    auto* back = screen_frame::add_back_button(this, 0.06f, [this](engine::Button*) {
-        screen_frame::play_click();
+    auto* back = screen_kit::add_back_button(this, [this](engine::Button*) {
+        screen_kit::play_click();
         goBack();
     });
     if (back) back->setTag(BACK_TAG);
@@ -110,7 +113,7 @@ void MarketScene::drawBackground() {
         const float rise = 0.4f * ui_utils::scaled_size(awning).height;
         awning->runAction(engine::MoveBy::create(1, engine::Vec2(0, rise)));
     }
-    screen_frame::add_title(this, "MARKET", kTitleHeight);
+    screen_kit::add_title(this, "MARKET", kTitleHeight);
 }
 
 void MarketScene::drawPanel() {
@@ -152,7 +155,7 @@ void MarketScene::drawBars() {
             bar->updateCredits(credits);
         };
         chipBar->onClick = [this](engine::Button*) {
-            screen_frame::play_click();
+            screen_kit::play_click();
             watchForCredits();
         };
         chipBar->setBuyAvailable(tpm::isRewardedAvailable());
@@ -235,7 +238,7 @@ void MarketScene::placeTab(std::size_t index) {
 
 void MarketScene::tabPressed(int tag) {
     if (popupOpen || leaving || tag < 0) return;
-    screen_frame::play_click();
+    screen_kit::play_click();
     currentTab = static_cast<unsigned int>(tag);
     drawTabs();
 }
@@ -298,7 +301,7 @@ void MarketScene::popupClosed() {
 
 void MarketScene::requestPurchase(const model::market_object& item) {
     if (popupOpen || leaving) return;
-    screen_frame::play_click();
+    screen_kit::play_click();
     if (engine::ScrollView* page = currentPage()) page->setVisible(false);
     const model::user_info account;
     if (account.credits < static_cast<std::uint32_t>(std::max(0, item.price))) {

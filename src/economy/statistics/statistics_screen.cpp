@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "economy/popup_frame.h"
-#include "economy/screen_parts/screen_frame.h"
 #include "economy/statistics/stat_box.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
@@ -12,6 +10,9 @@
 #include "services/localization.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/back_controls.h"
+#include "widgets/screen_kit/click_sound.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool StatisticsScreen::init(const model::stat_data& record) {
     popup_frame::dim_and_capture(this);
     drawTitle();
     drawPanel();
-    auto* back = screen_frame::add_back_button(this, 0.06f, [this](engine::Button* pressed) {
+    auto* back = screen_kit::add_back_button(this, [this](engine::Button* pressed) {
         if (onClick) onClick(pressed);
     });
     if (back) back->setTag(BACK_TAG);
@@ -92,7 +93,7 @@ void StatisticsScreen::drawPanel() {
     info->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
     info->setPosition(kCornerInset, frame->getContentSize().height - kCornerInset);
     info->addClickEventListener([this](engine::Button*) {
-        screen_frame::play_click();
+        screen_kit::play_click();
         toggleStats();
     });
     frame->addChild(info, 2);

@@ -2,20 +2,18 @@
 
 #include <new>
 
-#include "economy/popup_frame.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
 #include "widgets/fit.h"
-#include "widgets/titled_button.h"
+#include "widgets/screen_kit/popup_frame.h"
 #include "widgets/ui_utils.h"
 
 namespace {
 
 constexpr float kBackgroundHeightShare = 0.5f;
 constexpr float kButtonWidthShare = 0.3f;
-constexpr float kButtonTitleSize = 24;
 constexpr float kTextSize = 33;
 constexpr float kSmallestTextSize = 12;
 // The question's box inside the frame's inner border, above the flag
@@ -72,26 +70,10 @@ bool ExitPopup::init() {
         background->addChild(question);
     }
 
-    const bool buttons =
-        addButton(background, "button_oyun2.png", "FORFEIT", TAG_FORFEIT,
-                  ui_utils::ANCHOR_TOP_RIGHT, 1.01f) &&
-        addButton(background, "button_oyun1.png", "CANCEL", TAG_CANCEL, ui_utils::ANCHOR_TOP_LEFT,
-                  -0.01f);
-    return buttons;
-}
-
-engine::Button* ExitPopup::addButton(engine::Node* background, const char* picture,
-                                     const char* title, int tag, const engine::Vec2& anchor,
-                                     float fx) {
-    auto* button = ui_utils::create_titled_button(picture, Localization::localize(title),
-                                                  kButtonTitleSize);
-    if (!button) return nullptr;
-    button->setTag(tag);
-    ui_utils::scale_to_width(button, kButtonWidthShare * background->getContentSize().width);
-    ui_utils::place(button, anchor, fx, -0.02f, background->getContentSize());
-    button->addClickEventListener([this](engine::Button* pressed) {
-        if (callback) callback(pressed);
-    });
-    background->addChild(button);
-    return button;
+    return popup_frame::add_popup_buttons(
+        background, {"button_oyun1.png", "CANCEL", TAG_CANCEL},
+        {"button_oyun2.png", "FORFEIT", TAG_FORFEIT}, kButtonWidthShare,
+        [this](engine::Button* pressed) {
+            if (callback) callback(pressed);
+        });
 }

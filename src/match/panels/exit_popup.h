@@ -28,8 +28,4 @@ public:
 
 protected:
     ExitPopup() = default;
-
-private:
-    engine::Button* addButton(engine::Node* background, const char* picture, const char* title,
-                              int tag, const engine::Vec2& anchor, float fx);
 };

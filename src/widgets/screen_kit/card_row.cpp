@@ -1,4 +1,4 @@
-#include "economy/screen_parts/card_row.h"
+#include "widgets/screen_kit/card_row.h"
 
 #include <algorithm>
 

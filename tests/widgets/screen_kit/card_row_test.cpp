@@ -1,7 +1,7 @@
 // Where the market and the daily reward put their cards: one slot is 0.72 of
 // the view's height, a short row is centred, a long one starts at the left.
 
-#include "economy/screen_parts/card_row.h"
+#include "widgets/screen_kit/card_row.h"
 
 #include <gtest/gtest.h>
 

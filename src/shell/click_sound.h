@@ -1,8 +1,0 @@
-#pragma once
-
-namespace shell {
-
-// The sound of every button press on the menus.
-void play_click();
-
-}  // namespace shell
