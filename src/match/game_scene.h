@@ -143,7 +143,7 @@ class GameScene : public TarnBaseLayer {
     void drawPointLayout(table::board_container::stack& stack, int place);
 
     // --- what the match shows, for its observers (the demo player, tests) --
-    GAME_STATE getActiveState() const { return static_cast<GAME_STATE>(match.activeState); }
+    GAME_STATE getActiveState() const { return match.activeState; }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     std::vector<int> getDice() const { return match.roll(); }

@@ -64,7 +64,7 @@ struct MatchState {
     // The two values of the last roll in landing order ("dice1", "dice2");
     // 1 and 1 before the first roll of a round.
     std::array<int, 2> dice{1, 1};
-    int activeState = ROUND_START;
+    GAME_STATE activeState = ROUND_START;
     int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
     int numberOfRerolls = 0;
     int playerDiceAndDoubles1 = 0;
