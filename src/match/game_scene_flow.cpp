@@ -1,8 +1,6 @@
 // The match's state machine: entry actions of every state, the start of a
 // round, the opening roll, and what each state shows of dice and buttons.
 
-#include <algorithm>
-
 #include "match/game_scene.h"
 #include "match/match_controls.h"
 #include "match/match_transitions.h"
@@ -227,23 +225,15 @@ void GameScene::resumeMatch() {
 }
 
 void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
-    if (userDie == rivalDie) {
-        changeState(ROUND_START);
-        return;
+    match = match_transitions::opening_rolled(match, userDie, rivalDie);
+    if (match.activeState != ROUND_START) {
+        // The winner's pair shows both opening dice.
+        const bool userWon = match.activeState == USER_OPENING_MOVE;
+        diceNodes[userWon ? 0 : 2]->toFace(userDie);
+        diceNodes[userWon ? 1 : 3]->toFace(rivalDie);
+        if (userWon) table.clear_moves();
     }
-    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
-    match.dice = {userDie, rivalDie};
-    const bool userWon = userDie > rivalDie;
-    Dice3D* first = diceNodes[userWon ? 0 : 2];
-    Dice3D* second = diceNodes[userWon ? 1 : 3];
-    first->toFace(userDie);
-    second->toFace(rivalDie);
-    if (userWon) {
-        table.clear_moves();
-        changeState(USER_OPENING_MOVE);
-    } else {
-        changeState(RIVAL_OPENING_MOVE);
-    }
+    changeState(match.activeState);
 }
 
 void GameScene::placeFirstDice(float userX, float rivalX) {

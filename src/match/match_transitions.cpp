@@ -1,5 +1,6 @@
 #include "match/match_transitions.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "table/owner_id.h"
@@ -25,6 +26,17 @@ void count_roll(MatchState& match, int side, const std::vector<int>& playable) {
         match.agentDiceAndDoubles1 += pips;
         match.agentDiceAndDoubles2 += doubles;
     }
+}
+
+MatchState opening_rolled(MatchState match, int userDie, int rivalDie) {
+    if (userDie == rivalDie) {
+        match.activeState = ROUND_START;
+        return match;
+    }
+    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
+    match.dice = {userDie, rivalDie};
+    match.activeState = userDie > rivalDie ? USER_OPENING_MOVE : RIVAL_OPENING_MOVE;
+    return match;
 }
 
 bool reroll_allowed(const MatchState& match) {

@@ -15,6 +15,13 @@ namespace match_transitions {
 // values for a double) and doubles.
 void count_roll(MatchState& match, int side, const std::vector<int>& playable);
 
+// The match after its opening dice landed, `userDie` the player's and
+// `rivalDie` the computer's: on a tie it waits for the opening roll again
+// (ROUND_START), nothing else changed; otherwise the higher die's side
+// opens (USER_OPENING_MOVE or RIVAL_OPENING_MOVE) with the two dice as its
+// roll, the player's first.
+MatchState opening_rolled(MatchState match, int userDie, int rivalDie);
+
 // Whether a rewarded video can buy a reroll of the player's unplayed roll:
 // at most two per round.
 bool reroll_allowed(const MatchState& match);

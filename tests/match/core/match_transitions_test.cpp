@@ -91,6 +91,34 @@ TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     EXPECT_EQ(match.turnScore1, 4) << "the last finished round stays";
 }
 
+// The opening roll: a tie rolls again with nothing else changed; otherwise
+// the higher die opens with both dice as its roll, the player's die first.
+TEST(MatchTransitions, TheOpeningRollGivesTheFirstTurnToTheHigherDie) {
+    struct Case {
+        int userDie, rivalDie;
+        GAME_STATE next;
+        std::vector<int> playable;
+    };
+    const std::vector<Case> cases = {
+        {6, 1, USER_OPENING_MOVE, {1, 6}},
+        {2, 5, RIVAL_OPENING_MOVE, {2, 5}},
+        {4, 3, USER_OPENING_MOVE, {3, 4}},
+        {3, 3, ROUND_START, {}},
+    };
+    for (const Case& c : cases) {
+        MatchState rolled = midMatch();
+        rolled.activeState = OPENING_ROLL;
+        rolled.dice = {c.userDie, c.rivalDie};
+        const MatchState next = match_transitions::opening_rolled(rolled, c.userDie, c.rivalDie);
+        EXPECT_EQ(next.activeState, c.next) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.playableDice, c.playable) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.dice, rolled.dice) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.overallScore1, rolled.overallScore1);
+        EXPECT_EQ(next.playerDiceAndDoubles1, rolled.playerDiceAndDoubles1)
+            << "the opening roll counts when its side's turn begins";
+    }
+}
+
 // A round starts with the cube in play unless doubling is off, or Crawford
 // is on and a side stands a point or less from the finish.
 TEST(MatchTransitions, ANewRoundPutsTheCubeInPlayByTheSettingsAndTheScore) {
