@@ -54,6 +54,17 @@ void take_double(MatchState& match, int offerer) {
     ++match.doublingDiceFace;
 }
 
+MatchState double_answered(MatchState match, int offerer, bool taken) {
+    const bool rivalOffered = offerer == match_rules::RIVAL_DOUBLED;
+    if (!taken) {
+        match.activeState = rivalOffered ? USER_DECLINED : RIVAL_DECLINED;
+        return match;
+    }
+    take_double(match, offerer);
+    match.activeState = rivalOffered ? RIVAL_TURN : USER_TURN;
+    return match;
+}
+
 bool cube_in_play(const MatchState& match) {
     return match_rules::cube_usable(match.settings.doubling_active, match.settings.crawford_active,
                                     match.overallScore1, match.overallScore2,
@@ -81,6 +92,7 @@ model::round_result finish_round(MatchState& match, match_rules::round_end how, 
     match.diceTotals2 = match.agentDiceAndDoubles1;
     match.turnScore1 = points.user;
     match.turnScore2 = points.rival;
+    match.activeState = ROUND_OVER;
     return model::round_result(points.state, match.doublingDiceFace, roomFactor);
 }
 

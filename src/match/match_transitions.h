@@ -34,6 +34,12 @@ void reroll(MatchState& match, const std::vector<int>& playable);
 // cube goes up and the offerer holds the last double.
 void take_double(MatchState& match, int offerer);
 
+// The match after the answer to a double offered by `offerer`: taken, the
+// cube goes up and the offerer's turn goes on (RIVAL_TURN, USER_TURN);
+// passed, nothing changes but the state, which is the pass of the side
+// doubled (USER_DECLINED, RIVAL_DECLINED) that ends the round.
+MatchState double_answered(MatchState match, int offerer, bool taken);
+
 // Whether the cube may be used in a round that starts at the match's score
 // under its settings.
 bool cube_in_play(const MatchState& match);
@@ -44,8 +50,9 @@ bool cube_in_play(const MatchState& match);
 void start_round(MatchState& match);
 
 // The round ends as `how` (on `board` when a side bore off): its points go
-// to the match score and it becomes the last finished round. Returns its
-// record, with the room's factor.
+// to the match score, it becomes the last finished round and the match
+// waits on the round table (ROUND_OVER). Returns its record, with the
+// room's factor.
 model::round_result finish_round(MatchState& match, match_rules::round_end how, BOARD_STATE board,
                                  float roomFactor);
 

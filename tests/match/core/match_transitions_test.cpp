@@ -74,6 +74,35 @@ TEST(MatchTransitions, ATakenDoubleRaisesTheCubeForTheOfferer) {
     EXPECT_EQ(match.lastDoubledPlayer, match_rules::RIVAL_DOUBLED);
 }
 
+// An answered double: taken, the cube goes up and the offerer plays on;
+// passed, only the state moves, to the pass that ends the round.
+TEST(MatchTransitions, AnAnsweredDoubleGoesOnOrEndsTheRound) {
+    struct Case {
+        int offerer;
+        bool taken;
+        GAME_STATE next;
+        int cube, lastDoubled;
+    };
+    const std::vector<Case> cases = {
+        {match_rules::RIVAL_DOUBLED, true, RIVAL_TURN, 3, match_rules::RIVAL_DOUBLED},
+        {match_rules::RIVAL_DOUBLED, false, USER_DECLINED, 2, match_rules::USER_DOUBLED},
+        {match_rules::USER_DOUBLED, true, USER_TURN, 3, match_rules::USER_DOUBLED},
+        {match_rules::USER_DOUBLED, false, RIVAL_DECLINED, 2, match_rules::USER_DOUBLED},
+    };
+    for (const Case& c : cases) {
+        MatchState offered = midMatch();
+        offered.activeState = c.offerer == match_rules::RIVAL_DOUBLED ? RIVAL_TURN : USER_TURN;
+        offered.doublingDiceFace = 2;
+        offered.lastDoubledPlayer = match_rules::USER_DOUBLED;
+        const MatchState next = match_transitions::double_answered(offered, c.offerer, c.taken);
+        EXPECT_EQ(next.activeState, c.next) << c.offerer << c.taken;
+        EXPECT_EQ(next.doublingDiceFace, c.cube) << c.offerer << c.taken;
+        EXPECT_EQ(next.lastDoubledPlayer, c.lastDoubled) << c.offerer << c.taken;
+        EXPECT_EQ(next.overallScore1, offered.overallScore1)
+            << "the score waits for the round's end";
+    }
+}
+
 TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     MatchState match = midMatch();
     match.doublingDiceFace = 3;
@@ -179,6 +208,7 @@ TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
         EXPECT_EQ(round.state, c.state);
         EXPECT_EQ(round.doubling_factor, c.cube);
         EXPECT_EQ(round.room_factor, 1.5f);
+        EXPECT_EQ(match.activeState, ROUND_OVER) << "the round table follows";
     }
 }
 
