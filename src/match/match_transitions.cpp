@@ -39,6 +39,15 @@ MatchState opening_rolled(MatchState match, int userDie, int rivalDie) {
     return match;
 }
 
+MatchState turn_rolled(MatchState match, int side, int first, int second) {
+    const bool user = side == OWNER_USER;
+    match.dice = {first, second};
+    match.playableDice = match_rules::playable_dice(first, second, user);
+    count_roll(match, side, match.playableDice);
+    match.activeState = user ? USER_MOVING : RIVAL_TURN;
+    return match;
+}
+
 bool reroll_allowed(const MatchState& match) {
     return match.numberOfRerolls < kMostRerolls;
 }

@@ -22,6 +22,12 @@ void count_roll(MatchState& match, int side, const std::vector<int>& playable);
 // roll, the player's first.
 MatchState opening_rolled(MatchState match, int userDie, int rivalDie);
 
+// The match after the side's dice of a turn landed as `first`, `second`:
+// they are the last roll and its dice to play (the player's in ascending
+// order, the computer's as they landed), counted in the round; the player
+// goes on to move (USER_MOVING), the computer's turn goes on (RIVAL_TURN).
+MatchState turn_rolled(MatchState match, int side, int first, int second);
+
 // Whether a rewarded video can buy a reroll of the player's unplayed roll:
 // at most two per round.
 bool reroll_allowed(const MatchState& match);

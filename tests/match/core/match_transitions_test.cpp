@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "table/owner_id.h"
@@ -72,6 +74,36 @@ TEST(MatchTransitions, ATakenDoubleRaisesTheCubeForTheOfferer) {
     match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
     EXPECT_EQ(match.doublingDiceFace, 2);
     EXPECT_EQ(match.lastDoubledPlayer, match_rules::RIVAL_DOUBLED);
+}
+
+// A turn's roll is the last roll, its dice to play and counted: the
+// player's in ascending order and on to his move, the computer's as they
+// landed and in its turn still.
+TEST(MatchTransitions, ATurnsRollIsPlayedAndCounted) {
+    struct Case {
+        int side, first, second;
+        GAME_STATE before, next;
+        std::vector<int> playable;
+        int userPips, rivalPips;
+    };
+    const std::vector<Case> cases = {
+        {OWNER_USER, 5, 2, USER_ROLLING, USER_MOVING, {2, 5}, 47, 35},
+        {OWNER_USER, 3, 3, USER_ROLLING, USER_MOVING, {3, 3, 3, 3}, 52, 35},
+        {OWNER_RIVAL, 6, 1, RIVAL_TURN, RIVAL_TURN, {6, 1}, 40, 42},
+        {OWNER_RIVAL, 1, 6, RIVAL_TURN, RIVAL_TURN, {1, 6}, 40, 42},
+    };
+    for (const Case& c : cases) {
+        MatchState turn = midMatch();
+        turn.activeState = c.before;
+        const MatchState next = match_transitions::turn_rolled(turn, c.side, c.first, c.second);
+        const std::string what = std::to_string(c.side) + ": " + std::to_string(c.first) + "-" +
+                                 std::to_string(c.second);
+        EXPECT_EQ(next.activeState, c.next) << what;
+        EXPECT_EQ(next.dice, (std::array<int, 2>{c.first, c.second})) << what;
+        EXPECT_EQ(next.playableDice, c.playable) << what;
+        EXPECT_EQ(next.playerDiceAndDoubles1, c.userPips) << what;
+        EXPECT_EQ(next.agentDiceAndDoubles1, c.rivalPips) << what;
+    }
 }
 
 // An answered double: taken, the cube goes up and the offerer plays on;
