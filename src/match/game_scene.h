@@ -133,7 +133,7 @@ class GameScene : public TarnBaseLayer {
     void placeCheckers();
     // Closes the saved match and writes the documents of a new one.
     static void setDefaults();
-    static void setBoardToInitialState();
+    void setBoardToInitialState();
 
     // --- the table (game_scene_layout.cpp) --------------------------------
     void drawCheckers();
@@ -147,7 +147,7 @@ class GameScene : public TarnBaseLayer {
     GAME_STATE getActiveState() const { return static_cast<GAME_STATE>(match.activeState); }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return match.playableDice; }
-    const std::vector<int>& getDice() const { return dice; }
+    std::vector<int> getDice() const { return match.roll(); }
     const std::vector<BackgammonMove::Step>& getRivalMove() const { return match.rivalSteps; }
     const table::board_container& getTable() const { return table; }
     const std::vector<Checker3D*>& getUserCheckers() const { return userCheckers; }
@@ -318,7 +318,9 @@ class GameScene : public TarnBaseLayer {
     table::board_container table;
     Mover mover;
 
-    // The counters, the cube, the scores and the opponent of the match.
+    // The match as it was last saved, with the counters, the dice and the
+    // cube as they stand; the table moves the position during a turn and
+    // gives it back at each save.
     MatchState match;
     // Every roll, play and cube action, written with the saved match.
     MatchRecorder recorder;
@@ -334,7 +336,6 @@ class GameScene : public TarnBaseLayer {
     int checkerSkin = model::STARTING_CHECKER;
     bool mirrored = true;
 
-    std::vector<int> dice;
     std::vector<BackgammonMove> legalMoves;
     // The player's steps of a restored turn, given to the table once the
     // checkers stand.

@@ -46,7 +46,7 @@ void GameScene::changeState(GAME_STATE state) {
         case USER_ROLLING:
             // Decided and kept before the dice tumble: a restart tumbles
             // them to the same faces.
-            dice = {engine::random(1, 6), engine::random(1, 6)};
+            match.dice = {engine::random(1, 6), engine::random(1, 6)};
             match.playableDice.clear();
             saveMatch();
             showUserRoll();
@@ -152,7 +152,7 @@ void GameScene::startNewTurn() {
     table.clear_moves();
     match_transitions::start_round(match);
     recorder.begin_game({match.overallScore1, match.overallScore2});
-    dice.clear();
+    match.dice = MatchState().dice;
     match.playableDice.clear();
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
                                                match.overallScore2, gameData.finish_point);
@@ -162,16 +162,15 @@ void GameScene::startNewTurn() {
 
 void GameScene::rollDecisionDice() {
     // Decided and saved before the dice tumble: a restart shows the same roll.
-    dice = {engine::random(1, 6), engine::random(1, 6)};
+    match.dice = {engine::random(1, 6), engine::random(1, 6)};
     match.playableDice.clear();
     changeState(OPENING_ROLL);
     playOpeningRoll();
 }
 
 void GameScene::playOpeningRoll() {
-    if (dice.size() != 2) return;
-    const int userDie = dice[0];
-    const int rivalDie = dice[1];
+    const int userDie = match.dice[0];
+    const int rivalDie = match.dice[1];
     diceNodes[0]->animateToFace(userDie, nullptr);
     diceNodes[2]->animateToFace(rivalDie, [this, userDie, rivalDie](int) {
         // Said while the tied dice still stand, before they go.
@@ -235,7 +234,7 @@ void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
         return;
     }
     match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
-    dice = {userDie, rivalDie};
+    match.dice = {userDie, rivalDie};
     const bool userWon = userDie > rivalDie;
     Dice3D* first = diceNodes[userWon ? 0 : 2];
     Dice3D* second = diceNodes[userWon ? 1 : 3];

@@ -79,9 +79,9 @@ void GameScene::offerHint(GAME_STATE shown) {
     analysis::HintQuestion question = hintQuestion();
     const bool moving =
         shown == match.activeState && (shown == USER_MOVING || shown == USER_OPENING_MOVE);
-    if (moving && noDiePlayedYet() && !legalMoves.empty() && dice.size() == 2) {
+    if (moving && noDiePlayedYet() && !legalMoves.empty()) {
         question.kind = analysis::HintQuestion::Kind::Play;
-        question.roll = dice;
+        question.roll = match.roll();
         hintPanel->offer(std::move(question));
     } else if (shown == USER_TURN && match.activeState == USER_TURN &&
                match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,

@@ -119,7 +119,7 @@ void GameScene::placeDice() {
             die->setName("dice5");
         } else {
             die->setPosition3D(ui_utils::to_vec3(boardFraction(xs[i], 0.5f), 10));
-            const int shown = dice.size() == 2 ? dice[static_cast<std::size_t>(i % 2)] : 1;
+            const int shown = match.dice[static_cast<std::size_t>(i % 2)];
             die->toFace(shown);
             die->setVisible(false);
         }
@@ -192,7 +192,7 @@ void GameScene::placeButtons() {
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
     onRelease(confirmButton, [this] {
         if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
-            recorder.player_played(dice, table.moves);
+            recorder.player_played(match.roll(), table.moves);
             changeState(RIVAL_TURN);
         }
     });

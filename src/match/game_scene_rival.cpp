@@ -23,7 +23,7 @@ void GameScene::rollForRival() {
     adjustButtonsAndDiceForState(RIVAL_TURN);
     const int first = engine::random(1, 6);
     const int second = engine::random(1, 6);
-    dice = {first, second};
+    match.dice = {first, second};
     match.playableDice = match_rules::playable_dice(first, second, false);
     match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
     match.rivalSteps = chooseRivalMove();
@@ -32,15 +32,13 @@ void GameScene::rollForRival() {
 }
 
 void GameScene::showRivalRoll() {
-    if (dice.size() != 2) return;
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     // The roll is known already; the landing only starts the playback.
-    const std::vector<int> rolled = dice;
-    rollDice(OWNER_RIVAL, rolled[0], rolled[1], [this](int, int) { aiMoveMade(); });
+    rollDice(OWNER_RIVAL, match.dice[0], match.dice[1], [this](int, int) { aiMoveMade(); });
 }
 
 std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
-    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(match.roll(), table);
     BackgammonMove chosen;
     if (!moves.empty()) {
         const auto board = table.get_board_map();
@@ -50,12 +48,12 @@ std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
             case 0:
             case 1:
                 chosen = agent.getActionThresholdedRandomSecondBestConsideringIncludedRules(
-                    moves, board, hits, collected, dice, OWNER_RIVAL,
+                    moves, board, hits, collected, match.roll(), OWNER_RIVAL,
                     rivalLevel == 0 ? 0.03f : 0.015f);
                 break;
             case 2:
                 chosen = agent.getActionConsideringIncludedRules(moves, board, hits, collected,
-                                                                 dice, OWNER_RIVAL);
+                                                                 match.roll(), OWNER_RIVAL);
                 break;
             default:
                 break;
@@ -65,7 +63,7 @@ std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
 }
 
 bool GameScene::isRivalMoveLegal() {
-    const std::vector<BackgammonMove> moves = agent.rollDiceOver(dice, table);
+    const std::vector<BackgammonMove> moves = agent.rollDiceOver(match.roll(), table);
     if (moves.empty()) return match.rivalSteps.empty();
     return std::any_of(moves.begin(), moves.end(), [this](const BackgammonMove& move) {
         return move.steps == match.rivalSteps;
@@ -82,7 +80,7 @@ void GameScene::aiMoveMade() {
     }
     playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
     playback.push_back(engine::CallFunc::create([this] {
-        recorder.computer_played(dice, match.rivalSteps);
+        recorder.computer_played(match.roll(), match.rivalSteps);
         changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
     }));
     runAction(engine::Sequence::create(playback));

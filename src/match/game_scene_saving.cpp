@@ -13,21 +13,14 @@
 #include "platform/services/log.h"
 
 void GameScene::saveBoard() {
-    saved_match::board_layout layout;
-    for (std::size_t place = 0; place < table.stacks.size(); ++place) {
-        for (const table::checker_handle* checker : table.stacks[place]) {
-            layout.places[place].push_back(checker->get_owner());
-        }
-    }
-    saved_match::save_board_layout(layout);
+    match.position = board_layout::of(table);
+    saved_match::save_board_layout(match.position);
 }
 
 void GameScene::saveDiceAndStates() {
-    // The scene keeps the last roll and the undo log in its own forms; the
-    // rest of the match is its state as it stands.
+    // The scene keeps the undo log in the table's form; the rest of the
+    // match is its state as it stands.
     MatchState values = match;
-    // Before the first roll of a round the dice of the last one stand.
-    values.dice = dice.size() == 2 ? std::array<int, 2>{dice[0], dice[1]} : MatchState().dice;
     values.userSteps.clear();
     if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
         for (const table::user_move& step : table.moves) {
@@ -66,7 +59,6 @@ void GameScene::setValues() {
 
     const MatchState& values = restored.values;
     match = values;
-    dice = {values.dice[0], values.dice[1]};
     restoredSteps.clear();
     for (const MatchState::logged_step& step : values.userSteps) {
         restoredSteps.push_back(
@@ -75,23 +67,18 @@ void GameScene::setValues() {
     roundResults = restored.rounds;
 
     // What was mended or started afresh is what the documents hold from now
-    // on, so the table below is laid out from a sound position.
+    // on: a restart finds them sound.
     if (restored.plan != saved_match::resume_plan::resume || !restored.faults.empty()) {
-        saved_match::save_board_layout(restored.layout);
+        saved_match::save_board_layout(match.position);
         saved_match::save_dice_and_states(values);
         saved_match::save_round_results(roundResults);
     }
 }
 
 void GameScene::placeCheckers() {
-    std::optional<saved_match::board_layout> saved = saved_match::read_board_layout();
-    if (!saved) {
-        engine::log("saved match: no sound position to lay out; the starting position stands");
-        saved = saved_match::board_layout::starting_position();
-    }
     std::array<std::size_t, 2> used = {0, 0};
     for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
-        for (const int owner : saved->places[place]) {
+        for (const int owner : match.position.places[place]) {
             if (!is_side(owner)) continue;
             const std::vector<Checker3D*>& side =
                 owner == OWNER_USER ? userCheckers : rivalCheckers;
@@ -117,5 +104,6 @@ void GameScene::setDefaults() {
 }
 
 void GameScene::setBoardToInitialState() {
-    saved_match::save_board_layout(saved_match::board_layout::starting_position());
+    match.position = board_layout::starting_position();
+    saved_match::save_board_layout(match.position);
 }

@@ -48,7 +48,7 @@ void GameScene::playScriptedStep(Checker3D* checker) {
         first.appendMove(move.steps.front());
         firstSteps.push_back(first);
     }
-    const BackgammonMove::Step step = mover.move(place, dice, firstSteps);
+    const BackgammonMove::Step step = mover.move(place, match.roll(), firstSteps);
     if (step[0] == place && isMoveAvailable(checker, static_cast<unsigned>(step[1]))) {
         playUserStep(checker, static_cast<unsigned>(step[1]));
     } else {

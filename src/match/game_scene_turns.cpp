@@ -49,16 +49,14 @@ void GameScene::rollDice(OWNER_ID side, int first, int second,
 }
 
 void GameScene::showUserRoll() {
-    if (dice.size() != 2) return;
     adjustButtonsAndDiceForState(USER_ROLLING);
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    const std::vector<int> rolled = dice;
-    rollDice(OWNER_USER, rolled[0], rolled[1], [this](int d1, int d2) { onUserRolled(d1, d2); });
+    rollDice(OWNER_USER, match.dice[0], match.dice[1], [this](int d1, int d2) { onUserRolled(d1, d2); });
 }
 
 void GameScene::onUserRolled(int d1, int d2) {
     match.playableDice = match_rules::playable_dice(d1, d2, true);
-    dice = {d1, d2};
+    match.dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
     match_transitions::count_roll(match, OWNER_USER, match.playableDice);
     changeState(USER_MOVING);
@@ -69,11 +67,11 @@ void GameScene::moveMade() {
     hideAvailableCheckers();
     if (table.current_board_state() != BOARD_IN_PLAY) {
         legalMoves.clear();
-        recorder.player_played(dice, table.moves);
+        recorder.player_played(match.roll(), table.moves);
         changeState(ROUND_FINISHED);
         return;
     }
-    legalMoves = agent.rollDiceOverForPlayer(dice, match.playableDice, table);
+    legalMoves = agent.rollDiceOverForPlayer(match.roll(), match.playableDice, table);
     // With a checker on the hit track the user enters one checker at a time.
     const bool entering = std::any_of(legalMoves.begin(), legalMoves.end(), [](const auto& move) {
         return !move.steps.empty() && move.steps.front()[0] == BackgammonMove::BAR;
@@ -176,11 +174,11 @@ void GameScene::updatePoints() {
 }
 
 void GameScene::updateDice(OWNER_ID side) {
-    if (side != OWNER_USER || dice.size() != 2) return;
+    if (side != OWNER_USER) return;
     const std::size_t left = match.playableDice.size();
     int first = Dice3D::TINT_PLAIN;
     int second = Dice3D::TINT_PLAIN;
-    if (dice[0] == dice[1]) {
+    if (match.dice[0] == match.dice[1]) {
         first = left >= 4   ? Dice3D::TINT_PLAIN
                 : left == 3 ? Dice3D::TINT_HALF_USED
                             : Dice3D::TINT_USED;
@@ -188,7 +186,7 @@ void GameScene::updateDice(OWNER_ID side) {
                  : left == 1 ? Dice3D::TINT_HALF_USED
                              : Dice3D::TINT_USED;
     } else if (left == 1) {
-        const bool secondLeft = match.playableDice.front() == dice[1];
+        const bool secondLeft = match.playableDice.front() == match.dice[1];
         first = secondLeft ? Dice3D::TINT_USED : Dice3D::TINT_PLAIN;
         second = secondLeft ? Dice3D::TINT_PLAIN : Dice3D::TINT_USED;
     } else if (left == 0) {
@@ -199,8 +197,7 @@ void GameScene::updateDice(OWNER_ID side) {
 }
 
 bool GameScene::noDiePlayedYet() const {
-    if (dice.size() != 2) return false;
-    return match.playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
+    return match.playableDice.size() == (match.dice[0] == match.dice[1] ? 4u : 2u);
 }
 
 void GameScene::reroll() {

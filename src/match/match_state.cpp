@@ -10,6 +10,7 @@ MatchState MatchState::new_match(model::user_gen_info rival) {
 
 void MatchState::restart_round() {
     const MatchState fresh;
+    position = fresh.position;
     doublingDiceFace = fresh.doublingDiceFace;
     dice = fresh.dice;
     activeState = fresh.activeState;

@@ -3,14 +3,16 @@
 #include <array>
 #include <vector>
 
+#include "match/board_layout.h"
 #include "match/game_state.h"
 #include "match/match_rules.h"
 #include "model/user_gen_info.h"
 
-// A match in progress as a plain value: the counters, the dice, the cube,
-// the scores and the opponent, with the steps of a turn in progress. It
-// knows no node; the match scene plays it and the saved documents write and
-// read it (the counters document, members named as there).
+// A match in progress as a plain value: the position, the counters, the
+// dice, the cube, the scores and the opponent, with the steps of a turn in
+// progress. It knows no node; the match scene plays it and the saved
+// documents write and read it (the position document the position, the
+// counters document the rest, members named as there).
 //
 // The states saved in the middle of a turn keep what a restart needs to go
 // on exactly where the match stood:
@@ -43,13 +45,18 @@ struct MatchState {
     // the given opponent.
     static MatchState new_match(model::user_gen_info rival);
 
-    // Forgets everything of the round in progress (dice, cube, counters of
-    // the round) and waits for its opening roll again; the match score, the
+    // Forgets everything of the round in progress (position, dice, cube,
+    // counters of the round) and waits for its opening roll again; the match score, the
     // last finished round and the opponent stay.
     void restart_round();
 
+    // The last roll as the rules take a roll: its two values.
+    std::vector<int> roll() const { return {dice[0], dice[1]}; }
+
+    board_layout position = board_layout::starting_position();
     int doublingDiceFace = 0;
-    // The two values of the last roll in landing order ("dice1", "dice2").
+    // The two values of the last roll in landing order ("dice1", "dice2");
+    // 1 and 1 before the first roll of a round.
     std::array<int, 2> dice{1, 1};
     int activeState = ROUND_START;
     int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;

@@ -43,19 +43,6 @@ bool is_die(int value) {
 
 // ---- board layout ----
 
-// Points take either side; each hit track and tray only its own side.
-bool place_accepts(int place, int owner) {
-    using table::board_container;
-    const auto at = static_cast<unsigned>(place);
-    if (at == board_container::USER_HIT_TRACK || at == board_container::USER_COLLECT_TRACK) {
-        return owner == OWNER_USER;
-    }
-    if (at == board_container::RIVAL_HIT_TRACK || at == board_container::RIVAL_COLLECT_TRACK) {
-        return owner == OWNER_RIVAL;
-    }
-    return is_side(owner);
-}
-
 std::optional<board_layout> layout_from(const rapidjson::Value& root) {
     if (!root.IsArray() || root.Size() != kPlaceCount) {
         return std::nullopt;
@@ -507,7 +494,6 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& from) 
 restored_match new_match_after(std::vector<std::string> faults) {
     restored_match match;
     match.plan = resume_plan::new_match;
-    match.layout = board_layout::starting_position();
     match.values = dice_and_states::new_match(tests::get_ugi());
     match.faults = std::move(faults);
     return match;
@@ -520,37 +506,6 @@ bool is_saved_state(int state) {
            state == kStateRoundOver || state == kStateRivalTurn || state == kStateOpeningRoll ||
            state == kStateUserOpeningMove || state == kStateRivalOpeningMove ||
            state == kStateUserRolling;
-}
-
-board_layout board_layout::starting_position() {
-    board_layout layout;
-    const auto put = [&layout](int place, int owner, int count) {
-        layout.places[static_cast<std::size_t>(place)].assign(static_cast<std::size_t>(count),
-                                                              owner);
-    };
-    put(0, OWNER_RIVAL, 2);
-    put(5, OWNER_USER, 5);
-    put(7, OWNER_USER, 3);
-    put(11, OWNER_RIVAL, 5);
-    put(12, OWNER_USER, 5);
-    put(16, OWNER_RIVAL, 3);
-    put(18, OWNER_RIVAL, 5);
-    put(23, OWNER_USER, 2);
-    return layout;
-}
-
-bool board_layout::is_sound() const {
-    int counts[2] = {0, 0};
-    for (int place = 0; place < kPlaceCount; ++place) {
-        const std::vector<int>& stack = places[static_cast<std::size_t>(place)];
-        for (const int owner : stack) {
-            if (!place_accepts(place, owner) || owner != stack.front()) {
-                return false;
-            }
-            ++counts[owner];
-        }
-    }
-    return counts[OWNER_USER] == kCheckersPerSide && counts[OWNER_RIVAL] == kCheckersPerSide;
 }
 
 void save_board_layout(const board_layout& layout) {
@@ -706,7 +661,7 @@ restored_match restore(int finish_point, const std::vector<model::room_data>& ro
             match.plan = resume_plan::restart_round;
         }
     }
-    match.layout = found.round.empty() ? *layout : board_layout::starting_position();
+    if (found.round.empty()) values.position = *layout;
     append(match.faults, found.round);
 
     append(match.faults, found.shown);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "match/board_layout.h"
 #include "match/game_state.h"
 #include "match/match_state.h"
 #include "model/room_data.h"
 #include "model/round_result.h"
 #include "model/user_gen_info.h"
-#include "table/board_container.h"
 
 // The three documents that hold an open match between two runs of the game:
 // the position of the checkers, the match counters with the dice, and the
@@ -24,8 +24,8 @@ inline constexpr char kDiceStatesDocument[] = "sg_dice_states.json";
 inline constexpr char kRoundResultsDocument[] = "sg_round_results.json";
 
 // The table's places and checkers, as the table counts them.
-inline constexpr int kPlaceCount = table::board_container::STACK_COUNT;
-inline constexpr int kCheckersPerSide = table::board_container::CHECKERS_PER_SIDE;
+inline constexpr int kPlaceCount = board_layout::PLACE_COUNT;
+inline constexpr int kCheckersPerSide = board_layout::CHECKERS_PER_SIDE;
 
 // The match states the game saves; no other is ever written.
 inline constexpr int kStateUserMoving = USER_MOVING;
@@ -47,22 +47,8 @@ inline constexpr int kMaxCubeExponent = 6;
 // lastDoubledPlayer when nobody has doubled in the round.
 inline constexpr int kNobodyDoubled = 2;
 
-// The owners of every place's checkers, bottom of the stack first; 0 a
-// checker of the user, 1 one of the computer.
-struct board_layout {
-    std::array<std::vector<int>, kPlaceCount> places;
-
-    // Two checkers on each side's 24-point, five on its 13-point, three on
-    // its 8-point and five on its 6-point.
-    static board_layout starting_position();
-
-    // Whether a table could hold this: exactly 15 checkers of each side,
-    // points held by one side only, each hit track and tray holding only its
-    // own side's checkers.
-    bool is_sound() const;
-
-    bool operator==(const board_layout&) const = default;
-};
+// The position document holds the match's position as MatchState keeps it.
+using board_layout = ::board_layout;
 
 // The counters document holds the match's state as MatchState keeps it.
 using dice_and_states = MatchState;
@@ -106,7 +92,6 @@ enum class resume_plan {
 
 struct restored_match {
     resume_plan plan = resume_plan::new_match;
-    board_layout layout;
     dice_and_states values;
     std::vector<model::round_result> rounds;
     // One line per fault found, for the diagnostic log; empty when the

@@ -43,7 +43,7 @@ bool is_side_or_nobody(int side) {
 }
 
 void require_playable(const restored_match& match) {
-    require(match.layout.is_sound());
+    require(match.values.position.is_sound());
     const dice_and_states& v = match.values;
     require(is_saved_state(v.activeState));
     // The steps of a turn belong to the states that play one.
@@ -69,7 +69,7 @@ void require_playable(const restored_match& match) {
     }
     if (match.plan != resume_plan::resume) {
         require(v.activeState == kStateRoundStart &&
-                match.layout == board_layout::starting_position());
+                match.values.position == board_layout::starting_position());
     }
 }
 
@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const restored_match match = restore(kFinishPoint, rooms(), 0);
     require_playable(match);
 
-    save_board_layout(match.layout);
+    save_board_layout(match.values.position);
     save_dice_and_states(match.values);
     save_round_results(match.rounds);
-    require(read_board_layout() == match.layout);
+    require(read_board_layout() == match.values.position);
     require(read_dice_and_states().has_value());
     const auto rounds = read_round_results();
     require(rounds.has_value() && rounds->size() == match.rounds.size());

@@ -171,7 +171,7 @@ TEST_F(SavedMatchDocuments, NewMatchDocumentsHoldTheStartingPositionAndFreshCoun
     const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_TRUE(restored.faults.empty());
-    EXPECT_EQ(restored.layout, board_layout::starting_position());
+    EXPECT_EQ(restored.values.position, board_layout::starting_position());
     expect_same(restored.values, dice_and_states::new_match(kRival));
     EXPECT_TRUE(restored.rounds.empty());
 }
@@ -181,7 +181,7 @@ TEST_F(SavedMatchDocuments, MatchInTheMiddleOfAMoveResumesAsSaved) {
     const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
     EXPECT_EQ(restored.plan, resume_plan::resume);
     EXPECT_TRUE(restored.faults.empty()) << restored.faults.front();
-    EXPECT_EQ(restored.layout, mid_round());
+    EXPECT_EQ(restored.values.position, mid_round());
     expect_same(restored.values, moving());
     ASSERT_EQ(restored.rounds.size(), 2u);
     EXPECT_EQ(restored.rounds[1].state, RIVAL_WON_SINGLE);
@@ -291,7 +291,7 @@ TEST_F(SavedMatchDocuments, DamagedDocumentsGiveAClearWayOn) {
         const auto restored = saved_match::restore(kFinishPoint, rooms(), 0);
         EXPECT_EQ(restored.plan, c.plan) << c.what;
         EXPECT_FALSE(restored.faults.empty()) << c.what;
-        EXPECT_TRUE(restored.layout.is_sound()) << c.what;
+        EXPECT_TRUE(restored.values.position.is_sound()) << c.what;
         if (c.plan == resume_plan::new_match) {
             EXPECT_TRUE(restored.rounds.empty()) << c.what;
             EXPECT_EQ(restored.values.overallScore1, 0) << c.what;
@@ -302,7 +302,7 @@ TEST_F(SavedMatchDocuments, DamagedDocumentsGiveAClearWayOn) {
             EXPECT_EQ(restored.rounds.size(), 2u) << c.what;
             EXPECT_EQ(restored.values.rivalProfile.name, kRival.name) << c.what;
         }
-        EXPECT_EQ(restored.layout, board_layout::starting_position()) << c.what;
+        EXPECT_EQ(restored.values.position, board_layout::starting_position()) << c.what;
     }
 }
 
@@ -412,7 +412,7 @@ TEST_F(SavedMatchDocuments, DamagedCountersKeepWhatIsSound) {
                 EXPECT_EQ(values.lastDoubledPlayer, 2) << c.what;
                 EXPECT_EQ(values.playerDiceAndDoubles1, 0) << c.what;
                 EXPECT_TRUE(values.playableDice.empty()) << c.what;
-                EXPECT_EQ(restored.layout, board_layout::starting_position()) << c.what;
+                EXPECT_EQ(restored.values.position, board_layout::starting_position()) << c.what;
                 EXPECT_EQ(values.overallScore1, 2) << c.what;
                 EXPECT_EQ(values.diceTotals1, 80) << c.what;
                 EXPECT_EQ(values.rivalProfile.name, kRival.name) << c.what;
@@ -420,7 +420,7 @@ TEST_F(SavedMatchDocuments, DamagedCountersKeepWhatIsSound) {
             case R::resume:
                 EXPECT_EQ(values.activeState, saved_match::kStateUserMoving) << c.what;
                 EXPECT_EQ(values.playableDice, moving().playableDice) << c.what;
-                EXPECT_EQ(restored.layout, mid_round()) << c.what;
+                EXPECT_EQ(restored.values.position, mid_round()) << c.what;
                 EXPECT_EQ(values.overallScore1, 2) << c.what;
                 break;
         }
@@ -441,7 +441,7 @@ TEST_F(SavedMatchDocuments, DecidedMatchResumesOnTheRoundTableEvenWithADamagedRo
     EXPECT_EQ(restored.values.activeState, saved_match::kStateRoundOver);
     EXPECT_EQ(restored.values.overallScore1, kFinishPoint + 3);
     EXPECT_EQ(restored.values.turnScore1, 2);
-    EXPECT_EQ(restored.layout, board_layout::starting_position());
+    EXPECT_EQ(restored.values.position, board_layout::starting_position());
     EXPECT_FALSE(restored.faults.empty());
 }
 
