@@ -96,6 +96,14 @@ bool GameScene::init() {
     if (doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
+    const MatchRecorder::setup recorded{gameData.finish_point, crawfordActive, rivalLevel,
+                                        gameData.room_id, {userInfo.name, match.rivalProfile.name}};
+    if (fresh) {
+        recorder.begin_match(recorded);
+    } else {
+        recorder.resume_match(recorded, {match.overallScore1, match.overallScore2});
+    }
+    recorder.save();
     addOptionsPanel();
     resumeMatch();
     return true;
@@ -157,6 +165,7 @@ void GameScene::leaveMatch() {
     {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;
+        recorder.finish_match(!decided);
         setDefaults();
         if (!decided) {
             stats.game_finish(false);

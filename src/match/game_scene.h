@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/hint_service.h"
 #include "match/game_state.h"
+#include "match/match_recorder.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
 #include "model/game_data.h"
@@ -32,6 +34,7 @@ class IGPlayerBar;
 }
 class Checker3D;
 class Dice3D;
+class HintPanel;
 
 // The match: one layer that owns the table, the dice, the doubling cube,
 // the computer opponent and every counter of the match, and drives it from
@@ -169,6 +172,7 @@ class GameScene : public TarnBaseLayer {
     int getUserRolledPips() const { return match.playerDiceAndDoubles1; }
     int getUserRolledDoubles() const { return match.playerDiceAndDoubles2; }
     AIAgent& getAgent() { return agent; }
+    HintPanel* getHintPanel() const { return hintPanel; }
 
   protected:
     GameScene();
@@ -266,6 +270,14 @@ class GameScene : public TarnBaseLayer {
     // Takes every checker off the table, leaving the nodes where they stand.
     void emptyTable();
 
+    // --- the coach's hints (game_scene_hints.cpp) --------------------------
+    void addHintPanel();
+    // Offers the question the player may ask in the state shown, if any.
+    void offerHint(GAME_STATE shown);
+    void offerTakeHint();
+    // The player's question on the table as it stands, at the match's score.
+    analysis::HintQuestion hintQuestion() const;
+
     // --- messages over the table (game_scene_messages.cpp) ------------------
     // The text of the key over the middle of the board for a moment.
     void showMessage(const std::string& key);
@@ -308,6 +320,8 @@ class GameScene : public TarnBaseLayer {
 
     // The counters, the cube, the scores and the opponent of the match.
     MatchState match;
+    // Every roll, play and cube action, written with the saved match.
+    MatchRecorder recorder;
 
     bool userWhite = true;
     bool doublingActive = true;
@@ -340,4 +354,6 @@ class GameScene : public TarnBaseLayer {
     engine::Button* doubleButton = nullptr;
     engine::Button* confirmButton = nullptr;
     engine::Button* undoButton = nullptr;
+    // None where the coach gives no hints.
+    HintPanel* hintPanel = nullptr;
 };

@@ -32,6 +32,7 @@ void GameScene::offerRivalDouble() {
         dismissPopup(popup);
         buttonPressed(button);
     };
+    offerTakeHint();
 }
 
 void GameScene::prepareRivalOffer() {
@@ -41,6 +42,7 @@ void GameScene::prepareRivalOffer() {
 
 void GameScene::userAnswered(bool accepted) {
     if (match.activeState != RIVAL_TURN) return;
+    recorder.double_answered(match_rules::RIVAL_DOUBLED, 2 << match.doublingDiceFace, accepted);
     if (!accepted) {
         changeState(USER_DECLINED);
         return;
@@ -71,6 +73,7 @@ void GameScene::offerUserDouble() {
 }
 
 void GameScene::rivalAnswered(bool accepted) {
+    recorder.double_answered(match_rules::USER_DOUBLED, 2 << match.doublingDiceFace, accepted);
     if (!accepted) {
         changeState(RIVAL_DECLINED);
         return;

@@ -151,6 +151,7 @@ void GameScene::startNewTurn() {
     for (Checker3D* checker : userCheckers) checker->animate();
     table.clear_moves();
     match_transitions::start_round(match);
+    recorder.begin_game({match.overallScore1, match.overallScore2});
     dice.clear();
     match.playableDice.clear();
     doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
@@ -278,6 +279,7 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
             show(button, false);
         }
     }
+    offerHint(state);
 }
 
 void GameScene::layOutMoveButtons() {

@@ -93,6 +93,7 @@ bool GameScene::buildTable() {
     };
     addScoreAndBetBars();
     addMatchLength();
+    addHintPanel();
     return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
            rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
 }
@@ -191,6 +192,7 @@ void GameScene::placeButtons() {
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
     onRelease(confirmButton, [this] {
         if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
+            recorder.player_played(dice, table.moves);
             changeState(RIVAL_TURN);
         }
     });

@@ -82,6 +82,7 @@ void GameScene::aiMoveMade() {
     }
     playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
     playback.push_back(engine::CallFunc::create([this] {
+        recorder.computer_played(dice, match.rivalSteps);
         changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
     }));
     runAction(engine::Sequence::create(playback));

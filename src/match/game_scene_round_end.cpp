@@ -22,6 +22,7 @@ void GameScene::scoreRound(match_rules::round_end how) {
         match, how, board,
         saved_match::room_factor(model::room_data::get_rooms(), gameData.room_id));
     roundResults.push_back(round);
+    recorder.game_over(match.turnScore1, match.turnScore2);
     updateScoreBar();
 
     // The match documents and the statistics learn of the round together: a
@@ -80,5 +81,6 @@ void GameScene::openEndScreen() {
     }
     SoundPlayer::playSoundEffect(won ? SOUND_GAME_WON : SOUND_GAME_LOST, 0.5f, false, 1.0f);
     tpm::logGameEnd(won ? 1 : 0, gameData.finish_point);
+    recorder.finish_match(false);
     setDefaults();
 }

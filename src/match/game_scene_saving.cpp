@@ -39,6 +39,7 @@ void GameScene::saveDiceAndStates() {
                              (match.activeState == RIVAL_TURN && !match.playableDice.empty());
     values.rivalSteps = rivalRolled ? match.rivalSteps : std::vector<MatchState::rival_step>{};
     saved_match::save_dice_and_states(values);
+    recorder.save();
 }
 
 void GameScene::saveMatch() {

@@ -69,6 +69,7 @@ void GameScene::moveMade() {
     hideAvailableCheckers();
     if (table.current_board_state() != BOARD_IN_PLAY) {
         legalMoves.clear();
+        recorder.player_played(dice, table.moves);
         changeState(ROUND_FINISHED);
         return;
     }

@@ -7,7 +7,7 @@ namespace model {
 namespace {
 
 constexpr const char* kDocument = "pref_data.json";
-const json::fields<pref_data, 7> kFields{{
+const json::fields<pref_data, 8> kFields{{
     {"sound_on", &pref_data::sound_on},
     {"music_on", &pref_data::music_on},
     {"direction_lr", &pref_data::direction_lr},
@@ -16,6 +16,7 @@ const json::fields<pref_data, 7> kFields{{
     {"die", &pref_data::die},
     {"checker", &pref_data::checker},
     {"board", &pref_data::board},
+    {"hints_off", &pref_data::hints_off},
 }};
 
 }  // namespace

@@ -21,6 +21,11 @@ class pref_data {
     int die = STARTING_DIE;
     int checker = STARTING_CHECKER;
     int board = STARTING_BOARD;
+    // The player has turned the coach's hints off. Hints are offered at the
+    // tables of the two lower levels; the top level's table is played
+    // without them. A document written before hints reads as false, so
+    // hints are on.
+    bool hints_off = false;
 };
 
 }  // namespace model

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kDocument = "stat_data.json";
 // A count is never negative.
 constexpr json::bounds kCount{0, std::numeric_limits<int>::max()};
-const json::fields<stat_data, 8> kFields{{
+const json::fields<stat_data, 9> kFields{{
     {"game", &stat_data::game, kCount},
     {"win", &stat_data::win, kCount},
     {"s_win", &stat_data::s_win, kCount},
@@ -20,6 +20,7 @@ const json::fields<stat_data, 8> kFields{{
     {"s_loose", &stat_data::s_loose, kCount},
     {"g_loose", &stat_data::g_loose, kCount},
     {"b_loose", &stat_data::b_loose, kCount},
+    {"hints_used", &stat_data::hints_used, kCount},
 }};
 
 // A count read from an edited document may already be at the top of the range.
@@ -37,6 +38,11 @@ stat_data::stat_data() {
 
 void stat_data::save() const {
     json::save_record(*this, kDocument, kFields);
+}
+
+void stat_data::hint_used() {
+    count_one(hints_used);
+    save();
 }
 
 void stat_data::game_start() {

@@ -21,6 +21,8 @@ class stat_data {
     void round_finish(BOARD_STATE state);
     // Counts a won match; a lost one changes and writes nothing.
     void game_finish(bool won);
+    // Counts one hint asked for and saves.
+    void hint_used();
 
     // 1..4 from the share of matches won, once ten have been played.
     int get_badge_level() const;
@@ -36,6 +38,8 @@ class stat_data {
     int s_loose = 0;
     int g_loose = 0;
     int b_loose = 0;
+    // Hints the player asked the coach for, at every table.
+    int hints_used = 0;
 };
 
 }  // namespace model

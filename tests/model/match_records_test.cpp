@@ -33,6 +33,7 @@ TEST_F(MatchRecords, FreshInstallDefaultsAndNoWriteOnLoad) {
     EXPECT_EQ(prefs.die, 0);
     EXPECT_EQ(prefs.checker, 11);
     EXPECT_EQ(prefs.board, 1);
+    EXPECT_FALSE(prefs.hints_off);
 
     EXPECT_FALSE(stored("game_data.json"));
     EXPECT_FALSE(stored("pref_data.json"));
@@ -69,10 +70,11 @@ TEST_F(MatchRecords, PrefDataRoundTripsInKeyOrder) {
     prefs.die = 7;
     prefs.checker = 23;
     prefs.board = 12;
+    prefs.hints_off = true;
     prefs.save();
     EXPECT_EQ(stored_keys("pref_data.json"),
               (std::vector<std::string>{"sound_on", "music_on", "direction_lr", "speed", "die",
-                                        "checker", "board"}));
+                                        "checker", "board", "hints_off"}));
     expect_scrambled("pref_data.json");
     const model::pref_data again;
     EXPECT_FALSE(again.sound_on);
@@ -82,6 +84,17 @@ TEST_F(MatchRecords, PrefDataRoundTripsInKeyOrder) {
     EXPECT_EQ(again.die, 7);
     EXPECT_EQ(again.checker, 23);
     EXPECT_EQ(again.board, 12);
+    EXPECT_TRUE(again.hints_off);
+}
+
+TEST_F(MatchRecords, PrefDataWrittenBeforeHintsKeepsThemOn) {
+    write_stored("pref_data.json",
+                 R"({"sound_on":false,"music_on":true,"direction_lr":true,"speed":0,"die":1,)"
+                 R"("checker":11,"board":1})");
+    const model::pref_data prefs;
+    EXPECT_FALSE(prefs.sound_on);
+    EXPECT_EQ(prefs.die, 1);
+    EXPECT_FALSE(prefs.hints_off);
 }
 
 // Writes a value record into an object, prints it, parses it again.

@@ -58,9 +58,11 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
         stats.round_finish(state);
     }
     stats.game_finish(true);
+    stats.hint_used();
+    stats.hint_used();
     EXPECT_EQ(stored_keys("stat_data.json"),
               (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
-                                        "g_loose", "b_loose"}));
+                                        "g_loose", "b_loose", "hints_used"}));
     expect_scrambled("stat_data.json");
 
     const model::stat_data again;
@@ -72,6 +74,7 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
     EXPECT_EQ(again.s_loose, 1);
     EXPECT_EQ(again.g_loose, 1);
     EXPECT_EQ(again.b_loose, 3);
+    EXPECT_EQ(again.hints_used, 2);
 }
 
 TEST_F(StatData, InPlayRoundSavesWithoutCountingAndALostMatchWritesNothing) {

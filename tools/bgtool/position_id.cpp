@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <vector>
+
+#include "base64_key.h"
 
 namespace bgtool {
 
 namespace {
 
-constexpr std::string_view kAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::size_t kKeyBits = 80;
-constexpr std::size_t kKeyBytes = kKeyBits / 8;
-constexpr std::size_t kBitsPerChar = 6;
 constexpr std::size_t kPlaces = 25;
 constexpr std::size_t kBarIndex = 24;
 constexpr int kMaxCheckers = table::board_container::CHECKERS_PER_SIDE;
 
-using KeyBytes = std::array<std::uint8_t, kKeyBytes>;
+using KeyBytes = std::vector<std::uint8_t>;
 
 bool bitAt(const KeyBytes& key, std::size_t bit) {
     return (key[bit / 8] >> (bit % 8)) & 1u;
@@ -27,50 +26,12 @@ void setBit(KeyBytes& key, std::size_t bit) {
     key[bit / 8] = static_cast<std::uint8_t>(key[bit / 8] | (1u << (bit % 8)));
 }
 
-// The base64 text read as one bit string, most significant bit of each
-// character first; the 80 key bits are its first 80, byte by byte.
 std::optional<KeyBytes> keyBytesFromText(std::string_view id, std::string& error) {
     if (id.size() != kPositionIdLength) {
         error = "a position ID has 14 characters";
         return std::nullopt;
     }
-    KeyBytes key{};
-    std::size_t bitIndex = 0;
-    for (char c : id) {
-        const std::size_t value = kAlphabet.find(c);
-        if (value == std::string_view::npos) {
-            error = "a position ID is written in base64 characters only";
-            return std::nullopt;
-        }
-        for (std::size_t b = kBitsPerChar; b-- > 0; ++bitIndex) {
-            if (((value >> b) & 1u) == 0) {
-                continue;
-            }
-            if (bitIndex >= kKeyBits) {
-                error = "bits set past the end of the key";
-                return std::nullopt;
-            }
-            const std::size_t byte = bitIndex / 8;
-            key[byte] = static_cast<std::uint8_t>(key[byte] | (0x80u >> (bitIndex % 8)));
-        }
-    }
-    return key;
-}
-
-std::string textFromKeyBytes(const KeyBytes& key) {
-    std::string id;
-    std::size_t bitIndex = 0;
-    while (id.size() < kPositionIdLength) {
-        std::size_t value = 0;
-        for (std::size_t b = 0; b < kBitsPerChar; ++b, ++bitIndex) {
-            value <<= 1;
-            if (bitIndex < kKeyBits && ((key[bitIndex / 8] >> (7 - bitIndex % 8)) & 1u)) {
-                value |= 1u;
-            }
-        }
-        id.push_back(kAlphabet[value]);
-    }
-    return id;
+    return keyFromBase64(id, kKeyBits / 8, "position ID", error);
 }
 
 int total(const SideCounts& counts) {
@@ -124,7 +85,7 @@ std::string whyImpossible(const PositionKey& key) {
 }
 
 std::string encodePositionKey(const PositionKey& key) {
-    KeyBytes bytes{};
+    KeyBytes bytes(kKeyBits / 8, 0);
     std::size_t bit = 0;
     for (const SideCounts* half : {&key.notOnRoll, &key.onRoll}) {
         for (int count : *half) {
@@ -134,7 +95,7 @@ std::string encodePositionKey(const PositionKey& key) {
             ++bit;
         }
     }
-    return textFromKeyBytes(bytes);
+    return base64FromKey(bytes, kPositionIdLength);
 }
 
 TablePosition tableFromKey(const PositionKey& key) {

@@ -1,18 +1,30 @@
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "board_diagram.h"
 #include "command_line/quoted_text.h"
 #include "command_registry.h"
+#include "match_id.h"
 #include "position_id.h"
 
 namespace bgtool {
 
 namespace {
 
-int showPosition(const std::string& id, std::ostream& out, std::ostream& err) {
+int showPosition(const std::string& id, const std::string& matchId, std::ostream& out,
+                 std::ostream& err) {
     std::string error;
+    std::optional<MatchKey> match;
+    if (!matchId.empty()) {
+        match = decodeMatchId(matchId, error);
+        if (!match) {
+            err << "error: --match-id: malformed match ID " << command_line::shortQuote(matchId)
+                << ": " << error << "\n";
+            return kExitUsage;
+        }
+    }
     const auto key = decodePositionKey(id, error);
     if (!key) {
         err << "error: malformed position ID " << command_line::shortQuote(id) << ": " << error
@@ -21,6 +33,7 @@ int showPosition(const std::string& id, std::ostream& out, std::ostream& err) {
     }
     // Any well-formed ID can be looked at, even one no game reaches.
     out << "Position ID: " << id << '\n';
+    if (match) out << "Match ID:    " << matchId << " (" << describeMatch(*match) << ")\n";
     if (const std::string impossible = whyImpossible(*key); !impossible.empty()) {
         out << "impossible position: " << impossible << '\n';
     }
@@ -30,8 +43,13 @@ int showPosition(const std::string& id, std::ostream& out, std::ostream& err) {
 
 CommandRun defineShow(CLI::App& command) {
     auto id = std::make_shared<std::string>();
+    auto matchId = std::make_shared<std::string>();
     command.add_option("POSID", *id, "The position")->required();
-    return [id](std::ostream& out, std::ostream& err) { return showPosition(*id, out, err); };
+    command.add_option("--match-id", *matchId,
+                       "A Match ID (cube, score, turn, dice) shown beside the position");
+    return [id, matchId](std::ostream& out, std::ostream& err) {
+        return showPosition(*id, *matchId, out, err);
+    };
 }
 
 const RegisterCommand kShow{

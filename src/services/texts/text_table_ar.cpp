@@ -177,6 +177,18 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"NOTICE_PROGRESS_UNREADABLE", "تعذّرت قراءة جزء من تقدّمك. استُخدمت آخر نسخة سليمة."},
     {"NOTICE_SAVING_FAILED", "لا يمكن حفظ تقدّمك: مجلد اللعبة ممتلئ أو مقفل."},
     {"NOTICE_SAVING_AGAIN", "عاد الحفظ إلى العمل. تقدّمك محفوظ."},
+    // The coach's hints at the table.
+    {"HINT", "تلميح"},
+    {"HINT_LOSS_UNIT", "الخسارة في القيمة ×1000"},
+    {"HINT_DOUBLE", "ضاعِف"},
+    {"HINT_NO_DOUBLE", "لا تضاعف"},
+    {"HINT_TOO_GOOD", "أفضل من أن تضاعف"},
+    {"HINT_TAKE", "اقبل"},
+    {"HINT_PASS", "ارفض"},
+    {"HINT_FIGURE_NO_DOUBLE", "دون مضاعفة %s"},
+    {"HINT_FIGURE_TAKE", "بالقبول %s"},
+    {"HINT_FIGURE_PASS", "بالرفض %s"},
+    {"HINTS_SETTING", "التلميحات"},
 });
 
 }  // namespace

@@ -182,6 +182,18 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
      "Some of your progress could not be read. The last good copy was used."},
     {"NOTICE_SAVING_FAILED", "Your progress cannot be saved: the game's folder is full or locked."},
     {"NOTICE_SAVING_AGAIN", "Saving works again. Your progress is kept."},
+    // The coach's hints at the table.
+    {"HINT", "HINT"},
+    {"HINT_LOSS_UNIT", "Equity lost x1000"},
+    {"HINT_DOUBLE", "Double"},
+    {"HINT_NO_DOUBLE", "No double"},
+    {"HINT_TOO_GOOD", "Too good to double"},
+    {"HINT_TAKE", "Take"},
+    {"HINT_PASS", "Pass"},
+    {"HINT_FIGURE_NO_DOUBLE", "no double %s"},
+    {"HINT_FIGURE_TAKE", "take %s"},
+    {"HINT_FIGURE_PASS", "pass %s"},
+    {"HINTS_SETTING", "Hints"},
 });
 
 }  // namespace

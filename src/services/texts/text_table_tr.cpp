@@ -184,6 +184,18 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
      "İlerlemenizin bir kısmı okunamadı. Son sağlam kopya kullanıldı."},
     {"NOTICE_SAVING_FAILED", "İlerlemeniz kaydedilemiyor: oyunun klasörü dolu ya da kilitli."},
     {"NOTICE_SAVING_AGAIN", "Kayıt yeniden çalışıyor. İlerlemeniz saklanıyor."},
+    // The coach's hints at the table.
+    {"HINT", "İPUCU"},
+    {"HINT_LOSS_UNIT", "Kaybedilen değer x1000"},
+    {"HINT_DOUBLE", "Katla"},
+    {"HINT_NO_DOUBLE", "Katlama"},
+    {"HINT_TOO_GOOD", "Katlamak için fazla iyi"},
+    {"HINT_TAKE", "Kabul et"},
+    {"HINT_PASS", "Reddet"},
+    {"HINT_FIGURE_NO_DOUBLE", "katlamadan %s"},
+    {"HINT_FIGURE_TAKE", "kabulde %s"},
+    {"HINT_FIGURE_PASS", "retle %s"},
+    {"HINTS_SETTING", "İpuçları"},
 });
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "analysis/background_runner.h"
+
+namespace analysis {
+
+std::unique_ptr<BackgroundRunner> makeBackgroundRunner() {
+    return std::make_unique<InlineRunner>();
+}
+
+}  // namespace analysis

@@ -1,0 +1,97 @@
+// The coach's hints at the table: which question the player may ask in the
+// state shown, and where the hint's arrows point.
+
+#include <memory>
+
+#include "analysis/hint_service.h"
+#include "match/game_scene.h"
+#include "match/panels/hint_panel.h"
+#include "platform/services/file_utils.h"
+#include "rules/fallback_evaluator.h"
+#include "rules/network_evaluator.h"
+
+namespace {
+
+// The top level's table is played without the coach.
+constexpr int HINTED_LEVELS = 2;
+// Where along a place's column an arrow starts or ends, from the board's
+// edge.
+constexpr float ARROW_DEPTH = 0.3f;
+
+// The coach's own copy of the network the opponent plays on, loaded by the
+// coach's worker; the built-in evaluation when it cannot be read.
+std::unique_ptr<Evaluator> coachEvaluator(const std::string& networkPath) {
+    auto network = std::make_unique<NetworkEvaluator>();
+    if (network->load(networkPath)) return network;
+    return std::make_unique<FallbackEvaluator>();
+}
+
+}  // namespace
+
+void GameScene::addHintPanel() {
+    if (prefs.hints_off || rivalLevel >= HINTED_LEVELS) return;
+    const std::string networkPath =
+        engine::FileUtils::getInstance().getWritablePath() + "ann-" + CHECKPOINT + ".net";
+    auto service = std::make_unique<analysis::HintService>(
+        [networkPath] { return coachEvaluator(networkPath); }, analysis::makeBackgroundRunner());
+    hintPanel = HintPanel::create(
+        std::move(service),
+        [this](unsigned stack) {
+            const engine::Rect area = placeArea(stack);
+            const float depth = ARROW_DEPTH * area.size.height;
+            return engine::Vec2(area.getMidX(), table::geometry::grows_upwards(stack)
+                                                    ? area.getMinY() + depth
+                                                    : area.getMaxY() - depth);
+        },
+        boardRect);
+    if (!hintPanel) return;
+    hintPanel->onHintUsed = [this] { stats.hint_used(); };
+    addChild(hintPanel);
+}
+
+// The question of a double the computer offers: the hint stands over the
+// offer, which takes every touch of the table.
+void GameScene::offerTakeHint() {
+    if (!hintPanel) return;
+    analysis::HintQuestion question = hintQuestion();
+    question.kind = analysis::HintQuestion::Kind::Take;
+    hintPanel->offer(std::move(question));
+    hintPanel->setLocalZOrder(POPUP_Z_ORDER + 1);
+    hintPanel->setCameraMask(POPUP_CAMERA_MASK, true);
+}
+
+analysis::HintQuestion GameScene::hintQuestion() const {
+    analysis::HintQuestion question;
+    question.side = OWNER_USER;
+    question.position.loadPosition(table.get_board_map(), table.get_hit_map(),
+                                   table.get_collect_map());
+    question.score = analysis::MatchScore{gameData.finish_point - match.overallScore1,
+                                          gameData.finish_point - match.overallScore2,
+                                          !crawfordActive, 1 << match.doublingDiceFace};
+    return question;
+}
+
+void GameScene::offerHint(GAME_STATE shown) {
+    if (!hintPanel) return;
+    // Back on the table, under every popup.
+    hintPanel->setLocalZOrder(0);
+    hintPanel->setCameraMask(TABLE_CAMERA_MASK, true);
+    analysis::HintQuestion question = hintQuestion();
+    const bool moving =
+        shown == match.activeState && (shown == USER_MOVING || shown == USER_OPENING_MOVE);
+    if (moving && noDiePlayedYet() && !legalMoves.empty() && dice.size() == 2) {
+        question.kind = analysis::HintQuestion::Kind::Play;
+        question.roll = dice;
+        hintPanel->offer(std::move(question));
+    } else if (shown == USER_TURN && match.activeState == USER_TURN &&
+               match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
+                                            gameData.doubling_active, match.doublingDiceFace)) {
+        question.kind = analysis::HintQuestion::Kind::Double;
+        question.owner = match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED
+                             ? analysis::CubeOwner::Doubler
+                             : analysis::CubeOwner::Centred;
+        hintPanel->offer(std::move(question));
+    } else {
+        hintPanel->withdraw();
+    }
+}

@@ -1,0 +1,258 @@
+#include "match/panels/hint_panel.h"
+
+#include <cmath>
+#include <utility>
+
+#include "match/panels/hint_texts.h"
+#include "platform/engine/draw_node.h"
+#include "platform/engine/label.h"
+#include "platform/engine/ui/button.h"
+#include "services/localization.h"
+#include "services/sound_player.h"
+#include "table/board_geometry.h"
+#include "table/owner_id.h"
+#include "widgets/fit.h"
+#include "widgets/label_factory.h"
+#include "widgets/titled_button.h"
+
+namespace {
+
+constexpr const char* ANSWER_CHECK = "hintAnswerCheck";
+// Over the checkers (1), the dice (2) and the highlights (10), under the
+// match's messages (15).
+constexpr float HINT_GLOBAL_Z = 12;
+constexpr float FONT_SIZE = 36;
+// Shares of the board's size.
+constexpr float BUTTON_X = 0.84f;
+constexpr float BUTTON_HEIGHT = 0.075f;
+// The list stands in the band between the two rows of the left half, where
+// checkers rarely reach and the player's dice never stand.
+constexpr float LIST_X = 0.25f;
+constexpr float LIST_TOP = 0.56f;
+constexpr float LINE_HEIGHT = 0.05f;
+constexpr float LINE_GAP = 0.055f;
+constexpr float LIST_WIDTH = 0.38f;
+constexpr float ARROW_HALF_WIDTH = 0.006f;
+constexpr float ARROW_HEAD = 0.025f;
+
+const engine::Color4F kBestArrow{0.2f, 0.9f, 0.3f, 0.85f};
+const engine::Color4F kOtherArrow{1.0f, 0.8f, 0.2f, 0.85f};
+const engine::Color4F kListShade{0.0f, 0.0f, 0.0f, 0.55f};
+
+// Light text that reads over the board's colours.
+engine::Label* outlinedLabel(const std::string& text) {
+    engine::Label* label = ui_utils::create_label(text, FONT_SIZE);
+    if (label) label->enableOutline(engine::Color4B{0, 0, 0, 200}, 3);
+    return label;
+}
+
+void drawArrow(engine::DrawNode* node, engine::Vec2 from, engine::Vec2 to, float halfWidth,
+               float head, const engine::Color4F& colour) {
+    const engine::Vec2 along = to - from;
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (length <= 0) return;
+    const engine::Vec2 unit{along.x / length, along.y / length};
+    const engine::Vec2 across{-unit.y, unit.x};
+    const engine::Vec2 base = to - engine::Vec2{unit.x * head, unit.y * head};
+    node->drawSegment(from, base, halfWidth, colour);
+    const engine::Vec2 tip[3] = {
+        to, base + engine::Vec2{across.x * head * 0.6f, across.y * head * 0.6f},
+        base - engine::Vec2{across.x * head * 0.6f, across.y * head * 0.6f}};
+    node->drawSolidPoly(tip, 3, colour);
+}
+
+}  // namespace
+
+HintPanel* HintPanel::create(std::unique_ptr<analysis::HintService> service,
+                             StackPosition stackPosition, const engine::Rect& board) {
+    auto* panel = new (std::nothrow) HintPanel();
+    return engine::handOver(
+        panel, panel && panel->build(std::move(service), std::move(stackPosition), board));
+}
+
+bool HintPanel::build(std::unique_ptr<analysis::HintService> service, StackPosition stackPosition,
+                      const engine::Rect& board) {
+    if (!engine::Node::init() || !service) return false;
+    setName(NAME);
+    service_ = std::move(service);
+    stackPosition_ = std::move(stackPosition);
+    board_ = board;
+
+    button_ = ui_utils::create_picture_button("button_roll.png");
+    if (!button_) button_ = engine::Button::create();
+    button_->setName(BUTTON);
+    ui_utils::scale_to_height(button_, BUTTON_HEIGHT * board.size.height);
+    button_->setPosition({board.getMinX() + BUTTON_X * board.size.width, board.getMidY()});
+    if (engine::Label* title = ui_utils::create_label(Localization::localize("HINT"), FONT_SIZE)) {
+        const engine::Size area = button_->getContentSize();
+        ui_utils::scale_to_height(title, 0.5f * area.height);
+        if (title->getBoundingBox().size.width > 0.85f * area.width) {
+            ui_utils::scale_to_width(title, 0.85f * area.width);
+        }
+        title->setPosition({area.width / 2, area.height / 2});
+        button_->addChild(title);
+    }
+    button_->addTouchEventListener([this](engine::Button*, engine::Button::TouchEventType type) {
+        if (type != engine::Button::TouchEventType::ENDED) return;
+        SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
+        ask();
+    });
+    button_->setGlobalZOrder(HINT_GLOBAL_Z);
+    addChild(button_);
+
+    arrows_ = engine::DrawNode::create();
+    arrows_->setName(ARROWS);
+    arrows_->setGlobalZOrder(HINT_GLOBAL_Z);
+    addChild(arrows_);
+    answer_ = engine::Node::create();
+    addChild(answer_);
+    withdraw();
+    return true;
+}
+
+void HintPanel::offer(analysis::HintQuestion question) {
+    withdraw();
+    question_ = std::move(question);
+    button_->setVisible(true);
+    button_->setEnabled(true);
+}
+
+void HintPanel::withdraw() {
+    service_->cancel();
+    unschedule(ANSWER_CHECK);
+    question_.reset();
+    button_->setVisible(false);
+    button_->setEnabled(false);
+    clearAnswer();
+}
+
+void HintPanel::clearAnswer() {
+    plays_.clear();
+    shownPlay_.reset();
+    arrowsShown_.clear();
+    arrows_->clear();
+    answer_->removeAllChildren();
+}
+
+void HintPanel::ask() {
+    if (!question_ || service_->waiting()) return;
+    clearAnswer();
+    service_->ask(*question_);
+    if (onHintUsed) onHintUsed();
+    // Looked for once a frame only while the worker has it.
+    schedule([this](float) { lookForAnswer(); }, 0, ANSWER_CHECK);
+    lookForAnswer();
+}
+
+void HintPanel::lookForAnswer() {
+    std::optional<analysis::HintAnswer> answer = service_->collect();
+    if (!answer) {
+        if (!service_->waiting()) unschedule(ANSWER_CHECK);
+        return;
+    }
+    unschedule(ANSWER_CHECK);
+    showAnswer(std::move(*answer));
+}
+
+void HintPanel::showAnswer(analysis::HintAnswer answer) {
+    button_->setVisible(false);
+    button_->setEnabled(false);
+    if (answer.kind != analysis::HintQuestion::Kind::Play) {
+        showCubeAdvice(answer);
+        return;
+    }
+    plays_ = std::move(answer.plays);
+    if (plays_.empty()) return;
+    listPlays();
+    showPlay(0);
+}
+
+engine::Label* HintPanel::addText(const std::string& text, const engine::Vec2& at, float height) {
+    engine::Label* label = outlinedLabel(text);
+    if (!label) return nullptr;
+    ui_utils::scale_to_height(label, height);
+    const float widest = LIST_WIDTH * board_.size.width;
+    if (label->getBoundingBox().size.width > widest) ui_utils::scale_to_width(label, widest);
+    label->setPosition(at);
+    label->setGlobalZOrder(HINT_GLOBAL_Z);
+    answer_->addChild(label);
+    return label;
+}
+
+void HintPanel::listPlays() {
+    const int side = question_ ? question_->side : OWNER_USER;
+    const double best = plays_.front().equity;
+    const std::size_t listed = std::min(LISTED_PLAYS, plays_.size());
+    for (std::size_t i = 0; i < listed; ++i) {
+        const std::string line = hint_texts::play_line(
+            i + 1, plays_[i].move, side, hint_texts::loss_millis(best, plays_[i].equity));
+        engine::Label* text = outlinedLabel(line);
+        if (!text) continue;
+        text->setName(PLAY_TEXT);
+        // A button of the text's size: the whole line takes the tap.
+        auto* entry = engine::Button::create();
+        entry->setName(PLAY_PREFIX + std::to_string(i));
+        entry->setContentSize(text->getContentSize());
+        text->setPosition({text->getContentSize().width / 2, text->getContentSize().height / 2});
+        text->setGlobalZOrder(HINT_GLOBAL_Z);
+        entry->addChild(text);
+        ui_utils::scale_to_height(entry, LINE_HEIGHT * board_.size.height);
+        if (entry->getBoundingBox().size.width > LIST_WIDTH * board_.size.width) {
+            ui_utils::scale_to_width(entry, LIST_WIDTH * board_.size.width);
+        }
+        entry->setPosition({board_.getMinX() + LIST_X * board_.size.width,
+                            board_.getMinY() + (LIST_TOP - LINE_GAP * static_cast<float>(i)) *
+                                                   board_.size.height});
+        entry->setGlobalZOrder(HINT_GLOBAL_Z);
+        entry->addTouchEventListener(
+            [this, i](engine::Button*, engine::Button::TouchEventType type) {
+                if (type == engine::Button::TouchEventType::ENDED) showPlay(i);
+            });
+        answer_->addChild(entry);
+    }
+    // A shade under the lines keeps them readable over any board.
+    auto* shade = engine::DrawNode::create();
+    const float left = board_.getMinX() + (LIST_X - LIST_WIDTH / 2) * board_.size.width;
+    const float right = board_.getMinX() + (LIST_X + LIST_WIDTH / 2) * board_.size.width;
+    const float top = board_.getMinY() + (LIST_TOP + 1.5f * LINE_GAP) * board_.size.height;
+    const float bottom =
+        board_.getMinY() +
+        (LIST_TOP - LINE_GAP * (static_cast<float>(listed) - 0.5f)) * board_.size.height;
+    const engine::Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    shade->drawSolidPoly(corners, 4, kListShade);
+    shade->setGlobalZOrder(HINT_GLOBAL_Z);
+    answer_->addChild(shade, -1);
+    addText(Localization::localize("HINT_LOSS_UNIT"),
+            {board_.getMinX() + LIST_X * board_.size.width,
+             board_.getMinY() + (LIST_TOP + LINE_GAP) * board_.size.height},
+            0.8f * LINE_HEIGHT * board_.size.height);
+}
+
+void HintPanel::showPlay(std::size_t index) {
+    if (index >= plays_.size()) return;
+    const int side = question_ ? question_->side : OWNER_USER;
+    shownPlay_ = index;
+    arrows_->clear();
+    const float halfWidth = ARROW_HALF_WIDTH * board_.size.height;
+    const float head = ARROW_HEAD * board_.size.height;
+    arrowsShown_.clear();
+    for (const BackgammonMove::Step& step : plays_[index].move.steps) {
+        const Arrow arrow{stackPosition_(table::geometry::stack_of_place(side, step[0])),
+                          stackPosition_(table::geometry::stack_of_place(side, step[1]))};
+        drawArrow(arrows_, arrow.from, arrow.to, halfWidth, head,
+                  index == 0 ? kBestArrow : kOtherArrow);
+        arrowsShown_.push_back(arrow);
+    }
+}
+
+void HintPanel::showCubeAdvice(const analysis::HintAnswer& answer) {
+    const bool taking = answer.kind == analysis::HintQuestion::Kind::Take;
+    const std::string advice = taking ? hint_texts::take_advice(answer.cube, answer.atScore)
+                                      : hint_texts::double_advice(answer.cube, answer.atScore);
+    if (engine::Label* label = addText(advice,
+                                       {board_.getMinX() + LIST_X * board_.size.width,
+                                        board_.getMinY() + LIST_TOP * board_.size.height},
+                                       LINE_HEIGHT * board_.size.height)) {
+        label->setName(CUBE_ADVICE);
+    }
+}
