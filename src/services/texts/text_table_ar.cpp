@@ -177,6 +177,16 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"NOTICE_PROGRESS_UNREADABLE", "تعذّرت قراءة جزء من تقدّمك. استُخدمت آخر نسخة سليمة."},
     {"NOTICE_SAVING_FAILED", "لا يمكن حفظ تقدّمك: مجلد اللعبة ممتلئ أو مقفل."},
     {"NOTICE_SAVING_AGAIN", "عاد الحفظ إلى العمل. تقدّمك محفوظ."},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "المباريات الفائزة · الأشواط الفائزة · نسبة الفوز (المدى المرجّح)"},
+    {"FIGURES_LEVEL", "المستوى %s"},
+    {"FIGURES_FACES", "أوجه النرد 1-6 بالمئة (العادل: 16.7 لكل وجه)"},
+    {"FIGURES_DOUBLES", "الأزواج (العادل: رمية من كل ست)"},
+    {"FIGURES_ROLLS", "%s رمية"},
+    {"FIGURES_VERDICT", "النرد:"},
+    {"DICE_FAIR", "عادل كما هو متوقع"},
+    {"DICE_UNUSUAL", "غير معتاد"},
+    {"DICE_TOO_FEW", "الرميات أقل من أن يُحكم عليها"},
 });
 
 }  // namespace

@@ -182,6 +182,16 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
      "Some of your progress could not be read. The last good copy was used."},
     {"NOTICE_SAVING_FAILED", "Your progress cannot be saved: the game's folder is full or locked."},
     {"NOTICE_SAVING_AGAIN", "Saving works again. Your progress is kept."},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "Matches won · Games won · Win rate (likely range)"},
+    {"FIGURES_LEVEL", "Level %s"},
+    {"FIGURES_FACES", "Faces 1-6 in percent (fair: 16.7 each)"},
+    {"FIGURES_DOUBLES", "Doubles (fair: one roll in six)"},
+    {"FIGURES_ROLLS", "%s rolls"},
+    {"FIGURES_VERDICT", "The dice:"},
+    {"DICE_FAIR", "as fair as expected"},
+    {"DICE_UNUSUAL", "unusual"},
+    {"DICE_TOO_FEW", "too few rolls to judge"},
 });
 
 }  // namespace

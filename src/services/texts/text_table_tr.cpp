@@ -184,6 +184,16 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
      "İlerlemenizin bir kısmı okunamadı. Son sağlam kopya kullanıldı."},
     {"NOTICE_SAVING_FAILED", "İlerlemeniz kaydedilemiyor: oyunun klasörü dolu ya da kilitli."},
     {"NOTICE_SAVING_AGAIN", "Kayıt yeniden çalışıyor. İlerlemeniz saklanıyor."},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "Kazanılan maç · Kazanılan oyun · Kazanma oranı (olası aralık)"},
+    {"FIGURES_LEVEL", "Seviye %s"},
+    {"FIGURES_FACES", "Zar yüzleri 1-6, yüzde olarak (adil: her biri 16,7)"},
+    {"FIGURES_DOUBLES", "Çift zarlar (adil: altı atışta bir)"},
+    {"FIGURES_ROLLS", "%s atış"},
+    {"FIGURES_VERDICT", "Zarlar:"},
+    {"DICE_FAIR", "beklendiği kadar adil"},
+    {"DICE_UNUSUAL", "olağan dışı"},
+    {"DICE_TOO_FEW", "değerlendirmek için atış az"},
 });
 
 }  // namespace
