@@ -97,8 +97,11 @@ bool GameScene::init() {
     if (doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
-    const MatchRecorder::setup recorded{gameData.finish_point, crawfordActive, rivalLevel,
-                                        gameData.room_id, {userInfo.name, match.rivalProfile.name}};
+    const MatchRecorder::setup recorded{gameData.finish_point,
+                                        crawfordActive,
+                                        rivalLevel,
+                                        gameData.room_id,
+                                        {userInfo.name, match.rivalProfile.name}};
     if (fresh) {
         recorder.begin_match(recorded);
     } else {

@@ -58,11 +58,11 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
         stats.round_finish(state);
     }
     stats.game_finish(true);
-    EXPECT_EQ(stored_keys("stat_data.json"),
-              (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
-                                        "g_loose", "b_loose", "level_matches", "level_match_wins",
-                                        "level_games", "level_game_wins", "die_faces", "rolls",
-                                        "doubles"}));
+    EXPECT_EQ(
+        stored_keys("stat_data.json"),
+        (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose",
+                                  "b_loose", "level_matches", "level_match_wins", "level_games",
+                                  "level_game_wins", "die_faces", "rolls", "doubles"}));
     expect_scrambled("stat_data.json");
 
     const model::stat_data again;

@@ -52,11 +52,10 @@ TEST(DiceFairness, JudgesFacesAndDoublesByChiSquare) {
     for (const Case& c : cases) {
         const model::dice_fairness judged = model::judge_dice(c.faces, c.doubles, c.rolls);
         EXPECT_EQ(judged.too_few, c.tooFew) << c.rolls;
-        EXPECT_EQ(judged.unusual, c.unusual) << judged.faces_chi_square << " "
-                                             << judged.doubles_chi_square;
+        EXPECT_EQ(judged.unusual, c.unusual)
+            << judged.faces_chi_square << " " << judged.doubles_chi_square;
     }
-    const model::dice_fairness within =
-        model::judge_dice({190, 210, 220, 180, 200, 200}, 110, 600);
+    const model::dice_fairness within = model::judge_dice({190, 210, 220, 180, 200, 200}, 110, 600);
     EXPECT_NEAR(within.faces_chi_square, 5.0, 1e-9);
     EXPECT_NEAR(within.doubles_chi_square, 1.2, 1e-9);
     EXPECT_NEAR(within.face_share[2], 220.0 / 1200, 1e-12);

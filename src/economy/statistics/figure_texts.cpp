@@ -28,7 +28,8 @@ std::string level_line(int matchesWon, int matchesPlayed, const model::win_rate&
                        std::to_string(games.won) + "/" + std::to_string(games.played) + " · ";
     if (games.played == 0) return text + "-";
     text += percent(games.share);
-    if (games.low && games.high) text += " (" + whole(*games.low) + "-" + percent(*games.high) + ")";
+    if (games.low && games.high)
+        text += " (" + whole(*games.low) + "-" + percent(*games.high) + ")";
     return text;
 }
 

@@ -222,8 +222,8 @@ void StatisticsScreen::buildFigures() {
         const model::win_rate games =
             model::rate_of(stats.level_game_wins[level], stats.level_games[level]);
         add_row(view, row++, Localization::localize("FIGURES_LEVEL", std::to_string(level + 1)),
-                figure_texts::level_line(stats.level_match_wins[level],
-                                         stats.level_matches[level], games));
+                figure_texts::level_line(stats.level_match_wins[level], stats.level_matches[level],
+                                         games));
     }
     std::array<int, 6> faces{};
     std::copy_n(stats.die_faces.begin(), faces.size(), faces.begin());

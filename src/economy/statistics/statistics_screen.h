@@ -11,7 +11,8 @@ class Sprite;
 }  // namespace engine
 
 // The player's statistics over the menu: the win circle and, on request, a
-// table of every counter or the figures by level and of the dice. It shows the counters it was created with.
+// table of every counter or the figures by level and of the dice. It shows the counters it was
+// created with.
 class StatisticsScreen : public TarnBaseLayer {
   public:
     static constexpr int BACK_TAG = 15;
