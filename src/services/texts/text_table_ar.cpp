@@ -180,7 +180,7 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     // The statistics' figures: results by level and how the dice fell.
     {"FIGURES_HEADER", "المباريات الفائزة · الأشواط الفائزة · نسبة الفوز (المدى المرجّح)"},
     {"FIGURES_LEVEL", "المستوى %s"},
-    {"FIGURES_FACES", "أوجه النرد 1-6 بالمئة (العادل: 16.7 لكل وجه)"},
+    {"FIGURES_FACES", "الأوجه 1-6 (العادل: 16.7 لكل وجه)"},
     {"FIGURES_DOUBLES", "الأزواج (العادل: رمية من كل ست)"},
     {"FIGURES_ROLLS", "%s رمية"},
     {"FIGURES_VERDICT", "النرد:"},

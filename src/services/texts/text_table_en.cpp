@@ -185,7 +185,7 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     // The statistics' figures: results by level and how the dice fell.
     {"FIGURES_HEADER", "Matches won · Games won · Win rate (likely range)"},
     {"FIGURES_LEVEL", "Level %s"},
-    {"FIGURES_FACES", "Faces 1-6 in percent (fair: 16.7 each)"},
+    {"FIGURES_FACES", "Faces 1-6 (fair: 16.7 each)"},
     {"FIGURES_DOUBLES", "Doubles (fair: one roll in six)"},
     {"FIGURES_ROLLS", "%s rolls"},
     {"FIGURES_VERDICT", "The dice:"},

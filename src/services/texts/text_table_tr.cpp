@@ -187,7 +187,7 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     // The statistics' figures: results by level and how the dice fell.
     {"FIGURES_HEADER", "Kazanılan maç · Kazanılan oyun · Kazanma oranı (olası aralık)"},
     {"FIGURES_LEVEL", "Seviye %s"},
-    {"FIGURES_FACES", "Zar yüzleri 1-6, yüzde olarak (adil: her biri 16,7)"},
+    {"FIGURES_FACES", "Yüzler 1-6 (adil: her biri 16,7)"},
     {"FIGURES_DOUBLES", "Çift zarlar (adil: altı atışta bir)"},
     {"FIGURES_ROLLS", "%s atış"},
     {"FIGURES_VERDICT", "Zarlar:"},
