@@ -79,6 +79,7 @@ bool GameScene::init() {
     }
     agent.initWithCheckpoint(CHECKPOINT);
     rivalLevel = stats.get_user_rival_level();
+    if (fresh) stats.level_match_start(rivalLevel);
 
     mirrored = prefs.direction_lr;
     animSpeed = prefs.speed;
@@ -96,8 +97,11 @@ bool GameScene::init() {
     if (doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
-    const MatchRecorder::setup recorded{gameData.finish_point, crawfordActive, rivalLevel,
-                                        gameData.room_id, {userInfo.name, match.rivalProfile.name}};
+    const MatchRecorder::setup recorded{gameData.finish_point,
+                                        crawfordActive,
+                                        rivalLevel,
+                                        gameData.room_id,
+                                        {userInfo.name, match.rivalProfile.name}};
     if (fresh) {
         recorder.begin_match(recorded);
     } else {
@@ -166,10 +170,12 @@ void GameScene::leaveMatch() {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;
         recorder.finish_match(!decided);
+        stats.count_dice(recorder.current());
         setDefaults();
         if (!decided) {
             stats.game_finish(false);
             stats.round_finish(RIVAL_WON_BACKGAMMON);
+            stats.level_round_finish(rivalLevel, false);
             tpm::logGameEnd(0, gameData.finish_point);
         }
     }
