@@ -193,7 +193,7 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"HINT_FIGURE_NO_DOUBLE", "no double %s"},
     {"HINT_FIGURE_TAKE", "take %s"},
     {"HINT_FIGURE_PASS", "pass %s"},
-    {"HINTS_SETTING", "Hints"},
+    {"HINTS_SETTING", "HINTS"},
 });
 
 }  // namespace
