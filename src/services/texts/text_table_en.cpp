@@ -193,7 +193,7 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"HINT_FIGURE_NO_DOUBLE", "no double %s"},
     {"HINT_FIGURE_TAKE", "take %s"},
     {"HINT_FIGURE_PASS", "pass %s"},
-    {"HINTS_SETTING", "Hints"},
+    {"HINTS_SETTING", "HINTS"},
     // The statistics' figures: results by level and how the dice fell.
     {"FIGURES_HEADER", "Matches won · Games won · Win rate (likely range)"},
     {"FIGURES_LEVEL", "Level %s"},

@@ -195,7 +195,7 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"HINT_FIGURE_NO_DOUBLE", "katlamadan %s"},
     {"HINT_FIGURE_TAKE", "kabulde %s"},
     {"HINT_FIGURE_PASS", "retle %s"},
-    {"HINTS_SETTING", "İpuçları"},
+    {"HINTS_SETTING", "İPUÇLARI"},
     // The statistics' figures: results by level and how the dice fell.
     {"FIGURES_HEADER", "Kazanılan maç · Kazanılan oyun · Kazanma oranı (olası aralık)"},
     {"FIGURES_LEVEL", "Seviye %s"},
