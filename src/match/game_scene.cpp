@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "match/match_links.h"
+#include "match/match_transitions.h"
 #include "match/saved/open_match.h"
+#include "model/game_data.h"
 #include "model/storage/document_batch.h"
 #include "navigation/scene_factory.h"
 #include "pieces/checker_3d.h"
@@ -59,6 +61,7 @@ GameScene* GameScene::create() {
 }
 
 GameScene::GameScene() {
+    match.settings = model::game_data();
     ++liveMatchScenes();
 }
 
@@ -75,7 +78,7 @@ bool GameScene::init() {
     if (fresh) {
         engine::log("THIS IS FRESH GAME");
         stats.game_start();
-        tpm::logGameStart(gameData.finish_point);
+        tpm::logGameStart(match.settings.finish_point);
     }
     agent.initWithCheckpoint(CHECKPOINT);
     rivalLevel = stats.get_user_rival_level();
@@ -85,22 +88,18 @@ bool GameScene::init() {
     animSpeed = prefs.speed;
     diceSkin = prefs.die;
     checkerSkin = prefs.checker;
-    userWhite = gameData.user_white;
-    doublingActive = gameData.doubling_active;
-    crawfordActive = gameData.crawford_active;
     rewardedAdReady = tpm::isRewardedAvailable();
 
     setValues();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
-                                               match.overallScore2, gameData.finish_point);
+    match.doublingAllowed = match_transitions::cube_in_play(match);
     if (!buildTable()) return false;
-    if (doublingAllowed) prepareRivalOffer();
+    if (match.doublingAllowed) prepareRivalOffer();
     // The stake belongs to the match, not to each time it is opened again.
     if (fresh) takeStake();
-    const MatchRecorder::setup recorded{gameData.finish_point,
-                                        crawfordActive,
+    const MatchRecorder::setup recorded{match.settings.finish_point,
+                                        match.settings.crawford_active,
                                         rivalLevel,
-                                        gameData.room_id,
+                                        match.settings.room_id,
                                         {userInfo.name, match.rivalProfile.name}};
     if (fresh) {
         recorder.begin_match(recorded);
@@ -157,15 +156,15 @@ void GameScene::resetAdCallbacks() {
 }
 
 void GameScene::takeStake() {
-    userInfo.update_credits(-static_cast<long>(gameData.bet));
-    tpm::logSink("chip", static_cast<int>(gameData.bet), "game",
-                 std::to_string(gameData.finish_point));
+    userInfo.update_credits(-static_cast<long>(match.settings.bet));
+    tpm::logSink("chip", static_cast<int>(match.settings.bet), "game",
+                 std::to_string(match.settings.finish_point));
 }
 
 void GameScene::leaveMatch() {
     resetAdCallbacks();
-    const bool decided =
-        match_rules::match_decided(match.overallScore1, match.overallScore2, gameData.finish_point);
+    const bool decided = match_rules::match_decided(match.overallScore1, match.overallScore2,
+                                                    match.settings.finish_point);
     {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;
@@ -176,7 +175,7 @@ void GameScene::leaveMatch() {
             stats.game_finish(false);
             stats.round_finish(RIVAL_WON_BACKGAMMON);
             stats.level_round_finish(rivalLevel, false);
-            tpm::logGameEnd(0, gameData.finish_point);
+            tpm::logGameEnd(0, match.settings.finish_point);
         }
     }
     navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::MENU);

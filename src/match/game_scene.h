@@ -9,7 +9,6 @@
 #include "match/match_recorder.h"
 #include "match/match_rules.h"
 #include "match/match_state.h"
-#include "model/game_data.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
 #include "model/starting_items.h"
@@ -144,7 +143,7 @@ class GameScene : public TarnBaseLayer {
     void drawPointLayout(table::board_container::stack& stack, int place);
 
     // --- what the match shows, for its observers (the demo player, tests) --
-    GAME_STATE getActiveState() const { return static_cast<GAME_STATE>(match.activeState); }
+    GAME_STATE getActiveState() const { return match.activeState; }
     const std::vector<BackgammonMove>& getLegalMoves() const { return legalMoves; }
     const std::vector<int>& getPlayableDice() const { return match.playableDice; }
     std::vector<int> getDice() const { return match.roll(); }
@@ -163,9 +162,9 @@ class GameScene : public TarnBaseLayer {
     int getRivalScore() const { return match.overallScore2; }
     int getDoublingDiceFace() const { return match.doublingDiceFace; }
     int getLastDoubledPlayer() const { return match.lastDoubledPlayer; }
-    bool isDoublingAllowed() const { return doublingAllowed; }
+    bool isDoublingAllowed() const { return match.doublingAllowed; }
     int getNumberOfRerolls() const { return match.numberOfRerolls; }
-    int getFinishPoint() const { return gameData.finish_point; }
+    int getFinishPoint() const { return match.settings.finish_point; }
     const model::user_gen_info& getRivalProfile() const { return match.rivalProfile; }
     const std::vector<model::round_result>& getRoundResults() const { return roundResults; }
     // The user's rolled pips and doubles in the round so far.
@@ -308,7 +307,6 @@ class GameScene : public TarnBaseLayer {
 
     // Records, loaded on construction.
     model::pref_data prefs;
-    model::game_data gameData;
     model::stat_data stats;
     model::user_info userInfo;
     std::vector<model::round_result> roundResults;
@@ -325,10 +323,6 @@ class GameScene : public TarnBaseLayer {
     // Every roll, play and cube action, written with the saved match.
     MatchRecorder recorder;
 
-    bool userWhite = true;
-    bool doublingActive = true;
-    bool crawfordActive = false;
-    bool doublingAllowed = false;
     bool rewardedAdReady = false;
 
     int animSpeed = 1;

@@ -50,7 +50,7 @@ void GameScene::buttonPressed(engine::Node* button) {
             // A decided match always ends on the end screen, which pays it.
             if (match.activeState == ROUND_OVER &&
                 match_rules::match_decided(match.overallScore1, match.overallScore2,
-                                           gameData.finish_point)) {
+                                           match.settings.finish_point)) {
                 dismissPopup(getChildByName(QUIT_POPUP));
                 continueAfterRound();
             } else {
@@ -82,7 +82,7 @@ void GameScene::backPressed() {
         pressWithTag(TAG_LEAVE);
     } else if (match.activeState == ROUND_OVER &&
                match_rules::match_decided(match.overallScore1, match.overallScore2,
-                                          gameData.finish_point)) {
+                                          match.settings.finish_point)) {
         pressWithTag(TAG_CONTINUE);
     } else if (!getChildByName(QUIT_POPUP)) {
         pressWithTag(TAG_OPEN_QUIT);
@@ -138,7 +138,7 @@ void GameScene::continueAfterRound() {
     dismissPopup(getChildByName(ROUND_TABLE));
     hideRoundEndCaption();
     if (match_rules::match_decided(match.overallScore1, match.overallScore2,
-                                   gameData.finish_point)) {
+                                   match.settings.finish_point)) {
         changeState(MATCH_OVER);
         return;
     }

@@ -55,8 +55,8 @@ void GameScene::userAnswered(bool accepted) {
 
 void GameScene::offerUserDouble() {
     if (match.activeState != USER_TURN ||
-        !match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
-                                      gameData.doubling_active, match.doublingDiceFace)) {
+        !match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                      match.settings.doubling_active, match.doublingDiceFace)) {
         return;
     }
     WaitingForResponsePopup* popup = WaitingForResponsePopup::create(match.doublingDiceFace + 1);
@@ -104,7 +104,7 @@ void GameScene::moveCubeToOwner(float seconds) {
 void GameScene::centreCube() {
     Dice3D* cube = diceNodes[4];
     cube->stopActionByTag(MOVE_ACTION_TAG);
-    cube->setVisible(doublingAllowed);
+    cube->setVisible(match.doublingAllowed);
     cube->setPosition3D(cubePosition(true));
     cube->toFace(CENTRED_CUBE_FACE);
 }

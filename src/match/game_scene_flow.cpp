@@ -1,8 +1,6 @@
 // The match's state machine: entry actions of every state, the start of a
 // round, the opening roll, and what each state shows of dice and buttons.
 
-#include <algorithm>
-
 #include "match/game_scene.h"
 #include "match/match_controls.h"
 #include "match/match_transitions.h"
@@ -105,7 +103,7 @@ void GameScene::enterRivalTurn() {
     // the turn is kept before the computer decides anything.
     match.playableDice.clear();
     match.rivalSteps.clear();
-    if (match_rules::rival_may_double(doublingAllowed, match.lastDoubledPlayer,
+    if (match_rules::rival_may_double(match.doublingAllowed, match.lastDoubledPlayer,
                                       match.doublingDiceFace) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
@@ -154,8 +152,6 @@ void GameScene::startNewTurn() {
     recorder.begin_game({match.overallScore1, match.overallScore2});
     match.dice = MatchState().dice;
     match.playableDice.clear();
-    doublingAllowed = match_rules::cube_usable(doublingActive, crawfordActive, match.overallScore1,
-                                               match.overallScore2, gameData.finish_point);
     centreCube();
     changeState(ROUND_START);
 }
@@ -229,23 +225,15 @@ void GameScene::resumeMatch() {
 }
 
 void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
-    if (userDie == rivalDie) {
-        changeState(ROUND_START);
-        return;
+    match = match_transitions::opening_rolled(match, userDie, rivalDie);
+    if (match.activeState != ROUND_START) {
+        // The winner's pair shows both opening dice.
+        const bool userWon = match.activeState == USER_OPENING_MOVE;
+        diceNodes[userWon ? 0 : 2]->toFace(userDie);
+        diceNodes[userWon ? 1 : 3]->toFace(rivalDie);
+        if (userWon) table.clear_moves();
     }
-    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
-    match.dice = {userDie, rivalDie};
-    const bool userWon = userDie > rivalDie;
-    Dice3D* first = diceNodes[userWon ? 0 : 2];
-    Dice3D* second = diceNodes[userWon ? 1 : 3];
-    first->toFace(userDie);
-    second->toFace(rivalDie);
-    if (userWon) {
-        table.clear_moves();
-        changeState(USER_OPENING_MOVE);
-    } else {
-        changeState(RIVAL_OPENING_MOVE);
-    }
+    changeState(match.activeState);
 }
 
 void GameScene::placeFirstDice(float userX, float rivalX) {
@@ -269,8 +257,8 @@ void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
     show(rollButton, row->roll == button_shown::shown);
     show(doubleButton,
          row->doubling == button_shown::by_rule &&
-             match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
-                                          gameData.doubling_active, match.doublingDiceFace));
+             match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                          match.settings.doubling_active, match.doublingDiceFace));
     if (row->moveButtons == button_shown::by_rule) {
         layOutMoveButtons();
     } else {

@@ -69,9 +69,10 @@ analysis::HintQuestion GameScene::hintQuestion() const {
     question.side = OWNER_USER;
     question.position.loadPosition(table.get_board_map(), table.get_hit_map(),
                                    table.get_collect_map());
-    question.score = analysis::MatchScore{gameData.finish_point - match.overallScore1,
-                                          gameData.finish_point - match.overallScore2,
-                                          !crawfordActive, 1 << match.doublingDiceFace};
+    question.score =
+        analysis::MatchScore{match.settings.finish_point - match.overallScore1,
+                             match.settings.finish_point - match.overallScore2,
+                             !match.settings.crawford_active, 1 << match.doublingDiceFace};
     return question;
 }
 
@@ -88,8 +89,9 @@ void GameScene::offerHint(GAME_STATE shown) {
         question.roll = match.roll();
         hintPanel->offer(std::move(question));
     } else if (shown == USER_TURN && match.activeState == USER_TURN &&
-               match_rules::user_may_double(doublingAllowed, match.lastDoubledPlayer,
-                                            gameData.doubling_active, match.doublingDiceFace)) {
+               match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                            match.settings.doubling_active,
+                                            match.doublingDiceFace)) {
         question.kind = analysis::HintQuestion::Kind::Double;
         question.owner = match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED
                              ? analysis::CubeOwner::Doubler

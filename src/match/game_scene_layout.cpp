@@ -87,7 +87,7 @@ bool GameScene::buildTable() {
     if (diceNodes.size() != 5) return false;
     placeButtons();
     placePlayers();
-    diceNodes[4]->setVisible(doublingAllowed);
+    diceNodes[4]->setVisible(match.doublingAllowed);
     table.on_stack_changed = [this](table::board_container::stack& stack, unsigned place) {
         drawPointLayout(stack, static_cast<int>(place));
     };
@@ -226,13 +226,13 @@ void GameScene::addScoreAndBetBars() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float contentHeight = contentRect.size.height;
     if (auto* score = info_bar::ScoreBar::create(
-            match.overallScore1, match.overallScore2, gameData.finish_point,
+            match.overallScore1, match.overallScore2, match.settings.finish_point,
             engine::Size(visible.width - boardRect.size.width, 0.14f * contentHeight))) {
         score->setName("scoreBar");
         ui_utils::place(score, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
         addChild(score);
     }
-    if (auto* bet = info_bar::BetBar::create(gameData.bet)) {
+    if (auto* bet = info_bar::BetBar::create(match.settings.bet)) {
         ui_utils::place(bet, ui_utils::ANCHOR_TOP_LEFT, 0, 1, visible);
         ui_utils::scale_to_height(bet, 0.1f * contentHeight);
         addChild(bet);

@@ -86,7 +86,7 @@ void GameScene::addMatchLength() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     const float contentHeight = contentRect.size.height;
     engine::Label* label = outlinedLabel(
-        Localization::localize("MATCH_LENGTH", std::to_string(gameData.finish_point)),
+        Localization::localize("MATCH_LENGTH", std::to_string(match.settings.finish_point)),
         MATCH_LENGTH_HEIGHT * contentHeight, 0.9f * (visible.width - boardRect.size.width));
     if (!label) return;
     label->setName(MATCH_LENGTH);

@@ -58,8 +58,8 @@ void GameScene::drawCheckers() {
                                   rowOf(place, POINT_WIDTH) * height);
     }
 
-    const int userSkin = userWhite ? checkerSkin : checkerSkin + 1;
-    const int rivalSkin = userWhite ? checkerSkin + 1 : checkerSkin;
+    const int userSkin = match.settings.user_white ? checkerSkin : checkerSkin + 1;
+    const int rivalSkin = match.settings.user_white ? checkerSkin + 1 : checkerSkin;
     for (const int owner : {OWNER_USER, OWNER_RIVAL}) {
         const int skin = owner == OWNER_USER ? userSkin : rivalSkin;
         for (int i = 0; i < table::board_container::CHECKERS_PER_SIDE; ++i) {

@@ -20,7 +20,7 @@ void GameScene::scoreRound(match_rules::round_end how) {
         how == match_rules::round_end::borne_off ? table.current_board_state() : BOARD_IN_PLAY;
     const model::round_result round = match_transitions::finish_round(
         match, how, board,
-        saved_match::room_factor(model::room_data::get_rooms(), gameData.room_id));
+        saved_match::room_factor(model::room_data::get_rooms(), match.settings.room_id));
     roundResults.push_back(round);
     recorder.game_over(match.turnScore1, match.turnScore2);
     updateScoreBar();
@@ -34,7 +34,7 @@ void GameScene::scoreRound(match_rules::round_end how) {
         saveDiceAndStates();
         saveBoard();
         saveResults();
-        if (match.overallScore1 >= gameData.finish_point) {
+        if (match.overallScore1 >= match.settings.finish_point) {
             stats.game_finish(true);
             stats.level_match_won(rivalLevel);
         }
@@ -77,14 +77,14 @@ void GameScene::openEndScreen() {
     const storage::document_batch matchEnd;
     const bool won = match.overallScore1 > match.overallScore2;
     TarnBaseLayer* screen = MatchLinks::installed().endScreen.make(
-        {match.overallScore1, match.overallScore2}, roundResults, barProfiles(), gameData.bet,
+        {match.overallScore1, match.overallScore2}, roundResults, barProfiles(), match.settings.bet,
         [this](engine::Button* button) { buttonPressed(button); });
     if (screen) {
         addChild(screen, POPUP_Z_ORDER);
         screen->setCameraMask(POPUP_CAMERA_MASK, true);
     }
     SoundPlayer::playSoundEffect(won ? SOUND_GAME_WON : SOUND_GAME_LOST, 0.5f, false, 1.0f);
-    tpm::logGameEnd(won ? 1 : 0, gameData.finish_point);
+    tpm::logGameEnd(won ? 1 : 0, match.settings.finish_point);
     recorder.finish_match(false);
     stats.count_dice(recorder.current());
     setDefaults();

@@ -54,11 +54,14 @@ void GameScene::setValues() {
 
     engine::log("%s", FileOperation::readFromFile(saved_match::kDiceStatesDocument, false).c_str());
     saved_match::restored_match restored = saved_match::restore(
-        gameData.finish_point, model::room_data::get_rooms(), gameData.room_id);
+        match.settings.finish_point, model::room_data::get_rooms(), match.settings.room_id);
     for (const std::string& fault : restored.faults) engine::log("saved match: %s", fault.c_str());
 
+    // The settings are the match-settings record's, not the documents'.
+    const model::game_settings settings = match.settings;
     const MatchState& values = restored.values;
     match = values;
+    match.settings = settings;
     restoredSteps.clear();
     for (const MatchState::logged_step& step : values.userSteps) {
         restoredSteps.push_back(

@@ -51,7 +51,8 @@ void GameScene::rollDice(OWNER_ID side, int first, int second,
 void GameScene::showUserRoll() {
     adjustButtonsAndDiceForState(USER_ROLLING);
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    rollDice(OWNER_USER, match.dice[0], match.dice[1], [this](int d1, int d2) { onUserRolled(d1, d2); });
+    rollDice(OWNER_USER, match.dice[0], match.dice[1],
+             [this](int d1, int d2) { onUserRolled(d1, d2); });
 }
 
 void GameScene::onUserRolled(int d1, int d2) {

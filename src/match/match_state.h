@@ -6,13 +6,14 @@
 #include "match/board_layout.h"
 #include "match/game_state.h"
 #include "match/match_rules.h"
+#include "model/game_data.h"
 #include "model/user_gen_info.h"
 
-// A match in progress as a plain value: the position, the counters, the
-// dice, the cube, the scores and the opponent, with the steps of a turn in
-// progress. It knows no node; the match scene plays it and the saved
-// documents write and read it (the position document the position, the
-// counters document the rest, members named as there).
+// A match in progress as a plain value: its settings, the position, the
+// counters, the dice, the cube, the scores and the opponent, with the steps
+// of a turn in progress. It knows no node; the match scene plays it and the
+// saved documents write and read it (the position document the position,
+// the counters document the rest but the settings, members named as there).
 //
 // The states saved in the middle of a turn keep what a restart needs to go
 // on exactly where the match stood:
@@ -53,12 +54,17 @@ struct MatchState {
     // The last roll as the rules take a roll: its two values.
     std::vector<int> roll() const { return {dice[0], dice[1]}; }
 
+    // The match-settings record's, which the documents do not hold.
+    model::game_settings settings;
+    // Whether the cube is in play in the round: doubling is on and it is
+    // not the Crawford round. Settled when the round starts or is resumed.
+    bool doublingAllowed = false;
     board_layout position = board_layout::starting_position();
     int doublingDiceFace = 0;
     // The two values of the last roll in landing order ("dice1", "dice2");
     // 1 and 1 before the first roll of a round.
     std::array<int, 2> dice{1, 1};
-    int activeState = ROUND_START;
+    GAME_STATE activeState = ROUND_START;
     int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
     int numberOfRerolls = 0;
     int playerDiceAndDoubles1 = 0;

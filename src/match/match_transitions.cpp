@@ -1,5 +1,6 @@
 #include "match/match_transitions.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "table/owner_id.h"
@@ -27,6 +28,17 @@ void count_roll(MatchState& match, int side, const std::vector<int>& playable) {
     }
 }
 
+MatchState opening_rolled(MatchState match, int userDie, int rivalDie) {
+    if (userDie == rivalDie) {
+        match.activeState = ROUND_START;
+        return match;
+    }
+    match.playableDice = {std::min(userDie, rivalDie), std::max(userDie, rivalDie)};
+    match.dice = {userDie, rivalDie};
+    match.activeState = userDie > rivalDie ? USER_OPENING_MOVE : RIVAL_OPENING_MOVE;
+    return match;
+}
+
 bool reroll_allowed(const MatchState& match) {
     return match.numberOfRerolls < kMostRerolls;
 }
@@ -42,7 +54,14 @@ void take_double(MatchState& match, int offerer) {
     ++match.doublingDiceFace;
 }
 
+bool cube_in_play(const MatchState& match) {
+    return match_rules::cube_usable(match.settings.doubling_active, match.settings.crawford_active,
+                                    match.overallScore1, match.overallScore2,
+                                    match.settings.finish_point);
+}
+
 void start_round(MatchState& match) {
+    match.doublingAllowed = cube_in_play(match);
     match.numberOfRerolls = 0;
     match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
     match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;

@@ -15,6 +15,13 @@ namespace match_transitions {
 // values for a double) and doubles.
 void count_roll(MatchState& match, int side, const std::vector<int>& playable);
 
+// The match after its opening dice landed, `userDie` the player's and
+// `rivalDie` the computer's: on a tie it waits for the opening roll again
+// (ROUND_START), nothing else changed; otherwise the higher die's side
+// opens (USER_OPENING_MOVE or RIVAL_OPENING_MOVE) with the two dice as its
+// roll, the player's first.
+MatchState opening_rolled(MatchState match, int userDie, int rivalDie);
+
 // Whether a rewarded video can buy a reroll of the player's unplayed roll:
 // at most two per round.
 bool reroll_allowed(const MatchState& match);
@@ -27,8 +34,13 @@ void reroll(MatchState& match, const std::vector<int>& playable);
 // cube goes up and the offerer holds the last double.
 void take_double(MatchState& match, int offerer);
 
-// A new round: no cube, no double, no reroll, no pips or doubles counted;
-// the match score, the last finished round and the opponent stay.
+// Whether the cube may be used in a round that starts at the match's score
+// under its settings.
+bool cube_in_play(const MatchState& match);
+
+// A new round: no cube, no double, no reroll, no pips or doubles counted,
+// and the cube in play or not at this score; the match score, the last
+// finished round and the opponent stay.
 void start_round(MatchState& match);
 
 // The round ends as `how` (on `board` when a side bore off): its points go

@@ -7,24 +7,24 @@ namespace model {
 namespace {
 
 constexpr const char* kDocument = "game_data.json";
-const json::fields<game_data, 6> kFields{{
-    {"user_white", &game_data::user_white},
-    {"crawford_active", &game_data::crawford_active},
-    {"doubling_active", &game_data::doubling_active},
+const json::fields<game_settings, 6> kFields{{
+    {"user_white", &game_settings::user_white},
+    {"crawford_active", &game_settings::crawford_active},
+    {"doubling_active", &game_settings::doubling_active},
     // Matches are played to 1, 3, 5 or 7 points.
-    {"finish_point", &game_data::finish_point, json::bounds{1, 7}},
-    {"bet", &game_data::bet},
-    {"room_id", &game_data::room_id},
+    {"finish_point", &game_settings::finish_point, json::bounds{1, 7}},
+    {"bet", &game_settings::bet},
+    {"room_id", &game_settings::room_id},
 }};
 
 }  // namespace
 
 game_data::game_data() {
-    json::load_record(*this, kDocument, kFields);
+    json::load_record(static_cast<game_settings&>(*this), kDocument, kFields);
 }
 
 void game_data::save() const {
-    json::save_record(*this, kDocument, kFields);
+    json::save_record(static_cast<const game_settings&>(*this), kDocument, kFields);
 }
 
 }  // namespace model

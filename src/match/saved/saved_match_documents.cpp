@@ -85,10 +85,10 @@ struct int_member {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-// Document order; dice1 and dice2 sit after doublingDiceFace and are read apart.
-const std::array<int_member, 16> kIntMembers{{
+// Document order; dice1, dice2 and activeState sit after doublingDiceFace
+// and are read apart.
+const std::array<int_member, 15> kIntMembers{{
     {"doublingDiceFace", &dice_and_states::doublingDiceFace, stake::round, 0, kMaxCubeExponent},
-    {"activeState", &dice_and_states::activeState, stake::round, 0, kGameStateCount - 1},
     {"lastDoubledPlayer", &dice_and_states::lastDoubledPlayer, stake::round, 0, kNobodyDoubled},
     {"numberOfRerolls", &dice_and_states::numberOfRerolls, stake::round, 0, kMostRerolls},
     {"playerDiceAndDoubles1", &dice_and_states::playerDiceAndDoubles1, stake::round, 0, kNoLimit},
@@ -106,6 +106,7 @@ const std::array<int_member, 16> kIntMembers{{
 }};
 
 constexpr std::array<const char*, 2> kDiceKeys{"dice1", "dice2"};
+constexpr char kActiveStateKey[] = "activeState";
 
 // The faults of one reading, sorted by what they put at risk.
 struct faults_found {
@@ -319,14 +320,22 @@ std::optional<dice_reading> read_dice_document() {
     }
     dice_reading reading;
     reading.values = dice_and_states::new_match({});
-    for (const int_member& m : kIntMembers) {
+    const auto read = [&](const int_member& m) {
         if (const auto value = bounded_int(*document, m.key, m.low, m.high)) {
             reading.values.*m.member = *value;
         } else {
             reading.faults.of(m.at_risk).push_back(
                 fault(kDiceStatesDocument, m.key, "is missing or out of range"));
         }
+    };
+    read(kIntMembers[0]);
+    if (const auto state = bounded_int(*document, kActiveStateKey, 0, kGameStateCount - 1)) {
+        reading.values.activeState = static_cast<GAME_STATE>(*state);
+    } else {
+        reading.faults.round.push_back(
+            fault(kDiceStatesDocument, kActiveStateKey, "is missing or out of range"));
     }
+    std::for_each(kIntMembers.begin() + 1, kIntMembers.end(), read);
     for (std::size_t i = 0; i < kDiceKeys.size(); ++i) {
         if (const auto value = bounded_int(*document, kDiceKeys[i], 1, 6)) {
             reading.values.dice[i] = *value;
@@ -529,6 +538,7 @@ void save_dice_and_states(const dice_and_states& values) {
     for (std::size_t i = 0; i < kDiceKeys.size(); ++i) {
         model::json::add_int(document, kDiceKeys[i], values.dice[i], allocator);
     }
+    model::json::add_int(document, kActiveStateKey, values.activeState, allocator);
     std::for_each(kIntMembers.begin() + 1, kIntMembers.end(), add);
     rapidjson::Value rival(rapidjson::kObjectType);
     values.rivalProfile.save(rival, allocator);
@@ -653,7 +663,7 @@ restored_match restore(int finish_point, const std::vector<model::room_data>& ro
     if (!found.round.empty()) {
         // The round table only needs the score and the finished round; every
         // other round goes back to its opening roll.
-        const int state = values.activeState;
+        const GAME_STATE state = values.activeState;
         values.restart_round();
         if (on_round_table) {
             values.activeState = state;

@@ -28,15 +28,15 @@ inline constexpr int kPlaceCount = board_layout::PLACE_COUNT;
 inline constexpr int kCheckersPerSide = board_layout::CHECKERS_PER_SIDE;
 
 // The match states the game saves; no other is ever written.
-inline constexpr int kStateUserMoving = USER_MOVING;
-inline constexpr int kStateUserTurn = USER_TURN;
-inline constexpr int kStateRoundStart = ROUND_START;
-inline constexpr int kStateRoundOver = ROUND_OVER;
-inline constexpr int kStateRivalTurn = RIVAL_TURN;
-inline constexpr int kStateOpeningRoll = OPENING_ROLL;
-inline constexpr int kStateUserOpeningMove = USER_OPENING_MOVE;
-inline constexpr int kStateRivalOpeningMove = RIVAL_OPENING_MOVE;
-inline constexpr int kStateUserRolling = USER_ROLLING;
+inline constexpr GAME_STATE kStateUserMoving = USER_MOVING;
+inline constexpr GAME_STATE kStateUserTurn = USER_TURN;
+inline constexpr GAME_STATE kStateRoundStart = ROUND_START;
+inline constexpr GAME_STATE kStateRoundOver = ROUND_OVER;
+inline constexpr GAME_STATE kStateRivalTurn = RIVAL_TURN;
+inline constexpr GAME_STATE kStateOpeningRoll = OPENING_ROLL;
+inline constexpr GAME_STATE kStateUserOpeningMove = USER_OPENING_MOVE;
+inline constexpr GAME_STATE kStateRivalOpeningMove = RIVAL_OPENING_MOVE;
+inline constexpr GAME_STATE kStateUserRolling = USER_ROLLING;
 inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 
 // Whether the game ever saves a match in the state.

@@ -91,6 +91,63 @@ TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     EXPECT_EQ(match.turnScore1, 4) << "the last finished round stays";
 }
 
+// The opening roll: a tie rolls again with nothing else changed; otherwise
+// the higher die opens with both dice as its roll, the player's die first.
+TEST(MatchTransitions, TheOpeningRollGivesTheFirstTurnToTheHigherDie) {
+    struct Case {
+        int userDie, rivalDie;
+        GAME_STATE next;
+        std::vector<int> playable;
+    };
+    const std::vector<Case> cases = {
+        {6, 1, USER_OPENING_MOVE, {1, 6}},
+        {2, 5, RIVAL_OPENING_MOVE, {2, 5}},
+        {4, 3, USER_OPENING_MOVE, {3, 4}},
+        {3, 3, ROUND_START, {}},
+    };
+    for (const Case& c : cases) {
+        MatchState rolled = midMatch();
+        rolled.activeState = OPENING_ROLL;
+        rolled.dice = {c.userDie, c.rivalDie};
+        const MatchState next = match_transitions::opening_rolled(rolled, c.userDie, c.rivalDie);
+        EXPECT_EQ(next.activeState, c.next) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.playableDice, c.playable) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.dice, rolled.dice) << c.userDie << "-" << c.rivalDie;
+        EXPECT_EQ(next.overallScore1, rolled.overallScore1);
+        EXPECT_EQ(next.playerDiceAndDoubles1, rolled.playerDiceAndDoubles1)
+            << "the opening roll counts when its side's turn begins";
+    }
+}
+
+// A round starts with the cube in play unless doubling is off, or Crawford
+// is on and a side stands a point or less from the finish.
+TEST(MatchTransitions, ANewRoundPutsTheCubeInPlayByTheSettingsAndTheScore) {
+    struct Case {
+        bool doubling, crawford;
+        int userScore, rivalScore, finish;
+        bool inPlay;
+    };
+    const std::vector<Case> cases = {
+        {true, false, 4, 4, 5, true}, {false, false, 0, 0, 5, false}, {false, true, 0, 0, 5, false},
+        {true, true, 3, 3, 5, true},  {true, true, 4, 0, 5, false},   {true, true, 0, 4, 5, false},
+        {true, true, 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match.settings.doubling_active = c.doubling;
+        match.settings.crawford_active = c.crawford;
+        match.settings.finish_point = c.finish;
+        match.overallScore1 = c.userScore;
+        match.overallScore2 = c.rivalScore;
+        match.doublingAllowed = !c.inPlay;
+        match_transitions::start_round(match);
+        EXPECT_EQ(match.doublingAllowed, c.inPlay)
+            << c.doubling << c.crawford << " at " << c.userScore << ":" << c.rivalScore << " of "
+            << c.finish;
+        EXPECT_EQ(match_transitions::cube_in_play(match), c.inPlay);
+    }
+}
+
 // A finished round adds its points and becomes the last finished round; its
 // record carries the cube it ended with and the room's factor.
 TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
