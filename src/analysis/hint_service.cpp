@@ -91,9 +91,7 @@ HintAnswer HintService::answer(const HintQuestion& question, long ticket) {
     if (doublerScore && doubler != question.side) {
         doublerScore = doublerScore->swapped();
     }
-    const CubeOwner owner =
-        question.kind == HintQuestion::Kind::Double ? question.owner : CubeOwner::Centred;
-    result.cube = decideCube(chancesOf(doubler, rivalFrame), owner, doublerScore);
+    result.cube = decideCube(chancesOf(doubler, rivalFrame), question.owner, doublerScore);
     return result;
 }
 

@@ -33,8 +33,8 @@ struct HintQuestion {
     BoardPosition::Dice roll;
     // The asking side's score, or none for money play.
     std::optional<MatchScore> score;
-    // Double: who holds the cube, seen from the asking side (Doubler: the
-    // asking side owns it).
+    // Who holds the cube, seen from the side that doubles: the asking side
+    // for Double, its opponent for Take (Doubler: the doubler owns it).
     CubeOwner owner = CubeOwner::Centred;
 };
 

@@ -82,6 +82,7 @@ bool GameScene::init() {
     }
     agent.initWithCheckpoint(CHECKPOINT);
     rivalLevel = stats.get_user_rival_level();
+    if (fresh) stats.level_match_start(rivalLevel);
 
     mirrored = prefs.direction_lr;
     animSpeed = prefs.speed;
@@ -168,10 +169,12 @@ void GameScene::leaveMatch() {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;
         recorder.finish_match(!decided);
+        stats.count_dice(recorder.current());
         setDefaults();
         if (!decided) {
             stats.game_finish(false);
             stats.round_finish(RIVAL_WON_BACKGAMMON);
+            stats.level_round_finish(rivalLevel, false);
             tpm::logGameEnd(0, match.settings.finish_point);
         }
     }

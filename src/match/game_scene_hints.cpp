@@ -55,6 +55,10 @@ void GameScene::offerTakeHint() {
     if (!hintPanel) return;
     analysis::HintQuestion question = hintQuestion();
     question.kind = analysis::HintQuestion::Kind::Take;
+    // The computer redoubles a cube it owns.
+    question.owner = match.lastDoubledPlayer == match_rules::USER_DOUBLED
+                         ? analysis::CubeOwner::Doubler
+                         : analysis::CubeOwner::Centred;
     hintPanel->offer(std::move(question));
     hintPanel->setLocalZOrder(POPUP_Z_ORDER + 1);
     hintPanel->setCameraMask(POPUP_CAMERA_MASK, true);

@@ -33,8 +33,12 @@ void GameScene::scoreRound(match_rules::round_end how) {
         saveDiceAndStates();
         saveBoard();
         saveResults();
-        if (match.overallScore1 >= match.settings.finish_point) stats.game_finish(true);
+        if (match.overallScore1 >= match.settings.finish_point) {
+            stats.game_finish(true);
+            stats.level_match_won(rivalLevel);
+        }
         stats.round_finish(static_cast<BOARD_STATE>(round.state));
+        stats.level_round_finish(rivalLevel, match.turnScore1 > 0);
     }
     changeState(ROUND_OVER);
 }
@@ -81,5 +85,6 @@ void GameScene::openEndScreen() {
     SoundPlayer::playSoundEffect(won ? SOUND_GAME_WON : SOUND_GAME_LOST, 0.5f, false, 1.0f);
     tpm::logGameEnd(won ? 1 : 0, match.settings.finish_point);
     recorder.finish_match(false);
+    stats.count_dice(recorder.current());
     setDefaults();
 }

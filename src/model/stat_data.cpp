@@ -1,5 +1,6 @@
 #include "model/stat_data.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "model/record_fields.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kDocument = "stat_data.json";
 // A count is never negative.
 constexpr json::bounds kCount{0, std::numeric_limits<int>::max()};
-const json::fields<stat_data, 9> kFields{{
+const json::fields<stat_data, 16> kFields{{
     {"game", &stat_data::game, kCount},
     {"win", &stat_data::win, kCount},
     {"s_win", &stat_data::s_win, kCount},
@@ -21,7 +22,31 @@ const json::fields<stat_data, 9> kFields{{
     {"g_loose", &stat_data::g_loose, kCount},
     {"b_loose", &stat_data::b_loose, kCount},
     {"hints_used", &stat_data::hints_used, kCount},
+    {"level_matches", &stat_data::level_matches},
+    {"level_match_wins", &stat_data::level_match_wins},
+    {"level_games", &stat_data::level_games},
+    {"level_game_wins", &stat_data::level_game_wins},
+    {"die_faces", &stat_data::die_faces},
+    {"rolls", &stat_data::rolls, kCount},
+    {"doubles", &stat_data::doubles, kCount},
 }};
+
+constexpr std::size_t kFaces = 6;
+
+// A list of the wanted length whatever the document held: missing entries
+// count 0, and so do negative ones.
+void fit(std::vector<int>& counts, std::size_t length) {
+    counts.resize(length, 0);
+    for (int& count : counts) count = std::max(count, 0);
+}
+
+void fit_lists(stat_data& stats) {
+    for (std::vector<int>* list : {&stats.level_matches, &stats.level_match_wins,
+                                   &stats.level_games, &stats.level_game_wins}) {
+        fit(*list, stat_data::kLevels);
+    }
+    fit(stats.die_faces, kFaces);
+}
 
 // A count read from an edited document may already be at the top of the range.
 void count_one(int& counter) {
@@ -34,6 +59,7 @@ void count_one(int& counter) {
 
 stat_data::stat_data() {
     json::load_record(*this, kDocument, kFields);
+    fit_lists(*this);
 }
 
 void stat_data::save() const {
@@ -81,6 +107,41 @@ void stat_data::game_finish(bool won) {
         count_one(win);
         save();
     }
+}
+
+void stat_data::level_match_start(int level) {
+    if (level < 0 || level >= kLevels) return;
+    count_one(level_matches[static_cast<std::size_t>(level)]);
+    save();
+}
+
+void stat_data::level_round_finish(int level, bool won) {
+    if (level < 0 || level >= kLevels) return;
+    count_one(level_games[static_cast<std::size_t>(level)]);
+    if (won) count_one(level_game_wins[static_cast<std::size_t>(level)]);
+    save();
+}
+
+void stat_data::level_match_won(int level) {
+    if (level < 0 || level >= kLevels) return;
+    count_one(level_match_wins[static_cast<std::size_t>(level)]);
+    save();
+}
+
+void stat_data::count_dice(const match_record::record& match) {
+    for (const match_record::game& played : match.games) {
+        for (const match_record::action& done : played.actions) {
+            if (done.kind != match_record::action_kind::roll) continue;
+            count_one(rolls);
+            if (done.dice[0] == done.dice[1]) count_one(doubles);
+            for (const int die : done.dice) {
+                if (die >= 1 && die <= static_cast<int>(kFaces)) {
+                    count_one(die_faces[static_cast<std::size_t>(die - 1)]);
+                }
+            }
+        }
+    }
+    save();
 }
 
 int stat_data::get_badge_level() const {

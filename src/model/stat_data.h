@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "model/match_record.h"
 #include "table/board_state.h"
 
 namespace model {
@@ -24,6 +27,14 @@ class stat_data {
     // Counts one hint asked for and saves.
     void hint_used();
 
+    // The same counts by the computer's level (0..2; another level counts
+    // nothing): a match started, a round finished, a match won.
+    void level_match_start(int level);
+    void level_round_finish(int level, bool won);
+    void level_match_won(int level);
+    // Every die of every roll of a recorded match.
+    void count_dice(const match_record::record& match);
+
     // 1..4 from the share of matches won, once ten have been played.
     int get_badge_level() const;
     // The computer opponent's strength, 0..2, from the share of earlier
@@ -40,6 +51,18 @@ class stat_data {
     int b_loose = 0;
     // Hints the player asked the coach for, at every table.
     int hints_used = 0;
+
+    static constexpr int kLevels = 3;
+    // By level, each of kLevels entries (documents written before they were
+    // kept read as zeros).
+    std::vector<int> level_matches;
+    std::vector<int> level_match_wins;
+    std::vector<int> level_games;
+    std::vector<int> level_game_wins;
+    // The dice by face, 1..6 in six entries; the rolls and the doubles among them.
+    std::vector<int> die_faces;
+    int rolls = 0;
+    int doubles = 0;
 };
 
 }  // namespace model

@@ -248,7 +248,8 @@ void SettingsScene::drawRadios() {
 void SettingsScene::drawSwitches() {
     const std::string on = Localization::localize("ON");
     const std::string off = Localization::localize("OFF");
-    const float height = 0.08f * getContentSize().width;
+    // Three switches under the name field: sound, music and hints.
+    const float height = 0.068f * getContentSize().width;
     auto* sound = info_bar::SwitchButton::create(Localization::localize("SOUND"), soundOn, on, off);
     sound->onChange = [this](info_bar::SwitchButton*, bool state) {
         screen_kit::play_click();
@@ -257,7 +258,7 @@ void SettingsScene::drawSwitches() {
         preferences.save();
         SoundPlayer::soundOptionChanged();
     };
-    placeControl(sound, ui_utils::ANCHOR_CENTER, 0.12f, 0.14f);
+    placeControl(sound, ui_utils::ANCHOR_CENTER, 0.12f, 0.12f);
     ui_utils::scale_to_height(sound, height);
 
     auto* music = info_bar::SwitchButton::create(Localization::localize("MUSIC"), musicOn, on, off);
@@ -268,8 +269,18 @@ void SettingsScene::drawSwitches() {
         preferences.save();
         SoundPlayer::soundOptionChanged();
     };
-    placeControl(music, ui_utils::ANCHOR_CENTER, 0.12f, 0.32f);
+    placeControl(music, ui_utils::ANCHOR_CENTER, 0.12f, 0.27f);
     ui_utils::scale_to_height(music, height);
+
+    auto* hints = info_bar::SwitchButton::create(Localization::localize("HINTS_SETTING"),
+                                                 !preferences.hints_off, on, off);
+    hints->onChange = [this](info_bar::SwitchButton*, bool state) {
+        screen_kit::play_click();
+        preferences.hints_off = !state;
+        preferences.save();
+    };
+    placeControl(hints, ui_utils::ANCHOR_CENTER, 0.12f, 0.42f);
+    ui_utils::scale_to_height(hints, height);
 }
 
 void SettingsScene::drawAvatarBar() {

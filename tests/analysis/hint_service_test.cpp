@@ -162,7 +162,7 @@ TEST(HintServiceTest, CubeHintsJudgeFromTheDoublersSide) {
         {HintQuestion::Kind::Take, std::nullopt, OWNER_RIVAL, std::nullopt,
          analysis::CubeOwner::Centred},
         {HintQuestion::Kind::Take, score, OWNER_RIVAL, score.swapped(),
-         analysis::CubeOwner::Centred},
+         analysis::CubeOwner::Doubler},
     };
     for (const Case& c : cases) {
         HintService service([rivalFrame] { return std::make_unique<FixedEvaluator>(rivalFrame); },

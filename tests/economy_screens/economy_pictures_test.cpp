@@ -118,6 +118,22 @@ TEST_P(EconomyPictures, EveryScreenDrawsAndEveryStepChangesThePicture) {
     take("stats-circle");
     layer->toggleStats();
     take("stats-table");
+    // The figures page reads the counts by level and of the dice it was
+    // created with: a new layer.
+    stats.level_matches = {6, 4, 2};
+    stats.level_match_wins = {4, 2, 1};
+    stats.level_games = {21, 11, 5};
+    stats.level_game_wins = {13, 5, 2};
+    stats.die_faces = {101, 96, 99, 104, 97, 103};
+    stats.rolls = 300;
+    stats.doubles = 52;
+    auto* figures = StatisticsScreen::create(stats);
+    ASSERT_TRUE(figures);
+    auto* figuresHolder = engine::Scene::create();
+    figuresHolder->addChild(figures);
+    stage_.run(figuresHolder);
+    figures->toggleFigures();
+    take("stats-figures");
 
     // A screen is a picture of many colours, never a blank frame.
     for (const Picture& picture : pictures_) {

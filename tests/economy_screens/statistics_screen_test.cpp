@@ -163,6 +163,38 @@ TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
     EXPECT_EQ(closedWith, (std::vector<int>{StatisticsScreen::BACK_TAG}));
 }
 
+TEST_F(StatisticsTest, TheFiguresButtonShowsEachLevelAndTheDiceVerdict) {
+    model::stat_data stats = record(21, 7);
+    stats.level_matches = {4, 0, 0};
+    stats.level_match_wins = {3, 0, 0};
+    stats.level_games = {20, 0, 0};
+    stats.level_game_wins = {10, 0, 0};
+    stats.die_faces = {200, 200, 200, 200, 200, 200};
+    stats.rolls = 600;
+    stats.doubles = 100;
+    StatisticsScreen* screen = show(stats);
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_BUTTON_NAME));
+    EXPECT_TRUE(screen->isFiguresShown());
+    engine::Node* figures =
+        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME));
+    ASSERT_NE(figures, nullptr);
+    EXPECT_TRUE(figures->isVisible());
+    EXPECT_FALSE(box().isVisible());
+    EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LEVEL", "1")), nullptr);
+    EXPECT_NE(labelShowing(figures, "3/4 · 10/20 · 50 % (30-70 %)"), nullptr);
+    EXPECT_NE(labelShowing(figures, "0/0 · 0/0 · -"), nullptr);
+    EXPECT_NE(labelShowing(figures, "16.7 16.7 16.7 16.7 16.7 16.7"), nullptr);
+    EXPECT_NE(labelShowing(figures, Localization::localize("DICE_FAIR")), nullptr);
+
+    // The table of counters takes its place, and the circle comes back.
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
+    EXPECT_TRUE(screen->isDetailShown());
+    EXPECT_FALSE(screen->isFiguresShown());
+    EXPECT_FALSE(figures->isVisible());
+    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
+    EXPECT_TRUE(box().isVisible());
+}
+
 // Over the real menu, as the app links it: the statistics button opens the
 // layer with the saved counters, the back key and the back button close it.
 TEST_F(StatisticsTest, TheMenuOpensTheLayerAndTheBackKeyOrButtonClosesIt) {

@@ -60,9 +60,12 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
     stats.game_finish(true);
     stats.hint_used();
     stats.hint_used();
-    EXPECT_EQ(stored_keys("stat_data.json"),
-              (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
-                                        "g_loose", "b_loose", "hints_used"}));
+    EXPECT_EQ(
+        stored_keys("stat_data.json"),
+        (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose",
+                                  "b_loose", "hints_used", "level_matches", "level_match_wins",
+                                  "level_games", "level_game_wins", "die_faces", "rolls",
+                                  "doubles"}));
     expect_scrambled("stat_data.json");
 
     const model::stat_data again;
@@ -75,6 +78,41 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
     EXPECT_EQ(again.g_loose, 1);
     EXPECT_EQ(again.b_loose, 3);
     EXPECT_EQ(again.hints_used, 2);
+}
+
+TEST_F(StatData, CountsByLevelAndTheDiceOfARecordedMatch) {
+    // A document from before the counts by level and of the dice.
+    write_stored("stat_data.json", R"({"game": 4, "win": 2, "level_games": [1, -5, 2, 9]})");
+    model::stat_data stats;
+    EXPECT_EQ(stats.game, 4);
+    EXPECT_EQ(stats.level_matches, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(stats.level_games, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(stats.die_faces, (std::vector<int>(6, 0)));
+
+    stats.level_match_start(2);
+    stats.level_round_finish(2, true);
+    stats.level_round_finish(2, false);
+    stats.level_match_won(2);
+    stats.level_match_start(3);  // no such level
+    stats.level_round_finish(-1, true);
+
+    namespace mr = model::match_record;
+    mr::record match;
+    mr::game played;
+    played.actions = {mr::rolled(mr::kPlayer, {3, 1}, {}), mr::rolled(mr::kComputer, {6, 6}, {}),
+                      mr::cube_action(mr::action_kind::double_offer, mr::kPlayer, 2),
+                      mr::rolled(mr::kPlayer, {6, 1}, {})};
+    match.games = {played, played};
+    stats.count_dice(match);
+
+    const model::stat_data again;
+    EXPECT_EQ(again.level_matches, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(again.level_match_wins, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(again.level_games, (std::vector<int>{1, 0, 4}));
+    EXPECT_EQ(again.level_game_wins, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(again.die_faces, (std::vector<int>{4, 0, 2, 0, 0, 6}));
+    EXPECT_EQ(again.rolls, 6);
+    EXPECT_EQ(again.doubles, 2);
 }
 
 TEST_F(StatData, InPlayRoundSavesWithoutCountingAndALostMatchWritesNothing) {

@@ -55,7 +55,7 @@ TEST_F(SettingsSceneTest, EveryControlIsOnScreen) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(controls<info_bar::SelectionBarBase>().size(), 4u);
     EXPECT_EQ(controls<info_bar::RadioButton>().size(), 2u);
-    EXPECT_EQ(controls<info_bar::SwitchButton>().size(), 2u);
+    EXPECT_EQ(controls<info_bar::SwitchButton>().size(), 3u);
     for (auto* control : controls<info_bar::SelectionBarBase>()) EXPECT_TRUE(onScreen(control));
     for (auto* control : controls<info_bar::RadioButton>()) EXPECT_TRUE(onScreen(control));
     for (auto* control : controls<info_bar::SwitchButton>()) EXPECT_TRUE(onScreen(control));
@@ -127,6 +127,19 @@ TEST_F(SettingsSceneTest, MusicIsSavedAtOnceEverythingElseOnLeaving) {
     EXPECT_EQ(stored.checker, 11);
     EXPECT_EQ(model::user_info().avatar, 11);
     EXPECT_NE(find("menuScene"), nullptr);
+}
+
+TEST_F(SettingsSceneTest, TheHintsSwitchTurnsHintsOffAtOnceAndLeavingKeepsIt) {
+    open();
+    auto* hints = controls<info_bar::SwitchButton>()[2];
+    EXPECT_TRUE(hints->isOn());
+    flip(hints);
+    EXPECT_TRUE(model::pref_data().hints_off);
+    tap(findButton(SettingsScene::BACK_TAG));
+    advance(0.1f);
+    EXPECT_TRUE(model::pref_data().hints_off);
+    open();
+    EXPECT_FALSE(controls<info_bar::SwitchButton>()[2]->isOn());
 }
 
 TEST_F(SettingsSceneTest, NameFieldKeepsTenLettersAndNeverAnEmptyName) {

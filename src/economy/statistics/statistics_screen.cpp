@@ -1,8 +1,13 @@
 #include "economy/statistics/statistics_screen.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
+#include "economy/statistics/figure_texts.h"
 #include "economy/statistics/stat_box.h"
+#include "model/dice_fairness.h"
+#include "model/win_rate.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
@@ -97,61 +102,137 @@ void StatisticsScreen::drawPanel() {
         toggleStats();
     });
     frame->addChild(info, 2);
+
+    // The figures a player checks the game by: results by level, the dice.
+    auto* figures = ui_utils::create_picture_button("button_i.png");
+    if (!figures) return;
+    figures->setName(FIGURES_BUTTON_NAME);
+    ui_utils::scale_to_width(figures, 0.06f * area.width / frame->getScale());
+    figures->setAnchorPoint(ui_utils::ANCHOR_TOP_RIGHT);
+    figures->setPosition(frame->getContentSize().width - kCornerInset,
+                         frame->getContentSize().height - kCornerInset);
+    figures->addClickEventListener([this](engine::Button*) {
+        screen_kit::play_click();
+        toggleFigures();
+    });
+    frame->addChild(figures, 2);
 }
 
 void StatisticsScreen::toggleStats() {
     if (!frame) return;
     detailShown = !detailShown;
-    if (detailShown && !frame->getChildByName(DETAIL_NAME)) buildDetail();
-    if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) detail->setVisible(detailShown);
-    if (statBox) statBox->setVisible(!detailShown);
+    if (detailShown) figuresShown = false;
+    showPages();
 }
 
-void StatisticsScreen::buildDetail() {
+void StatisticsScreen::toggleFigures() {
+    if (!frame) return;
+    figuresShown = !figuresShown;
+    if (figuresShown) detailShown = false;
+    showPages();
+}
+
+void StatisticsScreen::showPages() {
+    if (detailShown && !frame->getChildByName(DETAIL_NAME)) buildDetail();
+    if (figuresShown && !frame->getChildByName(FIGURES_NAME)) buildFigures();
+    if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) detail->setVisible(detailShown);
+    if (engine::Node* figures = frame->getChildByName(FIGURES_NAME)) {
+        figures->setVisible(figuresShown);
+    }
+    if (statBox) statBox->setVisible(!detailShown && !figuresShown);
+}
+
+namespace {
+
+// A page of rows inside the frame's border, right of the info button.
+engine::Node* add_page(engine::Sprite* frame, const char* name) {
     const engine::Size area = frame->getContentSize();
     auto* view = engine::Node::create();
-    view->setName(DETAIL_NAME);
-    // Inside the frame's border, right of the info button.
+    view->setName(name);
     view->setContentSize({0.86f * area.width, 0.94f * area.height});
     ui_utils::place(view, ui_utils::ANCHOR_BOTTOM_LEFT, 0.1f, 0.03f, area);
     frame->addChild(view, 1);
+    return view;
+}
 
+// Row `index` of a page: its text on the left, its value on the right.
+void add_row(engine::Node* view, int index, const std::string& text, const std::string& shown) {
+    const engine::Size size = view->getContentSize();
+    const float fy = 1 - (kRowShare * static_cast<float>(index) + kRowShare / 2);
+    auto* row = engine::Sprite::createWithSpriteFrameName("satir.png");
+    if (!row) return;
+    row->setName("row_" + std::to_string(index));
+    row->setOpacity(index % 2 == 0 ? 255 : 10);
+    ui_utils::scale_to_height(row, kRowShare * size.height);
+    ui_utils::place(row, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
+    view->addChild(row);
+
+    // The texts sit on the view, not on the row, so the faint rows do not
+    // fade them.
+    const engine::Rect box = row->getBoundingBox();
+    // Large enough to read on a phone; the table's own 0.4 of the row
+    // comes out under 12 pixels on a 720-pixel-high screen.
+    const float textHeight = kRowTextShare * box.size.height;
+    auto* label = ui_utils::create_regular_label(text, 30);
+    label->setAlignment(engine::TextHAlignment::LEFT);
+    ui_utils::scale_to_height(label, textHeight);
+    const float valueWidth = shown.size() > 8 ? 0.5f : 0.2f;
+    if (ui_utils::scaled_size(label).width > (0.95f - valueWidth) * box.size.width) {
+        ui_utils::scale_to_width(label, (0.95f - valueWidth) * box.size.width);
+    }
+    label->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
+    label->setPosition(box.getMinX() + 0.05f * box.size.width, box.getMidY());
+    view->addChild(label, 1);
+
+    if (shown.empty()) return;
+    auto* value = ui_utils::create_label(shown, 30);
+    ui_utils::scale_to_height(value, textHeight);
+    if (ui_utils::scaled_size(value).width > (valueWidth - 0.05f) * box.size.width) {
+        ui_utils::scale_to_width(value, (valueWidth - 0.05f) * box.size.width);
+    }
+    value->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_RIGHT);
+    value->setPosition(box.getMinX() + 0.95f * box.size.width, box.getMidY());
+    view->addChild(value, 1);
+}
+
+const char* verdict_key(const model::dice_fairness& dice) {
+    if (dice.too_few) return "DICE_TOO_FEW";
+    return dice.unusual ? "DICE_UNUSUAL" : "DICE_FAIR";
+}
+
+}  // namespace
+
+void StatisticsScreen::buildDetail() {
+    engine::Node* view = add_page(frame, DETAIL_NAME);
     const char* keys[kRows] = {"NO_OF_GAMES", "NO_OF_WINS",      "STANDARD_WINS",
                                "GAMMON_WINS", "BACKGAMMON_WINS", "STANDARD_LOSE",
                                "GAMMON_LOSE", "BACKGAMMON_LOSE"};
     const int values[kRows] = {stats.game,  stats.win,     stats.s_win,   stats.g_win,
                                stats.b_win, stats.s_loose, stats.g_loose, stats.b_loose};
-    const engine::Size size = view->getContentSize();
     for (int i = 0; i < kRows; ++i) {
-        const float fy = 1 - (kRowShare * static_cast<float>(i) + kRowShare / 2);
-        auto* row = engine::Sprite::createWithSpriteFrameName("satir.png");
-        if (!row) continue;
-        row->setName("row_" + std::to_string(i));
-        row->setOpacity(i % 2 == 0 ? 255 : 10);
-        ui_utils::scale_to_height(row, kRowShare * size.height);
-        ui_utils::place(row, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
-        view->addChild(row);
-
-        // The texts sit on the view, not on the row, so the faint rows do not
-        // fade them.
-        const engine::Rect box = row->getBoundingBox();
-        // Large enough to read on a phone; the table's own 0.4 of the row
-        // comes out under 12 pixels on a 720-pixel-high screen.
-        const float textHeight = kRowTextShare * box.size.height;
-        auto* label = ui_utils::create_regular_label(Localization::localize(keys[i]), 30);
-        label->setAlignment(engine::TextHAlignment::LEFT);
-        ui_utils::scale_to_height(label, textHeight);
-        if (ui_utils::scaled_size(label).width > 0.75f * box.size.width) {
-            ui_utils::scale_to_width(label, 0.75f * box.size.width);
-        }
-        label->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
-        label->setPosition(box.getMinX() + 0.05f * box.size.width, box.getMidY());
-        view->addChild(label, 1);
-
-        auto* value = ui_utils::create_label(std::to_string(values[i]), 30);
-        ui_utils::scale_to_height(value, textHeight);
-        value->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_RIGHT);
-        value->setPosition(box.getMinX() + 0.95f * box.size.width, box.getMidY());
-        view->addChild(value, 1);
+        add_row(view, i, Localization::localize(keys[i]), std::to_string(values[i]));
     }
+}
+
+void StatisticsScreen::buildFigures() {
+    engine::Node* view = add_page(frame, FIGURES_NAME);
+    int row = 0;
+    add_row(view, row++, Localization::localize("FIGURES_HEADER"), "");
+    for (std::size_t level = 0; level < static_cast<std::size_t>(model::stat_data::kLevels);
+         ++level) {
+        const model::win_rate games =
+            model::rate_of(stats.level_game_wins[level], stats.level_games[level]);
+        add_row(view, row++, Localization::localize("FIGURES_LEVEL", std::to_string(level + 1)),
+                figure_texts::level_line(stats.level_match_wins[level], stats.level_matches[level],
+                                         games));
+    }
+    std::array<int, 6> faces{};
+    std::copy_n(stats.die_faces.begin(), faces.size(), faces.begin());
+    const model::dice_fairness dice = model::judge_dice(faces, stats.doubles, stats.rolls);
+    add_row(view, row++, Localization::localize("FIGURES_FACES"), figure_texts::faces_line(dice));
+    add_row(view, row++, Localization::localize("FIGURES_DOUBLES"),
+            figure_texts::share_with_decimal(dice.doubles_share) + " · " +
+                Localization::localize("FIGURES_ROLLS", std::to_string(stats.rolls)));
+    add_row(view, row, Localization::localize("FIGURES_VERDICT"),
+            Localization::localize(verdict_key(dice)));
 }

@@ -189,6 +189,16 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"HINT_FIGURE_TAKE", "بالقبول %s"},
     {"HINT_FIGURE_PASS", "بالرفض %s"},
     {"HINTS_SETTING", "التلميحات"},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "المباريات الفائزة · الأشواط الفائزة · نسبة الفوز (المدى المرجّح)"},
+    {"FIGURES_LEVEL", "المستوى %s"},
+    {"FIGURES_FACES", "الأوجه 1-6 (العادل: 16.7 لكل وجه)"},
+    {"FIGURES_DOUBLES", "الأزواج (العادل: رمية من كل ست)"},
+    {"FIGURES_ROLLS", "%s رمية"},
+    {"FIGURES_VERDICT", "النرد:"},
+    {"DICE_FAIR", "عادل كما هو متوقع"},
+    {"DICE_UNUSUAL", "غير معتاد"},
+    {"DICE_TOO_FEW", "الرميات أقل من أن يُحكم عليها"},
 });
 
 }  // namespace

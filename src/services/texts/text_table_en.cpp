@@ -193,7 +193,17 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"HINT_FIGURE_NO_DOUBLE", "no double %s"},
     {"HINT_FIGURE_TAKE", "take %s"},
     {"HINT_FIGURE_PASS", "pass %s"},
-    {"HINTS_SETTING", "Hints"},
+    {"HINTS_SETTING", "HINTS"},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "Matches won · Games won · Win rate (likely range)"},
+    {"FIGURES_LEVEL", "Level %s"},
+    {"FIGURES_FACES", "Faces 1-6 (fair: 16.7 each)"},
+    {"FIGURES_DOUBLES", "Doubles (fair: one roll in six)"},
+    {"FIGURES_ROLLS", "%s rolls"},
+    {"FIGURES_VERDICT", "The dice:"},
+    {"DICE_FAIR", "as fair as expected"},
+    {"DICE_UNUSUAL", "unusual"},
+    {"DICE_TOO_FEW", "too few rolls to judge"},
 });
 
 }  // namespace

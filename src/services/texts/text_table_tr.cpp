@@ -195,7 +195,17 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"HINT_FIGURE_NO_DOUBLE", "katlamadan %s"},
     {"HINT_FIGURE_TAKE", "kabulde %s"},
     {"HINT_FIGURE_PASS", "retle %s"},
-    {"HINTS_SETTING", "İpuçları"},
+    {"HINTS_SETTING", "İPUÇLARI"},
+    // The statistics' figures: results by level and how the dice fell.
+    {"FIGURES_HEADER", "Kazanılan maç · Kazanılan oyun · Kazanma oranı (olası aralık)"},
+    {"FIGURES_LEVEL", "Seviye %s"},
+    {"FIGURES_FACES", "Yüzler 1-6 (adil: her biri 16,7)"},
+    {"FIGURES_DOUBLES", "Çift zarlar (adil: altı atışta bir)"},
+    {"FIGURES_ROLLS", "%s atış"},
+    {"FIGURES_VERDICT", "Zarlar:"},
+    {"DICE_FAIR", "beklendiği kadar adil"},
+    {"DICE_UNUSUAL", "olağan dışı"},
+    {"DICE_TOO_FEW", "değerlendirmek için atış az"},
 });
 
 }  // namespace

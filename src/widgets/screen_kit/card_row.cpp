@@ -47,8 +47,12 @@ void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, flo
           bool rightToLeft) {
     const engine::Size size = view->getContentSize();
     const std::vector<float> xs = centres(static_cast<int>(cards.size()), size.width, size.height);
-    // A view without width has no places for its cards.
-    if (xs.size() != cards.size()) return;
+    // A view without width has no places for its cards; they still join it,
+    // unplaced, so that a screen keeping them keeps live nodes.
+    if (xs.size() != cards.size()) {
+        for (engine::Node* card : cards) view->getInnerContainer()->addChild(card);
+        return;
+    }
     for (std::size_t k = 0; k < cards.size(); ++k) {
         engine::Node* card = cards[k];
         const float x = rightToLeft ? xs[xs.size() - 1 - k] : xs[k];

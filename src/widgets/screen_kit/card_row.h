@@ -30,7 +30,8 @@ float height_to_fit(int count, float viewWidth);
 // Lays the cards out in the view: each anchored at its middle, scaled to
 // heightShare of the view's height, at its centre of the row and half-way up;
 // the container gets the row's size. With rightToLeft the first card takes
-// the right end of the row, and a row wider than the view shows that end.
+// the right end of the row, and a row wider than the view shows that end. A
+// view without width takes the cards unplaced.
 void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, float heightShare,
           bool rightToLeft);
 

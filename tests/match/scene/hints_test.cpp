@@ -6,7 +6,9 @@
 #include <cmath>
 #include <thread>
 
+#include "analysis/cube_decision.h"
 #include "analysis/play_ranking.h"
+#include "match/double_offer_popups.h"
 #include "match/panels/hint_panel.h"
 #include "match/panels/hint_texts.h"
 #include "model/pref_data.h"
@@ -16,6 +18,7 @@
 #include "platform/services/file_utils.h"
 #include "positions.h"
 #include "rules/network_evaluator.h"
+#include "rules/network_input_key.h"
 
 namespace {
 
@@ -50,13 +53,17 @@ class Hints : public MatchSceneTest {
         return shown();
     }
 
-    // The analyser's ranking of the player's roll, on the network the
-    // match plays with, at the match's score.
+    // The network the match plays with.
+    static void loadNetwork(NetworkEvaluator& network) {
+        EXPECT_TRUE(network.load(engine::FileUtils::getInstance().getWritablePath() + "ann-" +
+                                 GameScene::CHECKPOINT + ".net"));
+    }
+
+    // The analyser's ranking of the player's roll at the match's score.
     static std::vector<analysis::RankedPlay> analysersRanking(const BoardPosition& position,
                                                               const BoardPosition::Dice& roll) {
         NetworkEvaluator network;
-        EXPECT_TRUE(network.load(engine::FileUtils::getInstance().getWritablePath() + "ann-" +
-                                 GameScene::CHECKPOINT + ".net"));
+        loadNetwork(network);
         analysis::PlayRanker ranker(network);
         analysis::RankingSettings settings;
         settings.score = analysis::MatchScore{5, 5, false, 1};
@@ -133,6 +140,47 @@ TEST_F(Hints, BeforeTheRollTheHintSaysWhetherToDouble) {
     EXPECT_EQ(advice->getString().rfind("No double:", 0), 0u) << advice->getString();
     tap(match()->getRollButton());
     EXPECT_EQ(find("gameScene/hintPanel/hintCube"), nullptr) << "the roll ends the question";
+}
+
+TEST_F(Hints, AtTheComputersDoubleTheHintSaysTakeOrPassOverTheOffer) {
+    // Closed out, the user's turn passes at once to the computer, which is
+    // far ahead and doubles before it rolls.
+    GameScene& scene = resume(positions::userClosedOut(), positions::userTurn());
+    ASSERT_EQ(scene.getActiveState(), RIVAL_TURN);
+    HintPanel& hints = panel();
+    ASSERT_TRUE(hints.getButton()->isVisible());
+    tap(hints.getButton());
+    ASSERT_TRUE(frameUntil([this] { return find("gameScene/hintPanel/hintCube") != nullptr; }));
+
+    BoardPosition position;
+    position.loadPosition(scene.getTable().get_board_map(), scene.getTable().get_hit_map(),
+                          scene.getTable().get_collect_map());
+    NetworkEvaluator network;
+    loadNetwork(network);
+    const Chances rivalFrame =
+        network.evaluateOne(networkInputKeyOf(position, OWNER_RIVAL)).chances;
+    const analysis::CubeDecision doublers =
+        analysis::decideCube(analysis::chancesOf(OWNER_RIVAL, rivalFrame),
+                             analysis::CubeOwner::Centred, analysis::MatchScore{5, 5, false, 1});
+    const auto* advice = dynamic_cast<engine::Label*>(find("gameScene/hintPanel/hintCube"));
+    ASSERT_NE(advice, nullptr);
+    EXPECT_EQ(advice->getString(), hint_texts::take_advice(doublers, true));
+
+    // Answered, the offer and its hint go.
+    RequestDoublePopup* offer = nullptr;
+    for (engine::Node* child : scene.getChildren()) {
+        if (auto* popup = dynamic_cast<RequestDoublePopup*>(child)) offer = popup;
+    }
+    ASSERT_NE(offer, nullptr);
+    engine::Button* take = nullptr;
+    for (engine::Node* child : offer->getChildren()) {
+        for (engine::Node* part : child->getChildren()) {
+            if (part->getTag() == GameScene::TAG_ACCEPT) take = dynamic_cast<engine::Button*>(part);
+        }
+    }
+    tap(take);
+    EXPECT_EQ(find("gameScene/hintPanel/hintCube"), nullptr);
+    EXPECT_FALSE(hints.getButton()->isVisible());
 }
 
 TEST_F(Hints, TheSettingTurnsHintsOff) {

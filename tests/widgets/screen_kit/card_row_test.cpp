@@ -7,6 +7,11 @@
 
 #include <vector>
 
+#include "platform/engine/node.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/ui/scroll_view.h"
+#include "widgets/widget_fixture.h"
+
 namespace {
 
 TEST(CardRow, CentresFollowTheSlotsOfTheRow) {
@@ -35,6 +40,29 @@ TEST(CardRow, CentresFollowTheSlotsOfTheRow) {
 TEST(CardRow, AViewWithoutWidthHoldsNoRow) {
     EXPECT_TRUE(card_row::centres(3, 0, 250).empty());
     EXPECT_TRUE(card_row::centres(-2, 1000, 250).empty());
+}
+
+using CardRowView = widget_test::WidgetTest;
+
+// The screens keep the cards they hand to the row: every card must join the
+// view, even where the view has no room to place them (a missing panel
+// picture leaves it without width).
+TEST_F(CardRowView, EveryCardJoinsTheViewWithOrWithoutWidth) {
+    for (const float width : {1000.0f, 0.0f}) {
+        engine::ScrollView* view = card_row::create_view(engine::Size(width, 250));
+        ASSERT_NE(view, nullptr);
+        scene->addChild(view);
+        std::vector<engine::Node*> cards;
+        for (int k = 0; k < 3; ++k) {
+            auto* card = engine::Node::create();
+            card->setContentSize(engine::Size(100, 150));
+            cards.push_back(card);
+        }
+        card_row::fill(view, cards, 0.8f, false);
+        for (const engine::Node* card : cards) {
+            EXPECT_EQ(card->getParent(), view->getInnerContainer()) << "view width " << width;
+        }
+    }
 }
 
 }  // namespace
