@@ -81,6 +81,10 @@ bool cube_in_play(const MatchState& match) {
 }
 
 void start_round(MatchState& match) {
+    const MatchState fresh;
+    match.activeState = ROUND_START;
+    match.dice = fresh.dice;
+    match.playableDice.clear();
     match.doublingAllowed = cube_in_play(match);
     match.numberOfRerolls = 0;
     match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;

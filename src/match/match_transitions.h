@@ -50,9 +50,10 @@ MatchState double_answered(MatchState match, int offerer, bool taken);
 // under its settings.
 bool cube_in_play(const MatchState& match);
 
-// A new round: no cube, no double, no reroll, no pips or doubles counted,
-// and the cube in play or not at this score; the match score, the last
-// finished round and the opponent stay.
+// A new round, waiting for its opening roll (ROUND_START): no cube, no
+// double, no reroll, no pips or doubles counted, no dice to play and the
+// last roll 1 and 1, the cube in play or not at this score; the position,
+// the match score, the last finished round and the opponent stay.
 void start_round(MatchState& match);
 
 // The round ends as `how` (on `board` when a side bore off): its points go

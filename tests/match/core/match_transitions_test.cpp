@@ -141,7 +141,13 @@ TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     match.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
     match.numberOfRerolls = 2;
     match.turnScore1 = 4;
+    match.activeState = ROUND_OVER;
+    match.dice = {6, 4};
+    match.playableDice = {4};
     match_transitions::start_round(match);
+    EXPECT_EQ(match.activeState, ROUND_START);
+    EXPECT_EQ(match.dice, (std::array<int, 2>{1, 1}));
+    EXPECT_TRUE(match.playableDice.empty());
     EXPECT_EQ(match.doublingDiceFace, 0);
     EXPECT_EQ(match.lastDoubledPlayer, match_rules::NOBODY_DOUBLED);
     EXPECT_EQ(match.numberOfRerolls, 0);
