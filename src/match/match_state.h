@@ -47,8 +47,8 @@ struct MatchState {
     static MatchState new_match(model::user_gen_info rival);
 
     // Forgets everything of the round in progress (position, dice, cube,
-    // counters of the round) and waits for its opening roll again; the match score, the
-    // last finished round and the opponent stay.
+    // counters of the round) and waits for its opening roll again; the
+    // match score, the last finished round and the opponent stay.
     void restart_round();
 
     // The last roll as the rules take a roll: its two values.

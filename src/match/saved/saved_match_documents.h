@@ -92,6 +92,8 @@ enum class resume_plan {
 
 struct restored_match {
     resume_plan plan = resume_plan::new_match;
+    // The match to go on with, its position included; the settings are the
+    // match-settings record's, which the scene adds.
     dice_and_states values;
     std::vector<model::round_result> rounds;
     // One line per fault found, for the diagnostic log; empty when the
