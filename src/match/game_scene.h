@@ -244,7 +244,6 @@ class GameScene : public TarnBaseLayer {
     void putBack(Checker3D* checker);
     void playRivalStep(const BackgammonMove::Step& step);
     void reroll();
-    bool noDiePlayedYet() const;
     static void playMoveSound();
 
     // --- the cube (game_scene_cube.cpp) -----------------------------------

@@ -271,7 +271,7 @@ void GameScene::layOutMoveButtons() {
     const bool confirm = legalMoves.empty();
     const bool undo = table.is_undo_available(OWNER_USER);
     const bool rerollShown = match.activeState == USER_MOVING && rewardedAdReady &&
-                             match_transitions::reroll_allowed(match) && noDiePlayedYet();
+                             match_transitions::reroll_allowed(match) && match.no_die_played();
     show(confirmButton, confirm);
     show(undoButton, undo);
     show(rerollButton, rerollShown);

@@ -84,7 +84,7 @@ void GameScene::offerHint(GAME_STATE shown) {
     analysis::HintQuestion question = hintQuestion();
     const bool moving =
         shown == match.activeState && (shown == USER_MOVING || shown == USER_OPENING_MOVE);
-    if (moving && noDiePlayedYet() && !legalMoves.empty()) {
+    if (moving && match.no_die_played() && !legalMoves.empty()) {
         question.kind = analysis::HintQuestion::Kind::Play;
         question.roll = match.roll();
         hintPanel->offer(std::move(question));

@@ -97,7 +97,7 @@ void GameScene::moveMade() {
     updatePoints();
     updateDice(OWNER_USER);
     if (match.activeState != USER_MOVING && match.activeState != USER_OPENING_MOVE) return;
-    if (legalMoves.empty() && noDiePlayedYet()) showMessage("MSG_NO_MOVE");
+    if (legalMoves.empty() && match.no_die_played()) showMessage("MSG_NO_MOVE");
     // Every step is kept as it is played: a restart shows the board as it was.
     saveMatch();
 }
@@ -195,21 +195,17 @@ void GameScene::updateDice(OWNER_ID side) {
     diceNodes[1]->tintTo(second, 0.3f);
 }
 
-bool GameScene::noDiePlayedYet() const {
-    return match.playableDice.size() == (match.dice[0] == match.dice[1] ? 4u : 2u);
-}
-
 void GameScene::reroll() {
     // The reward may arrive after the roll it was bought for is no longer
     // the one on the table; then it buys nothing.
-    if (match.activeState != USER_MOVING || !noDiePlayedYet() ||
+    if (match.activeState != USER_MOVING || !match.no_die_played() ||
         !match_transitions::reroll_allowed(match)) {
         return;
     }
     match_transitions::reroll(match, match.playableDice);
     hideAvailableMoves();
     hideAvailableCheckers();
-    changeState(USER_TURN);
+    changeState(match.activeState);
 }
 
 void GameScene::playMoveSound() {

@@ -8,6 +8,10 @@ MatchState MatchState::new_match(model::user_gen_info rival) {
     return values;
 }
 
+bool MatchState::no_die_played() const {
+    return playableDice.size() == (dice[0] == dice[1] ? 4u : 2u);
+}
+
 void MatchState::restart_round() {
     const MatchState fresh;
     position = fresh.position;

@@ -54,6 +54,10 @@ struct MatchState {
     // The last roll as the rules take a roll: its two values.
     std::vector<int> roll() const { return {dice[0], dice[1]}; }
 
+    // Whether the whole of the last roll is still to play: both dice, or
+    // four of a double.
+    bool no_die_played() const;
+
     // The match-settings record's, which the documents do not hold.
     model::game_settings settings;
     // Whether the cube is in play in the round: doubling is on and it is

@@ -54,6 +54,7 @@ bool reroll_allowed(const MatchState& match) {
 
 void reroll(MatchState& match, const std::vector<int>& playable) {
     ++match.numberOfRerolls;
+    match.activeState = USER_TURN;
     match.playerDiceAndDoubles1 -= match_rules::pips_of(playable);
     if (playable.size() == kDoubleDice) --match.playerDiceAndDoubles2;
 }

@@ -33,7 +33,8 @@ MatchState turn_rolled(MatchState match, int side, int first, int second);
 bool reroll_allowed(const MatchState& match);
 
 // The player's roll `playable`, not played yet, is replaced: it no longer
-// counts, and one reroll of the round is used.
+// counts, one reroll of the round is used, and he rolls again from his turn
+// (USER_TURN).
 void reroll(MatchState& match, const std::vector<int>& playable);
 
 // A double offered by `offerer` (USER_DOUBLED or RIVAL_DOUBLED) is taken: the

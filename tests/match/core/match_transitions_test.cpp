@@ -49,12 +49,34 @@ TEST(MatchTransitions, ARollCountsInItsSidesPipsAndDoubles) {
     }
 }
 
+// A reroll or a hint needs the whole roll still to play.
+TEST(MatchTransitions, NoDieIsPlayedWhileTheWholeRollIsLeft) {
+    struct Case {
+        std::array<int, 2> dice;
+        std::vector<int> playable;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {{3, 5}, {3, 5}, true},     {{3, 5}, {5}, false},    {{4, 4}, {4, 4, 4, 4}, true},
+        {{4, 4}, {4, 4, 4}, false}, {{4, 4}, {4, 4}, false}, {{1, 1}, {}, false},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match.dice = c.dice;
+        match.playableDice = c.playable;
+        EXPECT_EQ(match.no_die_played(), c.whole)
+            << c.dice[0] << "-" << c.dice[1] << " with " << c.playable.size() << " left";
+    }
+}
+
 // A reroll takes back the roll it replaces, twice a round at most.
 TEST(MatchTransitions, ARerollTakesBackTheRollItReplaces) {
     MatchState match = midMatch();
     match_transitions::count_roll(match, OWNER_USER, {5, 5, 5, 5});
     ASSERT_TRUE(match_transitions::reroll_allowed(match));
+    match.activeState = USER_MOVING;
     match_transitions::reroll(match, {5, 5, 5, 5});
+    EXPECT_EQ(match.activeState, USER_TURN) << "the player rolls again";
     EXPECT_EQ(match.playerDiceAndDoubles1, 40);
     EXPECT_EQ(match.playerDiceAndDoubles2, 1);
     EXPECT_EQ(match.numberOfRerolls, 1);
