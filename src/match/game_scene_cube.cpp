@@ -43,14 +43,10 @@ void GameScene::prepareRivalOffer() {
 void GameScene::userAnswered(bool accepted) {
     if (match.activeState != RIVAL_TURN) return;
     recorder.double_answered(match_rules::RIVAL_DOUBLED, 2 << match.doublingDiceFace, accepted);
-    if (!accepted) {
-        changeState(USER_DECLINED);
-        return;
-    }
-    match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
-    moveCubeToOwner(CUBE_GLIDE);
-    // The computer may not offer again and rolls.
-    changeState(RIVAL_TURN);
+    match = match_transitions::double_answered(match, match_rules::RIVAL_DOUBLED, accepted);
+    // Taken, the computer may not offer again and rolls.
+    if (accepted) moveCubeToOwner(CUBE_GLIDE);
+    changeState(match.activeState);
 }
 
 void GameScene::offerUserDouble() {
@@ -74,14 +70,10 @@ void GameScene::offerUserDouble() {
 
 void GameScene::rivalAnswered(bool accepted) {
     recorder.double_answered(match_rules::USER_DOUBLED, 2 << match.doublingDiceFace, accepted);
-    if (!accepted) {
-        changeState(RIVAL_DECLINED);
-        return;
-    }
     // Raised before the turn starts again, so the turn's save holds the new cube.
-    match_transitions::take_double(match, match_rules::USER_DOUBLED);
-    moveCubeToOwner(CUBE_GLIDE);
-    changeState(USER_TURN);
+    match = match_transitions::double_answered(match, match_rules::USER_DOUBLED, accepted);
+    if (accepted) moveCubeToOwner(CUBE_GLIDE);
+    changeState(match.activeState);
 }
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {

@@ -150,10 +150,8 @@ void GameScene::startNewTurn() {
     table.clear_moves();
     match_transitions::start_round(match);
     recorder.begin_game({match.overallScore1, match.overallScore2});
-    match.dice = MatchState().dice;
-    match.playableDice.clear();
     centreCube();
-    changeState(ROUND_START);
+    changeState(match.activeState);
 }
 
 void GameScene::rollDecisionDice() {

@@ -23,9 +23,7 @@ void GameScene::rollForRival() {
     adjustButtonsAndDiceForState(RIVAL_TURN);
     const int first = engine::random(1, 6);
     const int second = engine::random(1, 6);
-    match.dice = {first, second};
-    match.playableDice = match_rules::playable_dice(first, second, false);
-    match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
+    match = match_transitions::turn_rolled(match, OWNER_RIVAL, first, second);
     match.rivalSteps = chooseRivalMove();
     saveMatch();
     showRivalRoll();

@@ -30,7 +30,6 @@ void GameScene::scoreRound(match_rules::round_end how) {
     // on the round table with the round counted exactly once.
     {
         const storage::document_batch together;
-        match.activeState = ROUND_OVER;
         saveDiceAndStates();
         saveBoard();
         saveResults();

@@ -56,11 +56,9 @@ void GameScene::showUserRoll() {
 }
 
 void GameScene::onUserRolled(int d1, int d2) {
-    match.playableDice = match_rules::playable_dice(d1, d2, true);
-    match.dice = {d1, d2};
     // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    match_transitions::count_roll(match, OWNER_USER, match.playableDice);
-    changeState(USER_MOVING);
+    match = match_transitions::turn_rolled(match, OWNER_USER, d1, d2);
+    changeState(match.activeState);
 }
 
 void GameScene::moveMade() {

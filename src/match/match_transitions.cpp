@@ -39,6 +39,15 @@ MatchState opening_rolled(MatchState match, int userDie, int rivalDie) {
     return match;
 }
 
+MatchState turn_rolled(MatchState match, int side, int first, int second) {
+    const bool user = side == OWNER_USER;
+    match.dice = {first, second};
+    match.playableDice = match_rules::playable_dice(first, second, user);
+    count_roll(match, side, match.playableDice);
+    match.activeState = user ? USER_MOVING : RIVAL_TURN;
+    return match;
+}
+
 bool reroll_allowed(const MatchState& match) {
     return match.numberOfRerolls < kMostRerolls;
 }
@@ -54,6 +63,17 @@ void take_double(MatchState& match, int offerer) {
     ++match.doublingDiceFace;
 }
 
+MatchState double_answered(MatchState match, int offerer, bool taken) {
+    const bool rivalOffered = offerer == match_rules::RIVAL_DOUBLED;
+    if (!taken) {
+        match.activeState = rivalOffered ? USER_DECLINED : RIVAL_DECLINED;
+        return match;
+    }
+    take_double(match, offerer);
+    match.activeState = rivalOffered ? RIVAL_TURN : USER_TURN;
+    return match;
+}
+
 bool cube_in_play(const MatchState& match) {
     return match_rules::cube_usable(match.settings.doubling_active, match.settings.crawford_active,
                                     match.overallScore1, match.overallScore2,
@@ -61,6 +81,10 @@ bool cube_in_play(const MatchState& match) {
 }
 
 void start_round(MatchState& match) {
+    const MatchState fresh;
+    match.activeState = ROUND_START;
+    match.dice = fresh.dice;
+    match.playableDice.clear();
     match.doublingAllowed = cube_in_play(match);
     match.numberOfRerolls = 0;
     match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
@@ -81,6 +105,7 @@ model::round_result finish_round(MatchState& match, match_rules::round_end how, 
     match.diceTotals2 = match.agentDiceAndDoubles1;
     match.turnScore1 = points.user;
     match.turnScore2 = points.rival;
+    match.activeState = ROUND_OVER;
     return model::round_result(points.state, match.doublingDiceFace, roomFactor);
 }
 

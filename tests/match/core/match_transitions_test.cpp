@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "table/owner_id.h"
@@ -74,13 +76,78 @@ TEST(MatchTransitions, ATakenDoubleRaisesTheCubeForTheOfferer) {
     EXPECT_EQ(match.lastDoubledPlayer, match_rules::RIVAL_DOUBLED);
 }
 
+// A turn's roll is the last roll, its dice to play and counted: the
+// player's in ascending order and on to his move, the computer's as they
+// landed and in its turn still.
+TEST(MatchTransitions, ATurnsRollIsPlayedAndCounted) {
+    struct Case {
+        int side, first, second;
+        GAME_STATE before, next;
+        std::vector<int> playable;
+        int userPips, rivalPips;
+    };
+    const std::vector<Case> cases = {
+        {OWNER_USER, 5, 2, USER_ROLLING, USER_MOVING, {2, 5}, 47, 35},
+        {OWNER_USER, 3, 3, USER_ROLLING, USER_MOVING, {3, 3, 3, 3}, 52, 35},
+        {OWNER_RIVAL, 6, 1, RIVAL_TURN, RIVAL_TURN, {6, 1}, 40, 42},
+        {OWNER_RIVAL, 1, 6, RIVAL_TURN, RIVAL_TURN, {1, 6}, 40, 42},
+    };
+    for (const Case& c : cases) {
+        MatchState turn = midMatch();
+        turn.activeState = c.before;
+        const MatchState next = match_transitions::turn_rolled(turn, c.side, c.first, c.second);
+        const std::string what = std::to_string(c.side) + ": " + std::to_string(c.first) + "-" +
+                                 std::to_string(c.second);
+        EXPECT_EQ(next.activeState, c.next) << what;
+        EXPECT_EQ(next.dice, (std::array<int, 2>{c.first, c.second})) << what;
+        EXPECT_EQ(next.playableDice, c.playable) << what;
+        EXPECT_EQ(next.playerDiceAndDoubles1, c.userPips) << what;
+        EXPECT_EQ(next.agentDiceAndDoubles1, c.rivalPips) << what;
+    }
+}
+
+// An answered double: taken, the cube goes up and the offerer plays on;
+// passed, only the state moves, to the pass that ends the round.
+TEST(MatchTransitions, AnAnsweredDoubleGoesOnOrEndsTheRound) {
+    struct Case {
+        int offerer;
+        bool taken;
+        GAME_STATE next;
+        int cube, lastDoubled;
+    };
+    const std::vector<Case> cases = {
+        {match_rules::RIVAL_DOUBLED, true, RIVAL_TURN, 3, match_rules::RIVAL_DOUBLED},
+        {match_rules::RIVAL_DOUBLED, false, USER_DECLINED, 2, match_rules::USER_DOUBLED},
+        {match_rules::USER_DOUBLED, true, USER_TURN, 3, match_rules::USER_DOUBLED},
+        {match_rules::USER_DOUBLED, false, RIVAL_DECLINED, 2, match_rules::USER_DOUBLED},
+    };
+    for (const Case& c : cases) {
+        MatchState offered = midMatch();
+        offered.activeState = c.offerer == match_rules::RIVAL_DOUBLED ? RIVAL_TURN : USER_TURN;
+        offered.doublingDiceFace = 2;
+        offered.lastDoubledPlayer = match_rules::USER_DOUBLED;
+        const MatchState next = match_transitions::double_answered(offered, c.offerer, c.taken);
+        EXPECT_EQ(next.activeState, c.next) << c.offerer << c.taken;
+        EXPECT_EQ(next.doublingDiceFace, c.cube) << c.offerer << c.taken;
+        EXPECT_EQ(next.lastDoubledPlayer, c.lastDoubled) << c.offerer << c.taken;
+        EXPECT_EQ(next.overallScore1, offered.overallScore1)
+            << "the score waits for the round's end";
+    }
+}
+
 TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     MatchState match = midMatch();
     match.doublingDiceFace = 3;
     match.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
     match.numberOfRerolls = 2;
     match.turnScore1 = 4;
+    match.activeState = ROUND_OVER;
+    match.dice = {6, 4};
+    match.playableDice = {4};
     match_transitions::start_round(match);
+    EXPECT_EQ(match.activeState, ROUND_START);
+    EXPECT_EQ(match.dice, (std::array<int, 2>{1, 1}));
+    EXPECT_TRUE(match.playableDice.empty());
     EXPECT_EQ(match.doublingDiceFace, 0);
     EXPECT_EQ(match.lastDoubledPlayer, match_rules::NOBODY_DOUBLED);
     EXPECT_EQ(match.numberOfRerolls, 0);
@@ -179,6 +246,7 @@ TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
         EXPECT_EQ(round.state, c.state);
         EXPECT_EQ(round.doubling_factor, c.cube);
         EXPECT_EQ(round.room_factor, 1.5f);
+        EXPECT_EQ(match.activeState, ROUND_OVER) << "the round table follows";
     }
 }
 
