@@ -168,8 +168,7 @@ void GameScene::leaveMatch() {
     {
         // A match left undecided is closed and counted as lost together.
         const storage::document_batch forfeit;
-        recorder.finish_match(!decided);
-        stats.count_dice(recorder.current());
+        if (recorder.finish_match(!decided)) stats.count_dice(recorder.current());
         setDefaults();
         if (!decided) {
             stats.game_finish(false);

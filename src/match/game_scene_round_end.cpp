@@ -84,7 +84,6 @@ void GameScene::openEndScreen() {
     }
     SoundPlayer::playSoundEffect(won ? SOUND_GAME_WON : SOUND_GAME_LOST, 0.5f, false, 1.0f);
     tpm::logGameEnd(won ? 1 : 0, match.settings.finish_point);
-    recorder.finish_match(false);
-    stats.count_dice(recorder.current());
+    if (recorder.finish_match(false)) stats.count_dice(recorder.current());
     setDefaults();
 }

@@ -49,6 +49,7 @@ mr::record fresh_record(const MatchRecorder::setup& match) {
 void MatchRecorder::begin_match(const setup& players) {
     match = fresh_record(players);
     changed = true;
+    filed = false;
 }
 
 void MatchRecorder::resume_match(const setup& players, std::array<int, 2> score) {
@@ -147,7 +148,8 @@ void MatchRecorder::game_over(int playerPoints, int computerPoints) {
     changed = true;
 }
 
-void MatchRecorder::finish_match(bool forfeited) {
+bool MatchRecorder::finish_match(bool forfeited) {
+    if (filed) return false;
     // A game begun and never played is no part of the match.
     if (!match.games.empty() && !match.games.back().finished() &&
         match.games.back().actions.empty()) {
@@ -160,6 +162,8 @@ void MatchRecorder::finish_match(bool forfeited) {
     match.finished_at = convert::current_time();
     mr::file_finished_record(match);
     changed = false;
+    filed = true;
+    return true;
 }
 
 void MatchRecorder::save() {

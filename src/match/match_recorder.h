@@ -46,8 +46,9 @@ class MatchRecorder {
     // The game ended with these points to the player and to the computer.
     void game_over(int playerPoints, int computerPoints);
     // The match ended (or was left undecided, `forfeited`): it joins the
-    // finished matches at once.
-    void finish_match(bool forfeited);
+    // finished matches at once. True the first time; a match left from its
+    // end screen is already filed and changes nothing.
+    bool finish_match(bool forfeited);
 
     // Writes the record in progress when it changed since the last save.
     void save();
@@ -60,4 +61,5 @@ class MatchRecorder {
 
     model::match_record::record match;
     bool changed = false;
+    bool filed = false;
 };

@@ -26,7 +26,7 @@ std::optional<record> read_open_record() {
 void save_open_record(const record& match) {
     rapidjson::Document document;
     rapidjson::Value root = to_json(match, document.GetAllocator());
-    json::write_document(kOpenDocument, root, true);
+    json::write_document(kOpenDocument, root, true, json::text_layout::arrays_on_one_line);
 }
 
 std::vector<record> read_finished_records() {
@@ -48,7 +48,7 @@ void file_finished_record(const record& match) {
         document.PushBack(to_json(matches[i], document.GetAllocator()), document.GetAllocator());
     }
     const storage::document_batch together;
-    json::write_document(kFinishedDocument, document, true);
+    json::write_document(kFinishedDocument, document, true, json::text_layout::arrays_on_one_line);
     close_open_record();
 }
 

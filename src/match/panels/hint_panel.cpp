@@ -23,7 +23,14 @@ constexpr const char* ANSWER_CHECK = "hintAnswerCheck";
 constexpr float HINT_GLOBAL_Z = 12;
 constexpr float FONT_SIZE = 36;
 // Shares of the board's size.
+// The button stands where the table's own buttons and dice leave room: in
+// the player's turn right of his dice, before a roll over the bar between
+// ROLL and DOUBLE, at the computer's double right of its offer.
 constexpr float BUTTON_X = 0.84f;
+constexpr float BUTTON_X_BEFORE_ROLL = 0.453f;
+// The take advice runs along the board's bottom edge, under the offer.
+constexpr float TAKE_ADVICE_Y = 0.03f;
+constexpr float TAKE_ADVICE_WIDTH = 0.9f;
 constexpr float BUTTON_HEIGHT = 0.075f;
 // The list stands in the band between the two rows of the left half, where
 // checkers rarely reach and the player's dice never stand.
@@ -82,7 +89,6 @@ bool HintPanel::build(std::unique_ptr<analysis::HintService> service, StackPosit
     if (!button_) button_ = engine::Button::create();
     button_->setName(BUTTON);
     ui_utils::scale_to_height(button_, BUTTON_HEIGHT * board.size.height);
-    button_->setPosition({board.getMinX() + BUTTON_X * board.size.width, board.getMidY()});
     if (engine::Label* title = ui_utils::create_label(Localization::localize("HINT"), FONT_SIZE)) {
         const engine::Size area = button_->getContentSize();
         ui_utils::scale_to_height(title, 0.5f * area.height);
@@ -113,6 +119,9 @@ bool HintPanel::build(std::unique_ptr<analysis::HintService> service, StackPosit
 void HintPanel::offer(analysis::HintQuestion question) {
     withdraw();
     question_ = std::move(question);
+    const float x =
+        question_->kind == analysis::HintQuestion::Kind::Double ? BUTTON_X_BEFORE_ROLL : BUTTON_X;
+    button_->setPosition({board_.getMinX() + x * board_.size.width, board_.getMidY()});
     button_->setVisible(true);
     button_->setEnabled(true);
 }
@@ -167,11 +176,12 @@ void HintPanel::showAnswer(analysis::HintAnswer answer) {
     showPlay(0);
 }
 
-engine::Label* HintPanel::addText(const std::string& text, const engine::Vec2& at, float height) {
+engine::Label* HintPanel::addText(const std::string& text, const engine::Vec2& at, float height,
+                                  float widthShare) {
     engine::Label* label = outlinedLabel(text);
     if (!label) return nullptr;
     ui_utils::scale_to_height(label, height);
-    const float widest = LIST_WIDTH * board_.size.width;
+    const float widest = widthShare * board_.size.width;
     if (label->getBoundingBox().size.width > widest) ui_utils::scale_to_width(label, widest);
     label->setPosition(at);
     label->setGlobalZOrder(HINT_GLOBAL_Z);
@@ -225,7 +235,7 @@ void HintPanel::listPlays() {
     addText(Localization::localize("HINT_LOSS_UNIT"),
             {board_.getMinX() + LIST_X * board_.size.width,
              board_.getMinY() + (LIST_TOP + LINE_GAP) * board_.size.height},
-            0.8f * LINE_HEIGHT * board_.size.height);
+            0.8f * LINE_HEIGHT * board_.size.height, LIST_WIDTH);
 }
 
 void HintPanel::showPlay(std::size_t index) {
@@ -249,10 +259,13 @@ void HintPanel::showCubeAdvice(const analysis::HintAnswer& answer) {
     const bool taking = answer.kind == analysis::HintQuestion::Kind::Take;
     const std::string advice = taking ? hint_texts::take_advice(answer.cube, answer.atScore)
                                       : hint_texts::double_advice(answer.cube, answer.atScore);
-    if (engine::Label* label = addText(advice,
-                                       {board_.getMinX() + LIST_X * board_.size.width,
-                                        board_.getMinY() + LIST_TOP * board_.size.height},
-                                       LINE_HEIGHT * board_.size.height)) {
+    const engine::Vec2 at =
+        taking
+            ? engine::Vec2{board_.getMidX(), board_.getMinY() + TAKE_ADVICE_Y * board_.size.height}
+            : engine::Vec2{board_.getMinX() + LIST_X * board_.size.width,
+                           board_.getMinY() + LIST_TOP * board_.size.height};
+    if (engine::Label* label = addText(advice, at, LINE_HEIGHT * board_.size.height,
+                                       taking ? TAKE_ADVICE_WIDTH : LIST_WIDTH)) {
         label->setName(CUBE_ADVICE);
     }
 }

@@ -81,7 +81,9 @@ class HintPanel : public engine::Node {
     void listPlays();
     void showCubeAdvice(const analysis::HintAnswer& answer);
     void clearAnswer();
-    engine::Label* addText(const std::string& text, const engine::Vec2& at, float height);
+    // A line of text at most `widthShare` of the board wide.
+    engine::Label* addText(const std::string& text, const engine::Vec2& at, float height,
+                           float widthShare);
 
     std::unique_ptr<analysis::HintService> service_;
     StackPosition stackPosition_;

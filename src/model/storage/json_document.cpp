@@ -65,15 +65,19 @@ std::optional<rapidjson::Document> read_bundled_document(const std::string& name
     return parse(FileOperation::readBundledFile(name), root);
 }
 
-std::string to_pretty_text(const rapidjson::Value& root) {
+std::string to_pretty_text(const rapidjson::Value& root, text_layout layout) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    if (layout == text_layout::arrays_on_one_line) {
+        writer.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+    }
     root.Accept(writer);
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-void write_document(const std::string& name, const rapidjson::Value& root, bool scrambled) {
-    FileOperation::writeToFile(name, to_pretty_text(root), scrambled);
+void write_document(const std::string& name, const rapidjson::Value& root, bool scrambled,
+                    text_layout layout) {
+    FileOperation::writeToFile(name, to_pretty_text(root, layout), scrambled);
 }
 
 }  // namespace model::json

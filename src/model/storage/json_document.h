@@ -29,10 +29,17 @@ std::optional<rapidjson::Document> read_document(const std::string& name, bool s
 std::optional<rapidjson::Document> read_bundled_document(const std::string& name,
                                                          rapidjson::Type root);
 
+// How a document's text is laid out: every value on its own line, or each
+// array on one line (documents of many short lists, such as the recorded
+// matches, stay a fraction of the size).
+enum class text_layout { indented, arrays_on_one_line };
+
 // The pretty-printed text of root (four-space indentation).
-std::string to_pretty_text(const rapidjson::Value& root);
+std::string to_pretty_text(const rapidjson::Value& root,
+                           text_layout layout = text_layout::indented);
 
 // Rewrites the whole document; a failed write leaves the old one in place.
-void write_document(const std::string& name, const rapidjson::Value& root, bool scrambled);
+void write_document(const std::string& name, const rapidjson::Value& root, bool scrambled,
+                    text_layout layout = text_layout::indented);
 
 }  // namespace model::json

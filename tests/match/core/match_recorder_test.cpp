@@ -91,6 +91,11 @@ TEST_F(MatchRecorderTest, TheFinishedMatchJoinsTheListAndClosesTheOneInProgress)
     EXPECT_EQ(finished[0], recorder.current());
     EXPECT_EQ(finished[0].winner, mr::kPlayer);
     EXPECT_FALSE(finished[0].forfeited);
+
+    // Left from the end screen: the match is filed already.
+    EXPECT_FALSE(recorder.finish_match(false));
+    engine::flushDocumentSaves();
+    EXPECT_EQ(mr::read_finished_records().size(), 1u);
 }
 
 TEST_F(MatchRecorderTest, OnlyTheLastFiftyMatchesAreKept) {

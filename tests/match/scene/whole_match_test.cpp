@@ -4,6 +4,7 @@
 
 #include "app/demo_player.h"
 #include "match_scene_fixture.h"
+#include "model/match_record_documents.h"
 #include "model/saved_game_data.h"
 #include "model/stat_data.h"
 
@@ -61,6 +62,36 @@ class WholeMatch : public MatchSceneTest {
         EXPECT_EQ(endScore_, std::make_pair(user, rival));
     }
 
+    // The match as it was recorded: one game per round, each won by the
+    // round's winner for its points, at the score the games before it left,
+    // and every roll of it counted in the statistics.
+    static void expectTheRecordOfTheMatch(const GameScene& scene) {
+        namespace mr = model::match_record;
+        const std::vector<mr::record> finished = mr::read_finished_records();
+        ASSERT_EQ(finished.size(), 1u);
+        const mr::record& recorded = finished.front();
+        EXPECT_EQ(recorded.length, scene.getFinishPoint());
+        EXPECT_EQ(recorded.winner,
+                  scene.getUserScore() > scene.getRivalScore() ? mr::kPlayer : mr::kComputer);
+        ASSERT_EQ(recorded.games.size(), scene.getRoundResults().size());
+        std::array<int, 2> score{0, 0};
+        int rolls = 0;
+        for (std::size_t i = 0; i < recorded.games.size(); ++i) {
+            const mr::game& game = recorded.games[i];
+            const model::round_result& round = scene.getRoundResults()[i];
+            EXPECT_EQ(game.score, score) << "game " << i + 1;
+            EXPECT_EQ(game.winner, round.state <= USER_WON_SINGLE ? mr::kPlayer : mr::kComputer);
+            EXPECT_EQ(game.points, pointsOf(round)) << "game " << i + 1;
+            EXPECT_FALSE(game.actions.empty());
+            score[static_cast<std::size_t>(game.winner)] += game.points;
+            for (const mr::action& done : game.actions) {
+                rolls += done.kind == mr::action_kind::roll;
+            }
+        }
+        EXPECT_EQ(model::stat_data().rolls, rolls);
+        EXPECT_GT(rolls, 0);
+    }
+
     bool doubling_ = false;
     bool crawford_ = false;
 };
@@ -82,6 +113,7 @@ TEST_F(WholeMatch, OnePointMatchWithoutTheCube) {
     // The end screen closed the saved match; the statistics counted it.
     EXPECT_FALSE(model::saved_game_data().active);
     EXPECT_EQ(model::stat_data().game, 1);
+    expectTheRecordOfTheMatch(scene);
 }
 
 TEST_F(WholeMatch, ThreePointMatchWithTheCubeAndTheCrawfordRule) {
@@ -95,6 +127,7 @@ TEST_F(WholeMatch, ThreePointMatchWithTheCubeAndTheCrawfordRule) {
     EXPECT_GE(std::max(scene.getUserScore(), scene.getRivalScore()), 3);
     EXPECT_EQ(roundTables_, static_cast<int>(scene.getRoundResults().size()));
     expectScoreOfRecordedRounds(scene);
+    expectTheRecordOfTheMatch(scene);
 }
 
 }  // namespace
