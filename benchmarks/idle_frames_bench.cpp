@@ -114,8 +114,7 @@ class IdleBench {
         if (GameScene* match = bench::runningMatch()) app::tapOn(match->getRollButton());
         waitFor(
             isPlayerThinking,
-            [this] { measure("player thinking, pulsing", "thinking", [] { quit(); }); },
-            true);
+            [this] { measure("player thinking, pulsing", "thinking", [] { quit(); }); }, true);
     }
 
     static void report(const char* what, const char* key, const Snapshot& begin,

@@ -333,8 +333,8 @@ int main(int argc, char** argv) {
     }
     const double frames = static_cast<double>(wanted);
 
-    std::printf("match at %dx%d offscreen, %d computer turns, %lld frames stepped\n",
-                options.width, options.height, computerTurns, framesStepped);
+    std::printf("match at %dx%d offscreen, %d computer turns, %lld frames stepped\n", options.width,
+                options.height, computerTurns, framesStepped);
     std::printf(
         "start to the match's first frame: %.1f ms from exec (10 ms ticks), %.1f ms "
         "from main\n",

@@ -40,7 +40,9 @@ void mix(Stereo& out, size_t i, float value, float pan, bool wrap) {
     out.right[i] += value * r;
 }
 
-double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiToHz(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 // A one-pole low-pass / high-pass pair gives a cheap band-pass for noise.
 struct BandPass {
@@ -56,8 +58,7 @@ struct BandPass {
 };
 
 // The knock of wood on wood: a pitched body that dies fast plus a noise click.
-void woodKnock(Stereo& out, double at, double pitchHz, double gain, float pan,
-               std::mt19937& rng) {
+void woodKnock(Stereo& out, double at, double pitchHz, double gain, float pan, std::mt19937& rng) {
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     BandPass band(pitchHz * 4.0, pitchHz * 14.0);
     const size_t start = static_cast<size_t>(at * kRate);
@@ -119,8 +120,8 @@ void pad(Stereo& out, double at, double seconds, const std::vector<int>& notes, 
     const size_t length = static_cast<size_t>((seconds + 1.5) * kRate);
     for (size_t n = 0; n < length; ++n) {
         const double t = static_cast<double>(n) / kRate;
-        const double swell = std::min(1.0, t / 0.8) *
-                             (t < seconds ? 1.0 : std::exp(-(t - seconds) * 3.0));
+        const double swell =
+            std::min(1.0, t / 0.8) * (t < seconds ? 1.0 : std::exp(-(t - seconds) * 3.0));
         for (size_t k = 0; k < notes.size(); ++k) {
             const double hz = midiToHz(notes[k]);
             const double v = std::sin(2 * kPi * hz * t) + 0.6 * std::sin(2 * kPi * hz * 1.003 * t) +
@@ -149,7 +150,8 @@ void addRoom(Stereo& s, double seconds, double feedback, double wet, bool wrap) 
 
 void normalise(Stereo& s, float peak) {
     float m = 1e-6f;
-    for (size_t i = 0; i < s.frames(); ++i) m = std::max({m, std::fabs(s.left[i]), std::fabs(s.right[i])});
+    for (size_t i = 0; i < s.frames(); ++i)
+        m = std::max({m, std::fabs(s.left[i]), std::fabs(s.right[i])});
     const float k = peak / m;
     for (size_t i = 0; i < s.frames(); ++i) {
         s.left[i] *= k;
@@ -157,7 +159,9 @@ void normalise(Stereo& s, float peak) {
     }
 }
 
-void put16(std::ofstream& f, std::uint16_t v) { f.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8)); }
+void put16(std::ofstream& f, std::uint16_t v) {
+    f.put(static_cast<char>(v & 0xff)).put(static_cast<char>(v >> 8));
+}
 void put32(std::ofstream& f, std::uint32_t v) {
     put16(f, static_cast<std::uint16_t>(v & 0xffff));
     put16(f, static_cast<std::uint16_t>(v >> 16));
@@ -181,14 +185,17 @@ bool writeWav(const std::string& path, const Stereo& s) {
     put32(f, bytes);
     for (size_t i = 0; i < s.frames(); ++i) {
         for (float v : {s.left[i], s.right[i]}) {
-            const auto q = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+            const auto q =
+                static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
             put16(f, static_cast<std::uint16_t>(q));
         }
     }
     return static_cast<bool>(f);
 }
 
-Stereo seconds(double s) { return Stereo(static_cast<size_t>(s * kRate)); }
+Stereo seconds(double s) {
+    return Stereo(static_cast<size_t>(s * kRate));
+}
 
 Stereo checkerMove(double pitch, std::uint32_t seed) {
     std::mt19937 rng(seed);
@@ -219,7 +226,8 @@ Stereo enter() {
     for (size_t n = 0; n < static_cast<size_t>(0.22 * kRate); ++n) {
         const double t = static_cast<double>(n) / kRate;
         const double env = std::sin(kPi * t / 0.22) * 0.35;
-        mix(s, n, static_cast<float>(band(noise(rng)) * env), static_cast<float>(-0.4 + 2.0 * t), false);
+        mix(s, n, static_cast<float>(band(noise(rng)) * env), static_cast<float>(-0.4 + 2.0 * t),
+            false);
     }
     woodKnock(s, 0.2, 210, 1.0, 0.2f, rng);
     normalise(s, 0.8f);
@@ -289,8 +297,9 @@ Stereo menuMusic() {
         }
     }
     // The melody: scale degrees over the second pass only, so the loop breathes.
-    const int melody[][2] = {{74, 0}, {76, 2}, {78, 4}, {76, 7}, {74, 8}, {71, 10}, {73, 12}, {69, 14},
-                             {74, 16}, {78, 18}, {81, 20}, {78, 23}, {76, 24}, {74, 26}, {73, 28}, {74, 30}};
+    const int melody[][2] = {{74, 0},  {76, 2},  {78, 4},  {76, 7},  {74, 8},  {71, 10},
+                             {73, 12}, {69, 14}, {74, 16}, {78, 18}, {81, 20}, {78, 23},
+                             {76, 24}, {74, 26}, {73, 28}, {74, 30}};
     for (const auto& m : melody) {
         bell(s, (32 + m[1]) * beat, midiToHz(m[0]), 0.16, 0.9, 0.1f, true);
     }

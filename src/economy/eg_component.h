@@ -12,7 +12,7 @@ class Sprite;
 // A value tile of the end screen ("GOLD", "EXPERIENCE"): a title over an icon
 // and a value, the pair centred in the tile.
 class EGComponent : public engine::Node {
-public:
+  public:
     // Tag of the pulse a new value plays; a newer value cancels it.
     static constexpr int PULSE_TAG = 12345;
     static constexpr const char* TITLE_NAME = "unitTitle";
@@ -26,10 +26,10 @@ public:
 
     engine::Label* getValueLabel() const { return valueLabel; }
 
-protected:
+  protected:
     EGComponent() = default;
 
-private:
+  private:
     void placePair();
 
     engine::Sprite* icon = nullptr;

@@ -84,14 +84,12 @@ int clamp_to_int(unsigned long value) {
 
 EndGameScreen* EndGameScreen::create(std::pair<int, int> score,
                                      std::vector<model::round_result> results,
-                                     std::vector<model::user_gen_info> players,
-                                     unsigned long bet) {
+                                     std::vector<model::user_gen_info> players, unsigned long bet) {
     auto* screen = new (std::nothrow) EndGameScreen();
     return engine::handOver(screen, screen && screen->init(score, results, players, bet));
 }
 
-bool EndGameScreen::init(std::pair<int, int> score,
-                         const std::vector<model::round_result>& results,
+bool EndGameScreen::init(std::pair<int, int> score, const std::vector<model::round_result>& results,
                          const std::vector<model::user_gen_info>& players, unsigned long bet) {
     if (!TarnBaseLayer::init()) return false;
     won = score.first > score.second;
@@ -167,7 +165,8 @@ void EndGameScreen::addPlayers(engine::Node* bg, const std::vector<model::user_g
     const std::array<float, 2> columns{kUserColumn, kOpponentColumn};
     for (std::size_t i = 0; i < players.size() && i < columns.size(); ++i) {
         const model::user_gen_info& player = players[i];
-        auto* bar = info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
+        auto* bar =
+            info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
         if (!bar) continue;
         ui_utils::scale_to_height(bar, 0.3f * area.height);
         ui_utils::place(bar, ui_utils::ANCHOR_CENTER, columns[i], 0.7f, area);
@@ -254,9 +253,8 @@ engine::Button* EndGameScreen::addButton(engine::Node* bg, const char* picture, 
     const float panelWidth = bg->getContentSize().width;
     const float strip = 0.5f * (screenWidth - panelWidth) - kButtonPanelGap * panelWidth -
                         kButtonEdgeMargin * screenWidth;
-    ui_utils::scale_to_width(button,
-                             std::max(kSmallestButtonShare * screenWidth,
-                                      std::min(kButtonScreenShare * screenWidth, strip)));
+    ui_utils::scale_to_width(button, std::max(kSmallestButtonShare * screenWidth,
+                                              std::min(kButtonScreenShare * screenWidth, strip)));
     ui_utils::place(button, anchor, fx, -0.01f, bg->getContentSize());
     button->setEnabled(false);
     button->setOpacity(kWaitingOpacity);

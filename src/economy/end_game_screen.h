@@ -34,7 +34,7 @@ class EGComponent;
 // them, so leaving at once (the back key, the application killed) loses
 // nothing and nothing is granted twice.
 class EndGameScreen : public TarnBaseLayer {
-public:
+  public:
     enum TAG {
         TAG_PLAY = 16,
         TAG_MENU = 24,
@@ -67,10 +67,10 @@ public:
 
     info_bar::ClickCallback onClick;
 
-protected:
+  protected:
     EndGameScreen() = default;
 
-private:
+  private:
     // Given back when the screen goes, so that every match's end does not
     // count one more use that nothing ever returns.
     engine::SheetsInUse sheets{"end_game.plist", "market.plist", "game_items.plist"};

@@ -8,9 +8,9 @@
 #include "pieces/dice_3d.h"
 #include "platform/engine/label.h"
 #include "platform/engine/mesh_node.h"
-#include "platform/services/random.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
+#include "platform/services/random.h"
 #include "services/localization.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
@@ -36,7 +36,9 @@ void set_depth_below(engine::Node* node, float depth) {
     for (engine::Node* child : node->getChildren()) set_depth_below(child, depth);
 }
 
-engine::Color3B tint(const engine::Color4B& colour) { return {colour.r, colour.g, colour.b}; }
+engine::Color3B tint(const engine::Color4B& colour) {
+    return {colour.r, colour.g, colour.b};
+}
 
 // The item's model: a board picture, a checker pair or a die; nothing for a
 // kind the market does not sell.
@@ -56,7 +58,9 @@ engine::Node* create_object(const model::market_object& item) {
     }
 }
 
-float object_width_share(int kind) { return kind == model::KIND_DICE ? 0.5f : 0.6f; }
+float object_width_share(int kind) {
+    return kind == model::KIND_DICE ? 0.5f : 0.6f;
+}
 
 }  // namespace
 
@@ -130,8 +134,8 @@ engine::Node* MarketBar::addObject(float fy) {
     // A mesh is drawn centred on its node's origin, so its anchor stays at
     // the origin; pictures and previews are placed by their middle.
     const bool mesh = dynamic_cast<engine::MeshNode*>(object) != nullptr;
-    ui_utils::place(object, mesh ? ui_utils::ANCHOR_BOTTOM_LEFT : ui_utils::ANCHOR_CENTER, 0.5f,
-                    fy, getContentSize());
+    ui_utils::place(object, mesh ? ui_utils::ANCHOR_BOTTOM_LEFT : ui_utils::ANCHOR_CENTER, 0.5f, fy,
+                    getContentSize());
     object->setPositionZ(kObjectLift);
     addChild(object);
     return object;

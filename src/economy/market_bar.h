@@ -13,7 +13,7 @@ class Button;
 // and a tag below it that shows the price, "SOLD" or the level that unlocks
 // it. The display card shows the item alone.
 class MarketBar : public engine::Node {
-public:
+  public:
     // A shop card; pressing the price tag of an available item that is not
     // owned runs onSelect with it.
     static MarketBar* create(model::market_object item, bool available, bool owned);
@@ -38,10 +38,10 @@ public:
 
     std::function<void(model::market_object)> onSelect;
 
-protected:
+  protected:
     MarketBar() = default;
 
-private:
+  private:
     bool initCard(const model::market_object& card);
     engine::Node* addObject(float fy);
     engine::Button* addTag(const char* picture);

@@ -75,12 +75,12 @@ void RoundTable::addTitle(engine::Node* popup) {
     popup->addChild(title);
 }
 
-void RoundTable::addPlayers(engine::Node* popup,
-                            const std::vector<model::user_gen_info>& players) {
+void RoundTable::addPlayers(engine::Node* popup, const std::vector<model::user_gen_info>& players) {
     const std::array<float, 2> columns{kUserColumn, kOpponentColumn};
     for (std::size_t i = 0; i < players.size() && i < columns.size(); ++i) {
         const model::user_gen_info& player = players[i];
-        auto* bar = info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
+        auto* bar =
+            info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
         if (!bar) continue;
         ui_utils::scale_to_width(bar, 0.12f * popup->getContentSize().width);
         ui_utils::place(bar, ui_utils::ANCHOR_CENTER, columns[i], 0.66f, popup->getContentSize());
@@ -107,8 +107,8 @@ void RoundTable::addRows(engine::Node* popup, const std::vector<std::pair<int, i
             auto* number = ui_utils::create_label(std::to_string(value), 30);
             if (!number) continue;
             if (overall) number->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
-            ui_utils::scale_to_height(number,
-                                      (overall ? kOverallHeightShare : kRowHeightShare) * area.height);
+            ui_utils::scale_to_height(
+                number, (overall ? kOverallHeightShare : kRowHeightShare) * area.height);
             ui_utils::place(number, ui_utils::ANCHOR_CENTER, column, kRows[i].fy, area);
             popup->addChild(number);
         }

@@ -17,7 +17,7 @@ class Node;
 // and "CONTINUE". Modal; the button only reports itself to onClick, and the
 // match scene decides what follows.
 class RoundTable : public TarnBaseLayer {
-public:
+  public:
     static constexpr int TAG_CONTINUE = 26;
     // The name the match finds the table by.
     static constexpr const char* NAME = "roundTable";
@@ -32,10 +32,10 @@ public:
 
     info_bar::ClickCallback onClick;
 
-protected:
+  protected:
     RoundTable() = default;
 
-private:
+  private:
     void addTitle(engine::Node* popup);
     void addPlayers(engine::Node* popup, const std::vector<model::user_gen_info>& players);
     void addRows(engine::Node* popup, const std::vector<std::pair<int, int>>& scores);

@@ -80,11 +80,11 @@ void Checker3D::touchable(bool flag) {
     highlight_->setVisible(flag);
     highlight_->stopActionByTag(HIGHLIGHT_PULSE_TAG);
     if (!flag) return;
-    auto* pulse = engine::Stepped::create(
-        engine::RepeatForever::create(
-            engine::Sequence::create(engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
-                                     engine::FadeTo::create(kPulseHalfSeconds, 255))),
-        kPulseStepsPerSecond);
+    auto* pulse =
+        engine::Stepped::create(engine::RepeatForever::create(engine::Sequence::create(
+                                    engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
+                                    engine::FadeTo::create(kPulseHalfSeconds, 255))),
+                                kPulseStepsPerSecond);
     pulse->setTag(HIGHLIGHT_PULSE_TAG);
     highlight_->runAction(pulse);
 }

@@ -56,9 +56,8 @@ class AIAgent : public BoardPosition {
     BackgammonMove getActionThresholdedRandomSecondBest(const MoveList& candidates,
                                                         const Stacks& boardMap,
                                                         const Stacks& hitMap,
-                                                        const Stacks& collectMap,
-                                                        const Dice& roll, int side,
-                                                        float threshold);
+                                                        const Stacks& collectMap, const Dice& roll,
+                                                        int side, float threshold);
     BackgammonMove getActionConsideringIncludedRules(const MoveList& candidates,
                                                      const Stacks& boardMap, const Stacks& hitMap,
                                                      const Stacks& collectMap, const Dice& roll,
@@ -79,8 +78,8 @@ class AIAgent : public BoardPosition {
     bool doesAgentAcceptDoubling(const table::board_container& table,
                                  const std::pair<int, int>& pips) const;
 
-private:
-  FallbackEvaluator fallback_;
-  std::unique_ptr<NetworkEvaluator> checkpointNetwork_;
-  Evaluator* evaluator_ = &fallback_;
+  private:
+    FallbackEvaluator fallback_;
+    std::unique_ptr<NetworkEvaluator> checkpointNetwork_;
+    Evaluator* evaluator_ = &fallback_;
 };

@@ -9,7 +9,7 @@
 // {source, target, die code, hit flag}. Sources and targets are points, BAR
 // and REMOVED, for either side.
 class BackgammonMove {
-public:
+  public:
     static constexpr int BAR = table::geometry::BAR_PLACE;
     static constexpr int REMOVED = table::geometry::REMOVED_PLACE;
     static constexpr int HIT = 1;

@@ -8,7 +8,7 @@
 // places are in the table's numbering for the player: the hit track is 24,
 // bearing off targets 26.
 class MoveStrategy {
-public:
+  public:
     MoveStrategy() = default;
     MoveStrategy(const MoveStrategy&) = delete;
     MoveStrategy& operator=(const MoveStrategy&) = delete;
@@ -26,7 +26,7 @@ public:
 
     MoveStrategy* next = nullptr;
 
-protected:
+  protected:
     // The first step from `point`, over all steps of all moves in order, that
     // `wanted` accepts; otherwise the rest of the chain decides.
     template <typename Criterion>
@@ -46,28 +46,28 @@ protected:
 
 // Bears the checker off when any legal move does.
 class RemoveCheckerStrategy : public MoveStrategy {
-public:
+  public:
     BackgammonMove::Step move(int point, const std::vector<int>& dice,
                               const std::vector<BackgammonMove>& moves) const override;
 };
 
 // Hits with the checker when any legal move does.
 class PlayHitterStrategy : public MoveStrategy {
-public:
+  public:
     BackgammonMove::Step move(int point, const std::vector<int>& dice,
                               const std::vector<BackgammonMove>& moves) const override;
 };
 
 // Moves the checker by the larger die of the roll.
 class PlayBigStrategy : public MoveStrategy {
-public:
+  public:
     BackgammonMove::Step move(int point, const std::vector<int>& dice,
                               const std::vector<BackgammonMove>& moves) const override;
 };
 
 // Takes the first legal step of the checker.
 class PlayAnyStrategy : public MoveStrategy {
-public:
+  public:
     BackgammonMove::Step move(int point, const std::vector<int>& dice,
                               const std::vector<BackgammonMove>& moves) const override;
 };

@@ -7,7 +7,7 @@
 // Picks the step for a checker the player tapped: bear it off if possible,
 // else hit with it, else move it by the larger die, else any legal step.
 class Mover {
-public:
+  public:
     Mover();
     Mover(const Mover&) = delete;
     Mover& operator=(const Mover&) = delete;
@@ -19,7 +19,7 @@ public:
         return head_.move(point, dice, moves);
     }
 
-private:
+  private:
     MoveStrategy head_;
     RemoveCheckerStrategy removeChecker_;
     PlayHitterStrategy playHitter_;

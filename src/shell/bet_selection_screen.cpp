@@ -63,8 +63,8 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     const model::pref_data preferences;
     const model::user_info player;
     const model::user_assets owned;
-    checkerSkin = owned_choice::owned_id(owned.checker_ids, preferences.checker,
-                                         model::STARTING_CHECKER);
+    checkerSkin =
+        owned_choice::owned_id(owned.checker_ids, preferences.checker, model::STARTING_CHECKER);
     bet = static_cast<std::uint32_t>(std::max(0, room.min_bet));
     maxBet = room_choice::max_bet(room, player.credits);
     finishPoint = settings.finish_point;
@@ -203,14 +203,14 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
 
 void BetSelectionScreen::drawButtons(engine::Node* body) {
     popup_frame::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
-                             {"button_oyun1.png", "OKAY", OK_TAG}, 0.4f,
-                             [this](engine::Button* pressed) {
-                                 if (pressed->getTag() == OK_TAG) {
-                                     confirm(pressed);
-                                 } else {
-                                     report(pressed);
-                                 }
-                             });
+                                   {"button_oyun1.png", "OKAY", OK_TAG}, 0.4f,
+                                   [this](engine::Button* pressed) {
+                                       if (pressed->getTag() == OK_TAG) {
+                                           confirm(pressed);
+                                       } else {
+                                           report(pressed);
+                                       }
+                                   });
 }
 
 void BetSelectionScreen::confirm(engine::Button* button) {

@@ -26,11 +26,11 @@ bool LeaveGamePopup::init() {
         shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), TEXT_Y, TEXT_HEIGHT);
     if (!popup) return false;
     popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
-                             {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
-                             [this](engine::Button* pressed) {
-                                 screen_kit::play_click();
-                                 answer(pressed->getTag() == LEAVE_TAG);
-                             });
+                                   {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
+                                   [this](engine::Button* pressed) {
+                                       screen_kit::play_click();
+                                       answer(pressed->getTag() == LEAVE_TAG);
+                                   });
     return true;
 }
 

@@ -104,8 +104,8 @@ bool SettingsScene::init() {
     drawSwitches();
     drawAvatarBar();
     drawNameField();
-    if (auto* back = screen_kit::add_back_button(this,
-                                                 [this](engine::Button*) { saveAndExit(); })) {
+    if (auto* back =
+            screen_kit::add_back_button(this, [this](engine::Button*) { saveAndExit(); })) {
         back->setTag(BACK_TAG);
     }
     drawTiles();

@@ -27,7 +27,7 @@ using owner_stacks = std::vector<std::vector<int>>;
 // direction of travel) are refused: nothing changes and the dice come back
 // as they were given.
 class board_container {
-public:
+  public:
     static constexpr unsigned POINT_COUNT = static_cast<unsigned>(geometry::POINT_COUNT);
     static constexpr unsigned USER_HIT_TRACK = geometry::USER_HIT_TRACK;
     static constexpr unsigned RIVAL_HIT_TRACK = geometry::RIVAL_HIT_TRACK;
@@ -88,7 +88,7 @@ public:
     std::array<stack, STACK_COUNT> stacks;
     stack_changed on_stack_changed;
 
-private:
+  private:
     owner_stacks owners_of(unsigned first, unsigned count) const;
     // Takes the checker off its stack and puts it on another; no hit.
     void relocate(checker_handle* checker, unsigned to);

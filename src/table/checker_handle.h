@@ -6,7 +6,7 @@ namespace table {
 // to lie down again when a bear-off is taken back. The match scene's 3D
 // checker implements it; tests use a plain stand-in.
 class checker_handle {
-public:
+  public:
     virtual ~checker_handle() = default;
 
     // OWNER_USER or OWNER_RIVAL.
@@ -15,7 +15,7 @@ public:
     // pose of a checker on a point.
     virtual void lay_down() = 0;
 
-protected:
+  protected:
     checker_handle() = default;
     checker_handle(const checker_handle&) = default;
     checker_handle& operator=(const checker_handle&) = default;

@@ -7,14 +7,14 @@ namespace table {
 // A checker that is nothing but its owner, for running the table without a
 // scene (tools, tests). It counts the lay-down requests it receives.
 class plain_checker : public checker_handle {
-public:
+  public:
     explicit plain_checker(int owner) : owner_(owner) {}
 
     int get_owner() const override { return owner_; }
     void lay_down() override { ++lay_down_requests_; }
     int lay_down_requests() const { return lay_down_requests_; }
 
-private:
+  private:
     int owner_;
     int lay_down_requests_ = 0;
 };

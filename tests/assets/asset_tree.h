@@ -11,8 +11,8 @@
 namespace asset_test {
 
 struct Bucket {
-  std::string folder;  // "1x" .. "4x"
-  double scale;        // bucket width / 960
+    std::string folder;  // "1x" .. "4x"
+    double scale;        // bucket width / 960
 };
 
 const std::vector<Bucket>& buckets();

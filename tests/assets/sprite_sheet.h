@@ -7,18 +7,18 @@
 namespace asset_test {
 
 struct SheetFrame {
-  std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
-  std::string offset;
-  bool rotated = true;
-  int sourceWidth = 0, sourceHeight = 0;
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string offset;
+    bool rotated = true;
+    int sourceWidth = 0, sourceHeight = 0;
 };
 
 struct SpriteSheet {
-  std::vector<SheetFrame> frames;
-  std::string textureFileName;
-  int format = 0;
-  int width = 0, height = 0;  // the page size the sheet states
+    std::vector<SheetFrame> frames;
+    std::string textureFileName;
+    int format = 0;
+    int width = 0, height = 0;  // the page size the sheet states
 };
 
 // False with a reason when the file is missing or not a sheet of our format.

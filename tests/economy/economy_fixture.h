@@ -14,16 +14,16 @@ namespace economy_test {
 // The widget scene with the sheet frames and pictures the economy's screens
 // name, so every part of them is drawn from something.
 class EconomyTest : public widget_test::WidgetTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetTest::SetUp();
         frames({"zarlar.png", "button_oyun1.png", "button_oyun2.png", "isik.png", "tac.png",
                 "icon_altin.png", "icon_seviye.png", "item_kutusu.png", "fiyat_arka.png",
                 "kilit.png", "button_kullan.png", "ayarlar_item_bg.png", "bar_seviye_bg.png",
                 "bar_seviye_dolum.png", "bar_seviye_isik.png", "avatars/7.png"});
-        for (const char* name : {"bgs/round_popup.png", "end_bgs/win_bg.png", "end_bgs/lose_bg.png",
-                                 "end_bgs/win_light.png", "end_bgs/lose_light.png",
-                                 "end_bgs/yazilar_bg.png"}) {
+        for (const char* name :
+             {"bgs/round_popup.png", "end_bgs/win_bg.png", "end_bgs/lose_bg.png",
+              "end_bgs/win_light.png", "end_bgs/lose_light.png", "end_bgs/yazilar_bg.png"}) {
             picture(name, 400, 300);
         }
     }

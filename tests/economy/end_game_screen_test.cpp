@@ -1,3 +1,5 @@
+#include "economy/end_game_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "economy/eg_component.h"
-#include "economy/end_game_screen.h"
 #include "economy/market_bar.h"
 #include "economy_fixture.h"
 #include "model/convert.h"
@@ -29,7 +30,7 @@ using payout_documents::kCatalogue;
 using payout_documents::kRooms;
 
 class EndGameScreenTest : public EconomyTest {
-protected:
+  protected:
     void SetUp() override {
         EconomyTest::SetUp();
         textFile("rooms.json", kRooms);
@@ -248,9 +249,9 @@ TEST_F(EndGameScreenTest, MatchWithoutRoundsShowsNeutralFactors) {
 }
 
 TEST_F(EndGameScreenTest, DoublingFactorIsTheAverageOfTheCubeFactors) {
-    auto* screen = open({4, 1}, {{USER_WON_SINGLE, 0, 2.0f},
-                                 {RIVAL_WON_SINGLE, 1, 2.0f},
-                                 {USER_WON_SINGLE, 2, 2.0f}});
+    auto* screen =
+        open({4, 1},
+             {{USER_WON_SINGLE, 0, 2.0f}, {RIVAL_WON_SINGLE, 1, 2.0f}, {USER_WON_SINGLE, 2, 2.0f}});
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(label_showing(screen, "2.0x XP"), nullptr);
     // (1 + 2 + 3) / 3 = 2 as well, so check the room's one apart from it.

@@ -1,8 +1,9 @@
+#include "economy/market_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "economy/market_bar.h"
 #include "economy_fixture.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
@@ -13,7 +14,7 @@ namespace {
 using economy_test::EconomyTest;
 
 class MarketBarTest : public EconomyTest {
-protected:
+  protected:
     void SetUp() override {
         EconomyTest::SetUp();
         picture("tahta/tahta_market4.png", 200, 120);

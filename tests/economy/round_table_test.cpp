@@ -1,8 +1,9 @@
+#include "economy/round_table.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "economy/round_table.h"
 #include "economy_fixture.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
@@ -21,7 +22,9 @@ RoundTable* table(std::vector<std::pair<int, int>> scores) {
 }
 
 // The popup picture every part of the table stands on.
-engine::Node* popup_of(RoundTable* layer) { return layer->getChildren().front(); }
+engine::Node* popup_of(RoundTable* layer) {
+    return layer->getChildren().front();
+}
 
 TEST_F(RoundTableTest, RowsShowBothPlayersValuesAndTheOverallScoreStandsOut) {
     auto* layer = table({{2, 0}, {81, 64}, {1, 3}, {5, 2}});
@@ -31,7 +34,8 @@ TEST_F(RoundTableTest, RowsShowBothPlayersValuesAndTheOverallScoreStandsOut) {
     EXPECT_EQ(layer->getName(), "roundTable");
     engine::Node* popup = popup_of(layer);
     const float popupHeight = popup->getContentSize().height;
-    EXPECT_FLOAT_EQ(ui_utils::scaled_size(popup).height, 0.7f * layer->getContentRect().size.height);
+    EXPECT_FLOAT_EQ(ui_utils::scaled_size(popup).height,
+                    0.7f * layer->getContentRect().size.height);
 
     ASSERT_NE(label_showing(popup, Localization::localize("EG_ROUND_OVER")), nullptr);
     for (const char* caption : {"EG_ROUND_SCORE", "EG_DICE_TOTAL", "EG_DOUBLES", "EG_OVERALL"}) {
@@ -83,8 +87,8 @@ TEST_F(RoundTableTest, MissingRowsReadZeroAndContinueReportsOnlyWhenAsked) {
     EXPECT_EQ(count_showing(popup_of(layer), "0"), 6)
         << "three rows of two players that were not handed over";
 
-    auto* button = dynamic_cast<engine::Button*>(
-        popup_of(layer)->getChildByTag(RoundTable::TAG_CONTINUE));
+    auto* button =
+        dynamic_cast<engine::Button*>(popup_of(layer)->getChildByTag(RoundTable::TAG_CONTINUE));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTitleText(), Localization::localize("CONTINUE"));
     tapAt(centreOf(button));

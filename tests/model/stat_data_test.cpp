@@ -60,12 +60,11 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
     stats.game_finish(true);
     stats.hint_used();
     stats.hint_used();
-    EXPECT_EQ(
-        stored_keys("stat_data.json"),
-        (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose",
-                                  "b_loose", "hints_used", "level_matches", "level_match_wins",
-                                  "level_games", "level_game_wins", "die_faces", "rolls",
-                                  "doubles"}));
+    EXPECT_EQ(stored_keys("stat_data.json"),
+              (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
+                                        "g_loose", "b_loose", "hints_used", "level_matches",
+                                        "level_match_wins", "level_games", "level_game_wins",
+                                        "die_faces", "rolls", "doubles"}));
     expect_scrambled("stat_data.json");
 
     const model::stat_data again;

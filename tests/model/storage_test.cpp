@@ -21,7 +21,8 @@ namespace {
 
 TEST(Scramble, IsItsOwnInverseAndKeepsLength) {
     EXPECT_EQ(rwfile::encryptDecrypt(""), "");
-    for (const std::string& text : std::vector<std::string>{"a", "seven!!", std::string("\0\x01\xff", 3), "{\"credits\": 1000}"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "a", "seven!!", std::string("\0\x01\xff", 3), "{\"credits\": 1000}"}) {
         auto once = rwfile::encryptDecrypt(text);
         EXPECT_EQ(once.size(), text.size());
         EXPECT_NE(once, text);

@@ -14,7 +14,7 @@ using table::board_container;
 // A table holding only what the cube decisions read: checkers on the hit
 // and collect tracks.
 class Tracks {
-public:
+  public:
     Tracks(int userOnBar, int rivalOnBar, int userOff, int rivalOff) {
         put(OWNER_USER, board_container::USER_HIT_TRACK, userOnBar);
         put(OWNER_RIVAL, board_container::RIVAL_HIT_TRACK, rivalOnBar);
@@ -23,7 +23,7 @@ public:
     }
     const board_container& table() const { return table_; }
 
-private:
+  private:
     void put(int side, unsigned stack, int count) {
         for (int i = 0; i < count; ++i) {
             checkers_.push_back(std::make_unique<table::plain_checker>(side));

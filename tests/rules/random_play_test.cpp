@@ -205,7 +205,7 @@ Position mirrored(const Position& p) {
 }
 
 class RandomPlay : public ::testing::Test {
-protected:
+  protected:
     int die() { return std::uniform_int_distribution<int>(1, 6)(rng_); }
     std::size_t pick(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);

@@ -9,8 +9,8 @@
 
 #include "platform/companion/bridge_methods.h"
 #include "platform/companion/method_table.h"
-#include "platform/services/file_utils.h"
 #include "platform/engine/scene.h"
+#include "platform/services/file_utils.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
+#include "platform/engine/node.h"
+#include "platform/engine/scene.h"
 #include "platform/services/file_utils.h"
 #include "platform/services/log.h"
-#include "platform/engine/node.h"
 #include "platform/services/random.h"
-#include "platform/engine/scene.h"
 #include "support/failure_screenshot.h"
 #include "support/node_path.h"
 

@@ -17,7 +17,7 @@ using table::user_move;
 using Dice = std::vector<int>;
 
 class BoardContainerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Log::setQuiet(true); }
     void TearDown() override { engine::Log::setQuiet(false); }
 
@@ -52,7 +52,7 @@ protected:
 
     board_container board;
 
-private:
+  private:
     std::vector<std::unique_ptr<plain_checker>> checkers_;
 };
 
@@ -210,9 +210,9 @@ TEST_F(BoardContainerTest, BearOffOnTwoDiceStopsOnAnOpenPointBetween) {
     plain_checker* checker = put(OWNER_USER, 4);
     plain_checker* blot = put(OWNER_RIVAL, 2);
     ASSERT_EQ(board.move(checker, 26, {2, 3}), Dice{});
-    EXPECT_EQ(log(), (std::vector<Logged>{{blot, 2, 25, user_move::HIT_RECORD},
-                                          {checker, 4, 2, 2},
-                                          {checker, 2, 26, 3}}));
+    EXPECT_EQ(log(),
+              (std::vector<Logged>{
+                  {blot, 2, 25, user_move::HIT_RECORD}, {checker, 4, 2, 2}, {checker, 2, 26, 3}}));
     EXPECT_EQ(board.undo(OWNER_USER), 3);
     EXPECT_EQ(board.get_place(checker), 2u);
     EXPECT_EQ(board.get_place(blot), board_container::RIVAL_HIT_TRACK);

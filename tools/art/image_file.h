@@ -7,9 +7,9 @@
 namespace art {
 
 struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgba;  // width * height * 4 bytes, rows top down
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;  // width * height * 4 bytes, rows top down
 };
 
 // Reads a PNG (or any picture stb_image knows) as RGBA; false with a message on failure.

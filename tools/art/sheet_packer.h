@@ -9,10 +9,10 @@
 namespace art {
 
 struct Frame {
-  std::string name;  // frame name the game looks up, e.g. "button_roll.png"
-  Image image;
-  int x = 0;  // place on the page, set by packFrames
-  int y = 0;
+    std::string name;  // frame name the game looks up, e.g. "button_roll.png"
+    Image image;
+    int x = 0;  // place on the page, set by packFrames
+    int y = 0;
 };
 
 // Places every frame on the smallest power-of-two page (at most maxSide square)

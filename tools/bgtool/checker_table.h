@@ -12,7 +12,7 @@ namespace bgtool {
 // A table model holding plain checkers for a position, the way the match
 // holds its 3D checkers.
 class CheckerTable {
-public:
+  public:
     explicit CheckerTable(const TablePosition& position);
     CheckerTable(const CheckerTable&) = delete;
     CheckerTable& operator=(const CheckerTable&) = delete;
@@ -20,7 +20,7 @@ public:
     table::board_container& table() { return table_; }
     const table::board_container& table() const { return table_; }
 
-private:
+  private:
     std::vector<std::unique_ptr<table::plain_checker>> checkers_;
     table::board_container table_;
 };

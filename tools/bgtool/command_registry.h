@@ -42,7 +42,7 @@ struct BenchSection {
 // The commands and bench sections, registered by static objects in the
 // files that define them, so a new command needs no change anywhere else.
 class CommandRegistry {
-public:
+  public:
     static CommandRegistry& instance();
 
     void addCommand(Command command);

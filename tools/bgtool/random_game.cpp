@@ -22,7 +22,7 @@ using Dice = AIAgent::Dice;
 using table::board_container;
 
 class RandomGame {
-public:
+  public:
     explicit RandomGame(const TurnObserver& observer)
         : observer_(observer), checkers_(TablePosition::start()) {}
 
@@ -41,7 +41,7 @@ public:
         return "a game did not end within " + std::to_string(kMaxPlies) + " plies";
     }
 
-private:
+  private:
     board_container& table() { return checkers_.table(); }
 
     std::optional<std::string> playTurn(int side) {

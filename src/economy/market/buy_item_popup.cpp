@@ -69,8 +69,8 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
                                        screen_kit::play_click();
                                        answer(pressed->getTag());
                                    });
-    for (const auto& [answerTag, name] : {std::pair{ANSWER_BUY, BUY_NAME},
-                                          std::pair{ANSWER_CANCEL, CANCEL_NAME}}) {
+    for (const auto& [answerTag, name] :
+         {std::pair{ANSWER_BUY, BUY_NAME}, std::pair{ANSWER_CANCEL, CANCEL_NAME}}) {
         if (engine::Node* button = popup->getChildByTag(answerTag)) button->setName(name);
     }
     return true;

@@ -266,8 +266,8 @@ void MarketScene::loadScroll() {
         bandBox.size.width = getContentSize().width;
     }
     const float border = kFrameBorder * bandBox.size.width;
-    engine::ScrollView* page = card_row::create_view(
-        engine::Size(bandBox.size.width - 2 * border, bandBox.size.height));
+    engine::ScrollView* page =
+        card_row::create_view(engine::Size(bandBox.size.width - 2 * border, bandBox.size.height));
     if (!page) return;
     page->setName(page_name(currentTab));
     page->setPosition(bandBox.origin.x + border, bandBox.origin.y);

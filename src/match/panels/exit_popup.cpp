@@ -70,10 +70,9 @@ bool ExitPopup::init() {
         background->addChild(question);
     }
 
-    return popup_frame::add_popup_buttons(
-        background, {"button_oyun1.png", "CANCEL", TAG_CANCEL},
-        {"button_oyun2.png", "FORFEIT", TAG_FORFEIT}, kButtonWidthShare,
-        [this](engine::Button* pressed) {
-            if (callback) callback(pressed);
-        });
+    return popup_frame::add_popup_buttons(background, {"button_oyun1.png", "CANCEL", TAG_CANCEL},
+                                          {"button_oyun2.png", "FORFEIT", TAG_FORFEIT},
+                                          kButtonWidthShare, [this](engine::Button* pressed) {
+                                              if (callback) callback(pressed);
+                                          });
 }

@@ -11,7 +11,7 @@ class Button;
 // every touch. It only reports the pressed button; the match scene removes
 // it (cancel) or leaves the match (forfeit).
 class ExitPopup : public TarnBaseLayer {
-public:
+  public:
     enum TAG {
         TAG_CANCEL = 14,
         TAG_FORFEIT = 24,
@@ -26,6 +26,6 @@ public:
     // Run with the pressed button; the match scene sets it.
     info_bar::ClickCallback callback;
 
-protected:
+  protected:
     ExitPopup() = default;
 };

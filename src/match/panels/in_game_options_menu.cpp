@@ -21,8 +21,12 @@ constexpr float kArrowWidthShare = 0.56f;
 constexpr float kArrowClosedRotation = 180.0f;
 constexpr char kArrowName[] = "gorsel";
 
-const char* soundPicture(bool on) { return on ? "ses.png" : "ses_off.png"; }
-const char* musicPicture(bool on) { return on ? "muzik_on.png" : "muzik.png"; }
+const char* soundPicture(bool on) {
+    return on ? "ses.png" : "ses_off.png";
+}
+const char* musicPicture(bool on) {
+    return on ? "muzik_on.png" : "muzik.png";
+}
 
 void showPicture(engine::Button* button, const char* picture) {
     button->loadTextures(picture, picture, picture, engine::TextureResType::PLIST);

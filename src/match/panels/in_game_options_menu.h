@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/info_bar/click_callback.h"
 #include "platform/engine/node.h"
+#include "widgets/info_bar/click_callback.h"
 
 namespace engine {
 class Button;
@@ -12,7 +12,7 @@ class Button;
 // only reports which button was pressed; the match scene acts on the tags
 // and slides the panel.
 class InGameOptionsMenu : public engine::Node {
-public:
+  public:
     enum TAG {
         TAG_EXIT = 17,
         TAG_SOUND_ON = 18,
@@ -44,10 +44,10 @@ public:
     // Run with the pressed button; the match scene sets it.
     info_bar::ClickCallback callback;
 
-protected:
+  protected:
     InGameOptionsMenu() = default;
 
-private:
+  private:
     engine::Button* addButton(const char* picture, int tag, float fy);
     void addHandle();
     void addOutsideTouchHandler();

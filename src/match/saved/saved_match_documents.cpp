@@ -77,7 +77,7 @@ enum class stake {
 
 struct int_member {
     const char* key;
-    int dice_and_states::* member;
+    int dice_and_states::*member;
     stake at_risk;
     int low;
     int high;
@@ -131,8 +131,7 @@ std::string fault(const char* document, const char* key, const char* what) {
 }
 
 // A member that is a 32-bit integer within [low, high].
-std::optional<int> bounded_int(const rapidjson::Value& object, const char* key, int low,
-                               int high) {
+std::optional<int> bounded_int(const rapidjson::Value& object, const char* key, int low, int high) {
     const auto found = object.FindMember(key);
     if (found == object.MemberEnd() || !found->value.IsInt()) {
         return std::nullopt;
@@ -276,8 +275,8 @@ void check_round(const dice_and_states& values, std::vector<std::string>& faults
         faults.push_back(fault(kDiceStatesDocument, "activeState", "is no state the game saves"));
     }
     if ((values.doublingDiceFace == 0) != (values.lastDoubledPlayer == kNobodyDoubled)) {
-        faults.push_back(fault(kDiceStatesDocument, "doublingDiceFace",
-                               "does not fit \"lastDoubledPlayer\""));
+        faults.push_back(
+            fault(kDiceStatesDocument, "doublingDiceFace", "does not fit \"lastDoubledPlayer\""));
     }
     const int state = values.activeState;
     const bool userMoving = state == kStateUserMoving || state == kStateUserOpeningMove;
@@ -470,9 +469,9 @@ std::pair<long long, long long> round_points(const model::round_result& round) {
 // closed between the two has a score that counts one round more than the
 // rounds hold. That round is the last finished one: its points, its winner
 // and the cube it ended with are all in the counters.
-std::optional<model::round_result> missing_last_round(const dice_and_states& values,
-                                                      const std::vector<model::round_result>& rounds,
-                                                      float room_factor) {
+std::optional<model::round_result> missing_last_round(
+    const dice_and_states& values, const std::vector<model::round_result>& rounds,
+    float room_factor) {
     long long user = 0;
     long long rival = 0;
     for (const model::round_result& round : rounds) {
@@ -619,8 +618,7 @@ float room_factor(const std::vector<model::room_data>& rooms, int room_id) {
     return rooms[static_cast<std::size_t>(room_id)].multiplier;
 }
 
-restored_match restore(int finish_point, const std::vector<model::room_data>& rooms,
-                       int room_id) {
+restored_match restore(int finish_point, const std::vector<model::room_data>& rooms, int room_id) {
     auto reading = read_dice_document();
     if (!reading) {
         return new_match_after(

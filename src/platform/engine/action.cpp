@@ -9,9 +9,13 @@ namespace engine {
 
 using action_support::kDueTolerance;
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+}
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
 FiniteTimeAction* FiniteTimeAction::reverse() const {
     log("reverse: this action cannot be reversed");
@@ -40,7 +44,9 @@ void ActionInterval::step(float dt) {
     update(std::max(0.0f, progress));
 }
 
-bool ActionInterval::isDone() const { return done_; }
+bool ActionInterval::isDone() const {
+    return done_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);

@@ -14,7 +14,7 @@ class Node;
 // once at the end. Containers (sequence, spawn, repeat, ease) drive their
 // inner actions through startWithTarget / update / stop.
 class Action : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     virtual Action* clone() const = 0;
@@ -33,17 +33,17 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-protected:
+  protected:
     Action() = default;
 
-private:
+  private:
     Node* target_ = nullptr;
     int tag_ = INVALID_TAG;
 };
 
 // An action with a known duration in seconds.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }
 
@@ -52,43 +52,43 @@ public:
     // that have one; null (with one log line) for those that do not.
     virtual FiniteTimeAction* reverse() const;
 
-protected:
+  protected:
     FiniteTimeAction() = default;
 
-private:
+  private:
     float duration_ = 0;
 };
 
 // A finite action spread over its duration.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     ActionInterval* clone() const override = 0;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     float getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     ActionInterval() = default;
     bool initWithDuration(float seconds);
 
-private:
+  private:
     float elapsed_ = 0;
     bool done_ = false;
 };
 
 // A finite action that happens at once.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     ActionInstant* clone() const override = 0;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-protected:
+  protected:
     ActionInstant() = default;
 
-private:
+  private:
     bool done_ = false;
 };
 

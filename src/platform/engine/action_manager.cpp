@@ -96,16 +96,19 @@ void ActionManager::removeWhere(Node* target, bool (*match)(const Action&, int),
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     if (tag == Action::INVALID_TAG) return;
-    removeWhere(target, [](const Action& a, int t) { return a.getTag() == t; }, tag, false);
+    removeWhere(
+        target, [](const Action& a, int t) { return a.getTag() == t; }, tag, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (tag == Action::INVALID_TAG) return;
-    removeWhere(target, [](const Action& a, int t) { return a.getTag() == t; }, tag, true);
+    removeWhere(
+        target, [](const Action& a, int t) { return a.getTag() == t; }, tag, true);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    removeWhere(target, [](const Action&, int) { return true; }, 0, true);
+    removeWhere(
+        target, [](const Action&, int) { return true; }, 0, true);
 }
 
 void ActionManager::removeAllActions() {
@@ -155,8 +158,9 @@ void ActionManager::update(float dt) {
         const Element* element = find(running.target.get());
         if (!element || element->paused) continue;
         const auto& actions = element->actions;
-        if (std::none_of(actions.begin(), actions.end(),
-                         [&](const RefPtr<Action>& a) { return a.get() == running.action.get(); })) {
+        if (std::none_of(actions.begin(), actions.end(), [&](const RefPtr<Action>& a) {
+                return a.get() == running.action.get();
+            })) {
             continue;
         }
         running.action->step(dt);

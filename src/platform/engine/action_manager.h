@@ -13,7 +13,7 @@ namespace engine {
 // node with running actions is kept alive by them; removing it from the
 // scene with cleanup stops them.
 class ActionManager {
-public:
+  public:
     static ActionManager& getInstance();
 
     // Starts the action; one of zero length takes effect at once.
@@ -34,7 +34,7 @@ public:
     // stepped: 0 while one changes its node every frame, -1 when none runs.
     double secondsUntilNextStep() const;
 
-private:
+  private:
     struct Element {
         RefPtr<Node> target;
         std::vector<RefPtr<Action>> actions;

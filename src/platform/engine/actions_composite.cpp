@@ -19,11 +19,17 @@ bool anyPresent(const std::vector<FiniteTimeAction*>& actions) {
 
 // --- delay --------------------------------------------------------------------------
 
-DelayTime* DelayTime::create(float duration) { return finish(make<DelayTime>(), duration); }
+DelayTime* DelayTime::create(float duration) {
+    return finish(make<DelayTime>(), duration);
+}
 
-DelayTime* DelayTime::clone() const { return create(getDuration()); }
+DelayTime* DelayTime::clone() const {
+    return create(getDuration());
+}
 
-DelayTime* DelayTime::reverse() const { return create(getDuration()); }
+DelayTime* DelayTime::reverse() const {
+    return create(getDuration());
+}
 
 void DelayTime::update(float) {}
 
@@ -67,7 +73,9 @@ bool reversedAll(const Container& actions, std::vector<FiniteTimeAction*>& out) 
 
 }  // namespace
 
-Sequence* Sequence::clone() const { return create(clones(actions_)); }
+Sequence* Sequence::clone() const {
+    return create(clones(actions_));
+}
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
@@ -130,7 +138,9 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     return finish(s, longest);
 }
 
-Spawn* Spawn::clone() const { return create(clones(actions_)); }
+Spawn* Spawn::clone() const {
+    return create(clones(actions_));
+}
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
@@ -176,7 +186,9 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     return finish(r, action->getDuration() * static_cast<float>(r->times_));
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* reversed = inner_->reverse();
@@ -224,7 +236,9 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     return r;
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -12,7 +12,7 @@ namespace engine {
 // repeated.
 
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
@@ -22,7 +22,7 @@ public:
 // Runs its actions one after the other. Null entries in the argument list
 // are skipped, so a trailing nullptr is harmless.
 class Sequence : public ActionInterval {
-public:
+  public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Actions>
     static Sequence* create(FiniteTimeAction* first, Actions... rest) {
@@ -37,7 +37,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<float> ends_;  // end time of each action within the sequence
     std::size_t current_ = 0;
@@ -46,7 +46,7 @@ private:
 
 // Runs its actions together; it lasts as long as the longest one.
 class Spawn : public ActionInterval {
-public:
+  public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Actions>
     static Spawn* create(FiniteTimeAction* first, Actions... rest) {
@@ -61,13 +61,13 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<bool> finished_;
 };
 
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     Repeat* clone() const override;
     Repeat* reverse() const override;
@@ -75,7 +75,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     RefPtr<FiniteTimeAction> inner_;
     unsigned times_ = 1;
     unsigned completed_ = 0;
@@ -83,7 +83,7 @@ private:
 
 // Repeats an interval action until it is stopped; never done.
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     RepeatForever* clone() const override;
     void startWithTarget(Node* target) override;
@@ -93,7 +93,7 @@ public:
     bool isDone() const override { return false; }
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
-private:
+  private:
     RefPtr<ActionInterval> inner_;
 };
 

@@ -36,30 +36,44 @@ void EaseRateAction::stop() {
     ActionInterval::stop();
 }
 
-void EaseRateAction::update(float t) { inner_->update(ease(t)); }
+void EaseRateAction::update(float t) {
+    inner_->update(ease(t));
+}
 
-EaseIn* EaseIn::create(ActionInterval* action, float rate) { return makeEase<EaseIn>(action, rate); }
-EaseIn* EaseIn::clone() const { return create(inner_->clone(), rate_); }
+EaseIn* EaseIn::create(ActionInterval* action, float rate) {
+    return makeEase<EaseIn>(action, rate);
+}
+EaseIn* EaseIn::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseRateAction* EaseIn::reverse() const {
     auto* reversed = dynamic_cast<ActionInterval*>(inner_->reverse());
     return reversed ? EaseOut::create(reversed, rate_) : nullptr;
 }
-float EaseIn::ease(float t) const { return std::pow(t, rate_); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, rate_);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     return makeEase<EaseOut>(action, rate);
 }
-EaseOut* EaseOut::clone() const { return create(inner_->clone(), rate_); }
+EaseOut* EaseOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseRateAction* EaseOut::reverse() const {
     auto* reversed = dynamic_cast<ActionInterval*>(inner_->reverse());
     return reversed ? EaseIn::create(reversed, rate_) : nullptr;
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1 / rate_); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1 / rate_);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     return makeEase<EaseInOut>(action, rate);
 }
-EaseInOut* EaseInOut::clone() const { return create(inner_->clone(), rate_); }
+EaseInOut* EaseInOut::clone() const {
+    return create(inner_->clone(), rate_);
+}
 EaseInOut* EaseInOut::reverse() const {
     auto* reversed = dynamic_cast<ActionInterval*>(inner_->reverse());
     return reversed ? create(reversed, rate_) : nullptr;

@@ -8,7 +8,7 @@ namespace engine {
 // Reshapes the progress of an interval action. With rate r: ease-in t^r
 // (slow start), ease-out t^(1/r) (slow end), ease-in-out both halves.
 class EaseRateAction : public ActionInterval {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
@@ -17,7 +17,7 @@ public:
 
     bool initWithAction(ActionInterval* action, float rate);
 
-protected:
+  protected:
     EaseRateAction() = default;
     virtual float ease(float t) const = 0;
 
@@ -26,32 +26,32 @@ protected:
 };
 
 class EaseIn : public EaseRateAction {
-public:
+  public:
     static EaseIn* create(ActionInterval* action, float rate);
     EaseIn* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 };
 
 class EaseOut : public EaseRateAction {
-public:
+  public:
     static EaseOut* create(ActionInterval* action, float rate);
     EaseOut* clone() const override;
     EaseRateAction* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 };
 
 class EaseInOut : public EaseRateAction {
-public:
+  public:
     static EaseInOut* create(ActionInterval* action, float rate);
     EaseInOut* clone() const override;
     EaseInOut* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 };
 

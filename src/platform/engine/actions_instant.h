@@ -9,17 +9,17 @@ namespace engine {
 
 // Calls a function (in a sequence: when its turn comes).
 class CallFunc : public ActionInstant {
-public:
+  public:
     static CallFunc* create(std::function<void()> function);
     CallFunc* clone() const override;
     void update(float t) override;
 
-private:
+  private:
     std::function<void()> function_;
 };
 
 class Show : public ActionInstant {
-public:
+  public:
     static Show* create();
     Show* clone() const override;
     FiniteTimeAction* reverse() const override;
@@ -27,7 +27,7 @@ public:
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static Hide* create();
     Hide* clone() const override;
     FiniteTimeAction* reverse() const override;
@@ -35,18 +35,18 @@ public:
 };
 
 class Place : public ActionInstant {
-public:
+  public:
     static Place* create(const Vec2& position);
     Place* clone() const override;
     void update(float t) override;
 
-private:
+  private:
     Vec2 position_;
 };
 
 // Removes the target from its parent, with cleanup.
 class RemoveSelf : public ActionInstant {
-public:
+  public:
     static RemoveSelf* create();
     RemoveSelf* clone() const override;
     void update(float t) override;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/actions_support.h"
-#include "platform/services/log.h"
 #include "platform/engine/node.h"
+#include "platform/services/log.h"
 
 namespace engine {
 
@@ -55,9 +55,13 @@ MoveBy* MoveBy::create(float duration, const Vec3& delta) {
     return finish(a, duration);
 }
 
-MoveBy* MoveBy::clone() const { return create(getDuration(), delta_); }
+MoveBy* MoveBy::clone() const {
+    return create(getDuration(), delta_);
+}
 
-MoveBy* MoveBy::reverse() const { return create(getDuration(), delta_ * -1); }
+MoveBy* MoveBy::reverse() const {
+    return create(getDuration(), delta_ * -1);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -84,9 +88,13 @@ JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jump
     return finish(a, duration);
 }
 
-JumpBy* JumpBy::clone() const { return create(getDuration(), delta_, height_, jumps_); }
+JumpBy* JumpBy::clone() const {
+    return create(getDuration(), delta_, height_, jumps_);
+}
 
-JumpBy* JumpBy::reverse() const { return create(getDuration(), -delta_, height_, jumps_); }
+JumpBy* JumpBy::reverse() const {
+    return create(getDuration(), -delta_, height_, jumps_);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -113,7 +121,9 @@ JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int j
     return finish(a, duration);
 }
 
-JumpTo* JumpTo::clone() const { return create(getDuration(), end_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+    return create(getDuration(), end_, height_, jumps_);
+}
 
 JumpBy* JumpTo::reverse() const {
     log("reverse: a jump to a place cannot be reversed");

@@ -8,14 +8,14 @@ namespace engine {
 // Moves and jumps over time.
 
 class MoveTo : public ActionInterval {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& position);
     static MoveTo* create(float duration, const Vec3& position);
     MoveTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec3 end_;
     Vec3 start_;
     bool is3D_ = false;
@@ -24,7 +24,7 @@ protected:
 // Relative moves add up: a node that is moved by other means while the
 // action runs keeps that displacement.
 class MoveBy : public ActionInterval {
-public:
+  public:
     static MoveBy* create(float duration, const Vec2& delta);
     static MoveBy* create(float duration, const Vec3& delta);
     MoveBy* clone() const override;
@@ -32,7 +32,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec3 delta_;
     Vec3 start_;
     Vec3 previous_;
@@ -40,14 +40,14 @@ private:
 
 // Hops along a line: `jumps` parabolas of the given height.
 class JumpBy : public ActionInterval {
-public:
+  public:
     static JumpBy* create(float duration, const Vec2& delta, float height, int jumps);
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec2 delta_;
     float height_ = 0;
     int jumps_ = 1;
@@ -56,14 +56,14 @@ protected:
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     JumpTo* clone() const override;
     // A jump to a place has no reverse: null.
     JumpBy* reverse() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     Vec2 end_;
 };
 

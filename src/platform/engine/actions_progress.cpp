@@ -18,9 +18,13 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float 
     return finish(a, duration);
 }
 
-ProgressFromTo* ProgressFromTo::clone() const { return create(getDuration(), from_, to_); }
+ProgressFromTo* ProgressFromTo::clone() const {
+    return create(getDuration(), from_, to_);
+}
 
-ProgressFromTo* ProgressFromTo::reverse() const { return create(getDuration(), to_, from_); }
+ProgressFromTo* ProgressFromTo::reverse() const {
+    return create(getDuration(), to_, from_);
+}
 
 void ProgressFromTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(getTarget())) {
@@ -34,7 +38,9 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
     return finish(a, duration);
 }
 
-ProgressTo* ProgressTo::clone() const { return create(getDuration(), to_); }
+ProgressTo* ProgressTo::clone() const {
+    return create(getDuration(), to_);
+}
 
 void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

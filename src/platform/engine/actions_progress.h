@@ -8,25 +8,25 @@ namespace engine {
 
 // Progress of a ProgressTimer in percent (0..100).
 class ProgressFromTo : public ActionInterval {
-public:
+  public:
     static ProgressFromTo* create(float duration, float fromPercent, float toPercent);
     ProgressFromTo* clone() const override;
     ProgressFromTo* reverse() const override;
     void update(float t) override;
 
-private:
+  private:
     float from_ = 0;
     float to_ = 0;
 };
 
 class ProgressTo : public ActionInterval {
-public:
+  public:
     static ProgressTo* create(float duration, float percent);
     ProgressTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float to_ = 0;
     float from_ = 0;
 };

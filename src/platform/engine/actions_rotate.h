@@ -10,14 +10,14 @@ namespace engine {
 // 2D rotation (clockwise degrees) or 3D rotation (per axis). RotateTo turns
 // each angle the short way round.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degreesClockwise);
     static RotateTo* create(float duration, const Vec3& degrees);
     RotateTo* clone() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec3 end_;
     Vec3 start_;
     Vec3 diff_;
@@ -25,7 +25,7 @@ private:
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degreesClockwise);
     static RotateBy* create(float duration, const Vec3& degrees);
     RotateBy* clone() const override;
@@ -33,7 +33,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec3 delta_;
     Vec3 start_;
     bool is3D_ = false;

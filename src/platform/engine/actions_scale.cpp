@@ -68,7 +68,9 @@ ScaleBy* ScaleBy::create(float duration, float factorX, float factorY, float fac
     return finish(a, duration);
 }
 
-ScaleBy* ScaleBy::clone() const { return create(getDuration(), factor_.x, factor_.y, factor_.z); }
+ScaleBy* ScaleBy::clone() const {
+    return create(getDuration(), factor_.x, factor_.y, factor_.z);
+}
 
 ScaleBy* ScaleBy::reverse() const {
     auto inverse = [](float f) { return f != 0 ? 1 / f : 1.0f; };

@@ -8,7 +8,7 @@ namespace engine {
 // Scaling over time.
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale);
     // Leaves the z scale as it is (a 3D node keeps its depth).
     static ScaleTo* create(float duration, float scaleX, float scaleY);
@@ -17,7 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec3 end_;
     Vec3 start_;
     bool keepsZ_ = false;
@@ -25,7 +25,7 @@ protected:
 
 // Multiplies the scale the node has when the action starts.
 class ScaleBy : public ActionInterval {
-public:
+  public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
     static ScaleBy* create(float duration, float factorX, float factorY, float factorZ);
@@ -34,7 +34,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec3 factor_;
     Vec3 start_;
 };

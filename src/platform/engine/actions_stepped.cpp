@@ -27,7 +27,9 @@ Stepped* Stepped::create(Action* action, float stepsPerSecond) {
     return stepped;
 }
 
-Stepped* Stepped::clone() const { return create(inner_->clone(), 1 / period_); }
+Stepped* Stepped::clone() const {
+    return create(inner_->clone(), 1 / period_);
+}
 
 void Stepped::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -49,6 +51,8 @@ void Stepped::step(float dt) {
     inner_->step(elapsed);
 }
 
-float Stepped::secondsUntilDue() const { return std::max(0.0f, period_ - pending_); }
+float Stepped::secondsUntilDue() const {
+    return std::max(0.0f, period_ - pending_);
+}
 
 }  // namespace engine

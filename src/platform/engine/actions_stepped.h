@@ -12,7 +12,7 @@ namespace engine {
 // soft changes (a pulsing highlight) where a dozen changes a second look as
 // smooth as sixty.
 class Stepped : public Action {
-public:
+  public:
     static Stepped* create(Action* action, float stepsPerSecond);
     Stepped* clone() const override;
     void startWithTarget(Node* target) override;
@@ -23,7 +23,7 @@ public:
     float secondsUntilDue() const override;
     Action* getInnerAction() const { return inner_.get(); }
 
-private:
+  private:
     RefPtr<Action> inner_;
     float period_ = 0;
     float pending_ = 0;  // seconds gone since the last step

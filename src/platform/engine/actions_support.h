@@ -26,6 +26,8 @@ T* finish(T* action, float duration) {
     return action;
 }
 
-inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace engine::action_support

@@ -29,7 +29,9 @@ TintTo* TintTo::create(float duration, const Color3B& color) {
     return finish(a, duration);
 }
 
-TintTo* TintTo::clone() const { return create(getDuration(), end_); }
+TintTo* TintTo::clone() const {
+    return create(getDuration(), end_);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -53,7 +55,9 @@ TintBy* TintBy::create(float duration, int deltaR, int deltaG, int deltaB) {
     return finish(a, duration);
 }
 
-TintBy* TintBy::clone() const { return create(getDuration(), delta_[0], delta_[1], delta_[2]); }
+TintBy* TintBy::clone() const {
+    return create(getDuration(), delta_[0], delta_[1], delta_[2]);
+}
 
 TintBy* TintBy::reverse() const {
     return create(getDuration(), -delta_[0], -delta_[1], -delta_[2]);
@@ -86,7 +90,9 @@ FadeTo* FadeTo::create(float duration, std::uint8_t opacity) {
     return finish(a, duration);
 }
 
-FadeTo* FadeTo::clone() const { return create(getDuration(), end_); }
+FadeTo* FadeTo::clone() const {
+    return create(getDuration(), end_);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -103,9 +109,13 @@ FadeIn* FadeIn::create(float duration) {
     return finish(a, duration);
 }
 
-FadeIn* FadeIn::clone() const { return create(getDuration()); }
+FadeIn* FadeIn::clone() const {
+    return create(getDuration());
+}
 
-FiniteTimeAction* FadeIn::reverse() const { return FadeOut::create(getDuration()); }
+FiniteTimeAction* FadeIn::reverse() const {
+    return FadeOut::create(getDuration());
+}
 
 FadeOut* FadeOut::create(float duration) {
     FadeOut* a = make<FadeOut>();
@@ -113,8 +123,12 @@ FadeOut* FadeOut::create(float duration) {
     return finish(a, duration);
 }
 
-FadeOut* FadeOut::clone() const { return create(getDuration()); }
+FadeOut* FadeOut::clone() const {
+    return create(getDuration());
+}
 
-FiniteTimeAction* FadeOut::reverse() const { return FadeIn::create(getDuration()); }
+FiniteTimeAction* FadeOut::reverse() const {
+    return FadeIn::create(getDuration());
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // What the engine's audio API needs from a sound device. Paths are full
 // paths; effects are WAV, OGG or MP3, the background track MP3 or OGG.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual bool preloadEffect(const std::string& fullPath) = 0;
     // Returns an id for stopping it, or -1 when it could not play.

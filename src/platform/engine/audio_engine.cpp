@@ -38,7 +38,9 @@ void AudioEngine::setBackend(AudioBackend* backend) {
     }
 }
 
-AudioBackend* AudioEngine::backend() { return state().backend; }
+AudioBackend* AudioEngine::backend() {
+    return state().backend;
+}
 
 void AudioEngine::preloadEffect(const std::string& name) {
     auto* b = state().backend;
@@ -69,7 +71,9 @@ void AudioEngine::setEffectsVolume(float volume) {
     if (s.backend) s.backend->setEffectsVolume(s.effectsVolume);
 }
 
-float AudioEngine::getEffectsVolume() { return state().effectsVolume; }
+float AudioEngine::getEffectsVolume() {
+    return state().effectsVolume;
+}
 
 void AudioEngine::preloadBackgroundMusic(const std::string& name) {
     auto* b = state().backend;
@@ -108,6 +112,8 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
     if (s.backend) s.backend->setBackgroundMusicVolume(s.musicVolume);
 }
 
-float AudioEngine::getBackgroundMusicVolume() { return state().musicVolume; }
+float AudioEngine::getBackgroundMusicVolume() {
+    return state().musicVolume;
+}
 
 }  // namespace engine

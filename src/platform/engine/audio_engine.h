@@ -10,7 +10,7 @@ namespace engine {
 // paths. Without a backend (headless tests, no sound device) every call is a
 // quiet no-op, so the game runs the same either way.
 class AudioEngine {
-public:
+  public:
     // The backend is owned by the caller and must outlive its use; null
     // detaches it.
     static void setBackend(AudioBackend* backend);

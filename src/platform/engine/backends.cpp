@@ -7,9 +7,17 @@ RenderBackend* g_render = nullptr;
 TextRasterizer* g_text = nullptr;
 }  // namespace
 
-void Backends::setRender(RenderBackend* backend) { g_render = backend; }
-RenderBackend* Backends::render() { return g_render; }
-void Backends::setText(TextRasterizer* rasterizer) { g_text = rasterizer; }
-TextRasterizer* Backends::text() { return g_text; }
+void Backends::setRender(RenderBackend* backend) {
+    g_render = backend;
+}
+RenderBackend* Backends::render() {
+    return g_render;
+}
+void Backends::setText(TextRasterizer* rasterizer) {
+    g_text = rasterizer;
+}
+TextRasterizer* Backends::text() {
+    return g_text;
+}
 
 }  // namespace engine

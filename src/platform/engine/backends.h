@@ -9,7 +9,7 @@ class TextRasterizer;
 // Either may be absent: the engine then lays out without drawing, giving
 // images their file's size and texts an estimated size.
 class Backends {
-public:
+  public:
     static void setRender(RenderBackend* backend);
     static RenderBackend* render();
     static void setText(TextRasterizer* rasterizer);

@@ -32,8 +32,7 @@ Camera* Camera::createPerspective(float fieldOfViewDegrees, float aspectRatio, f
 
 Camera* Camera::createOrthographic(float width, float height, float nearPlane, float farPlane) {
     auto* camera = new (std::nothrow) Camera();
-    return handOver(camera,
-                    camera && camera->initOrthographic(width, height, nearPlane, farPlane));
+    return handOver(camera, camera && camera->initOrthographic(width, height, nearPlane, farPlane));
 }
 
 bool Camera::initPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
@@ -69,7 +68,9 @@ void Camera::setViewport(const Rect& designRect) {
     invalidate();
 }
 
-void Camera::clearViewport() { setViewport(Rect()); }
+void Camera::clearViewport() {
+    setViewport(Rect());
+}
 
 void Camera::setFramesPlaneAhead(bool frames) {
     framesPlaneAhead_ = frames;

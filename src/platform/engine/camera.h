@@ -10,7 +10,7 @@ namespace engine {
 // the design area as it is). Perspective: looks from its position along -z,
 // or at the point given to lookAt.
 class Camera : public Node {
-public:
+  public:
     enum class Type { PERSPECTIVE, ORTHOGRAPHIC };
 
     // Perspective, 60 degrees, looking at the middle of the design area from
@@ -18,8 +18,7 @@ public:
     static Camera* create();
     static Camera* createPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
                                      float farPlane);
-    static Camera* createOrthographic(float width, float height, float nearPlane,
-                                      float farPlane);
+    static Camera* createOrthographic(float width, float height, float nearPlane, float farPlane);
 
     bool initPerspective(float fieldOfViewDegrees, float aspectRatio, float nearPlane,
                          float farPlane);
@@ -68,10 +67,10 @@ public:
     // Everything it sees moves with it.
     bool shapesWholePicture() const override { return true; }
 
-protected:
+  protected:
     Camera() = default;
 
-private:
+  private:
     Type type_ = Type::PERSPECTIVE;
     Mat4 projection_;
     unsigned short flag_ = 1;

@@ -10,7 +10,7 @@ namespace engine {
 // share plus intensity * max(0, n . -direction) times each light's colour.
 // A scene without lights shows its meshes unlit, at full brightness.
 class DirectionalLight : public Node {
-public:
+  public:
     static DirectionalLight* create(const Vec3& direction, const Color3B& color);
     using Node::init;
     bool init(const Vec3& direction, const Color3B& color);
@@ -32,10 +32,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     DirectionalLight() = default;
 
-private:
+  private:
     Vec3 direction_{0, 0, -1};
     float intensity_ = 1;
     float ambient_ = 0.35f;

@@ -15,8 +15,8 @@
 #include "platform/engine/render_queue.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scheduler.h"
-#include "platform/engine/stage.h"
 #include "platform/engine/sprite_frame_cache.h"
+#include "platform/engine/stage.h"
 #include "platform/engine/text_input.h"
 #include "platform/engine/texture_cache.h"
 #include "platform/services/log.h"
@@ -50,16 +50,24 @@ void Director::setRenderBackend(RenderBackend* backend) {
     requestRedraw();
 }
 
-RenderBackend* Director::getRenderBackend() const { return Backends::render(); }
+RenderBackend* Director::getRenderBackend() const {
+    return Backends::render();
+}
 
 void Director::setTextRasterizer(TextRasterizer* rasterizer) {
     Backends::setText(rasterizer);
     LabelCache::getInstance().clear();
 }
 
-EventDispatcher& Director::getEventDispatcher() const { return EventDispatcher::getInstance(); }
-Scheduler& Director::getScheduler() const { return Scheduler::getInstance(); }
-ActionManager& Director::getActionManager() const { return ActionManager::getInstance(); }
+EventDispatcher& Director::getEventDispatcher() const {
+    return EventDispatcher::getInstance();
+}
+Scheduler& Director::getScheduler() const {
+    return Scheduler::getInstance();
+}
+ActionManager& Director::getActionManager() const {
+    return ActionManager::getInstance();
+}
 
 // --- screen -------------------------------------------------------------------
 
@@ -84,9 +92,13 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     requestRedraw();
 }
 
-Size Director::getWinSize() const { return stage::designSize(); }
+Size Director::getWinSize() const {
+    return stage::designSize();
+}
 
-float Director::getDesignScale() const { return scaleFor(policy_, frameSize_, getWinSize()); }
+float Director::getDesignScale() const {
+    return scaleFor(policy_, frameSize_, getWinSize());
+}
 
 Size Director::getVisibleSize() const {
     const Size design = getWinSize();
@@ -212,7 +224,9 @@ void Director::releaseUnusedPictures() {
 
 // --- frame loop --------------------------------------------------------------------
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
 
 void Director::startAnimation() {
     animating_ = true;
@@ -245,7 +259,9 @@ void Director::advance(float seconds) {
     AutoreleasePool::drain();
 }
 
-bool Director::needsRedraw() const { return isRedrawRequested() || next_; }
+bool Director::needsRedraw() const {
+    return isRedrawRequested() || next_;
+}
 
 double Director::secondsUntilNextFrame() const {
     if (!animating_) return -1;

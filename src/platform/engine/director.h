@@ -34,7 +34,7 @@ enum class ResolutionPolicy {
 // needsRedraw(); between frames it may sleep secondsUntilNextFrame(). Tests
 // call advance(seconds), a virtual clock stepping in fixed frames.
 class Director {
-public:
+  public:
     static constexpr float kFrameStep = 1.0f / 60.0f;
 
     static Director& getInstance();
@@ -120,7 +120,7 @@ public:
     Scheduler& getScheduler() const;
     ActionManager& getActionManager() const;
 
-private:
+  private:
     Director() = default;
     // Actions, schedules and a pending scene swap for one frame of dt seconds.
     void stepFrame(float dt);

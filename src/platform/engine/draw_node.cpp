@@ -28,7 +28,8 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fill,
                            const Color4F& border) {
     if (!vertices || count < 3) return;
     if (fill.a > 0) {
-        for (int i = 1; i + 1 < count; ++i) addTriangle(vertices[0], vertices[i], vertices[i + 1], fill);
+        for (int i = 1; i + 1 < count; ++i)
+            addTriangle(vertices[0], vertices[i], vertices[i + 1], fill);
     }
     if (borderWidth > 0 && border.a > 0) {
         for (int i = 0; i < count; ++i) {
@@ -43,9 +44,10 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, int segments,
     std::vector<Vec2> points;
     points.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) /
-                            static_cast<float>(segments);
-        points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(centre.x + radius * std::cos(angle),
+                            centre.y + radius * std::sin(angle));
     }
     drawSolidPoly(points.data(), segments, color);
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 // Shapes drawn in the node's own space, kept until clear().
 class DrawNode : public Node {
-public:
+  public:
     static DrawNode* create();
 
     // Filled from the first vertex as a fan (convex polygons, and sectors
@@ -29,10 +29,10 @@ public:
 
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     DrawNode() = default;
 
-private:
+  private:
     struct Triangle {
         Vec2 a, b, c;
         Color4B color;

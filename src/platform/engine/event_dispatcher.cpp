@@ -52,7 +52,7 @@ struct SeenRank {
 };
 
 class SeenRanks {
-public:
+  public:
     explicit SeenRanks(Scene* scene) {
         if (!scene) return;
         int next = 0;
@@ -76,7 +76,7 @@ public:
         return top;
     }
 
-private:
+  private:
     std::unordered_map<const Node*, int> order_;
     std::vector<Camera*> cameras_;
 };

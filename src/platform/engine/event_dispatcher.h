@@ -25,7 +25,7 @@ namespace engine {
 // Scene-graph listeners of nodes that are hidden (or have a hidden ancestor),
 // paused or not in the running scene hear nothing.
 class EventDispatcher {
-public:
+  public:
     static EventDispatcher& getInstance();
 
     // The listener lives while the node does (cleanup removes it).
@@ -40,7 +40,7 @@ public:
     void dispatchTouch(TouchPhase phase, int touchId, Vec2 location);
     void dispatchKey(KeyCode code, bool pressed);
 
-private:
+  private:
     EventDispatcher() = default;
     struct ActiveTouch {
         Touch touch;

@@ -12,7 +12,7 @@ class Node;
 class Touch;
 
 class EventListener : public Ref {
-public:
+  public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     // The node whose place in the drawing order ranks the listener; null for
@@ -21,10 +21,10 @@ public:
     int getFixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
 
-protected:
+  protected:
     EventListener() = default;
 
-private:
+  private:
     friend class EventDispatcher;
     bool enabled_ = true;
     bool registered_ = false;
@@ -36,7 +36,7 @@ private:
 // only if its onTouchBegan claimed it (returned true); with swallowing, a
 // claimed touch is offered to no listener further down.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static EventListenerTouchOneByOne* create();
 
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
@@ -54,7 +54,7 @@ public:
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-private:
+  private:
     EventListenerTouchOneByOne() = default;
     bool swallow_ = false;
     bool beforeContent_ = false;
@@ -63,13 +63,13 @@ private:
 // Keys, the back key first of all (Escape, and Backspace while no text
 // field holds the keyboard).
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static EventListenerKeyboard* create();
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
-private:
+  private:
     EventListenerKeyboard() = default;
 };
 

@@ -16,7 +16,8 @@ namespace {
 constexpr float kItalicSlant = 0.21f;
 
 int toPixels(float designUnits) {
-    return static_cast<int>(std::lround(designUnits * Director::getInstance().getContentScaleFactor()));
+    return static_cast<int>(
+        std::lround(designUnits * Director::getInstance().getContentScaleFactor()));
 }
 
 }  // namespace
@@ -81,7 +82,9 @@ void Label::setTextColor(const Color4B& color) {
     styleChanged();
 }
 
-void Label::setAlignment(TextHAlignment hAlign) { setAlignment(hAlign, vAlign_); }
+void Label::setAlignment(TextHAlignment hAlign) {
+    setAlignment(hAlign, vAlign_);
+}
 
 void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
     hAlign_ = hAlign;
@@ -185,8 +188,8 @@ void Label::makeLetters() {
     letters_.clear();
     const float scale = Director::getInstance().getContentScaleFactor();
     for (const LetterBox& box : rendered_->letters) {
-        Sprite* letter = rendered_->texture ? Sprite::createWithTexture(rendered_->texture)
-                                            : Sprite::create();
+        Sprite* letter =
+            rendered_->texture ? Sprite::createWithTexture(rendered_->texture) : Sprite::create();
         if (!letter) continue;
         const Rect pixels(static_cast<float>(box.x), static_cast<float>(box.y),
                           static_cast<float>(box.width), static_cast<float>(box.height));
@@ -231,8 +234,8 @@ void Label::draw(RenderQueue& queue, const Mat4& transform) {
     const Vec2 o = textOrigin();
     const float w = textSize_.width, h = textSize_.height;
     const float slant = italics_ ? kItalicSlant * h : 0;
-    const Vec3 corners[4] = {{o.x, o.y, 0}, {o.x + w, o.y, 0}, {o.x + w + slant, o.y + h, 0},
-                             {o.x + slant, o.y + h, 0}};
+    const Vec3 corners[4] = {
+        {o.x, o.y, 0}, {o.x + w, o.y, 0}, {o.x + w + slant, o.y + h, 0}, {o.x + slant, o.y + h, 0}};
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     queue.addQuad(rendered_->texture.get(), corners, uv, color, transform, getGlobalZOrder());
 }

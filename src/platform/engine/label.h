@@ -27,7 +27,7 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // size of the text. A font that cannot be used logs one line and leaves a
 // label that keeps an estimated size, so layouts stay sound.
 class Label : public Node {
-public:
+  public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
                                 float fontSize, const Size& dimensions = Size(),
                                 TextHAlignment hAlign = TextHAlignment::LEFT,
@@ -79,11 +79,11 @@ public:
     const Size& getContentSize() const override;
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     Label();
     ~Label() override;
 
-private:
+  private:
     void styleChanged();
     void refresh() const;
     void makeLetters();

@@ -36,7 +36,9 @@ std::string keyOf(const std::string& utf8, const TextStyle& s) {
     return key;
 }
 
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 std::size_t pixelBytesOf(const RenderedText& text) {
     if (!text.texture) return 0;
@@ -106,8 +108,8 @@ std::shared_ptr<const RenderedText> LabelCache::estimate(const std::string& utf8
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (isContinuationByte(c)) continue;
         if (c == '\n') {
-            text->letters.push_back({static_cast<int>(column * advance),
-                                     static_cast<int>(line * lineHeight), 0, 0});
+            text->letters.push_back(
+                {static_cast<int>(column * advance), static_cast<int>(line * lineHeight), 0, 0});
             column = 0;
             ++line;
             continue;
@@ -139,8 +141,8 @@ std::shared_ptr<const RenderedText> LabelCache::render(const std::string& utf8,
     TextBitmap bitmap;
     if (!utf8.empty() && !style.fontFile.empty() && rasterizer &&
         rasterizer->render(utf8, style, bitmap) && bitmap.width > 0 && bitmap.height > 0 &&
-        bitmap.rgba.size() == static_cast<std::size_t>(bitmap.width) *
-                                  static_cast<std::size_t>(bitmap.height)) {
+        bitmap.rgba.size() ==
+            static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height)) {
         auto text = std::make_shared<RenderedText>();
         text->width = bitmap.width;
         text->height = bitmap.height;

@@ -29,7 +29,7 @@ struct RenderedText {
 // a usable font) the size is estimated from the font size so that layouts
 // still come out sound.
 class LabelCache {
-public:
+  public:
     static constexpr std::size_t kCapacity = 256;
     static constexpr std::size_t kIdlePixelCapacity = 2u << 20;
 
@@ -47,7 +47,7 @@ public:
     // Logs a problem with a font once, however many labels run into it.
     void reportFont(const std::string& font, const char* problem);
 
-private:
+  private:
     LabelCache() = default;
     using Entry = std::pair<std::string, std::shared_ptr<const RenderedText>>;
     std::list<Entry> entries_;  // most recent first

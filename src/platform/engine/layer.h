@@ -6,17 +6,17 @@ namespace engine {
 
 // A node as large as the design area, anchored at its bottom-left corner.
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     bool init() override;
 
-protected:
+  protected:
     Layer() = default;
 };
 
 // A layer filled with one colour (its alpha is the layer's opacity).
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -27,7 +27,7 @@ public:
 
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     LayerColor() = default;
 };
 

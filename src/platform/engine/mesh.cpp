@@ -66,8 +66,7 @@ std::shared_ptr<const Mesh> MeshCache::parse(const std::string& objText, std::st
                 MeshVertex& v = face[k];
                 at[k] = Vec3(attrib.vertices[3 * p], attrib.vertices[3 * p + 1],
                              attrib.vertices[3 * p + 2]);
-                if (!std::isfinite(at[k].x) || !std::isfinite(at[k].y) ||
-                    !std::isfinite(at[k].z)) {
+                if (!std::isfinite(at[k].x) || !std::isfinite(at[k].y) || !std::isfinite(at[k].z)) {
                     usable = false;
                     break;
                 }

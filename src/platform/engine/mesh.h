@@ -30,7 +30,7 @@ struct Mesh {
 
 // Meshes shared by full path, read once.
 class MeshCache {
-public:
+  public:
     static MeshCache& getInstance();
     // Null (with one log line) when the file is missing or not a usable mesh.
     std::shared_ptr<const Mesh> getMesh(const std::string& filename);
@@ -39,7 +39,7 @@ public:
     // Parses OBJ text; null when it holds no triangle.
     static std::shared_ptr<const Mesh> parse(const std::string& objText, std::string& error);
 
-private:
+  private:
     MeshCache() = default;
     std::map<std::string, std::shared_ptr<const Mesh>> meshes_;
 };

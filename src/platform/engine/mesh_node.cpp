@@ -7,7 +7,9 @@
 
 namespace engine {
 
-MeshNode* MeshNode::create(const std::string& meshFile) { return create(meshFile, ""); }
+MeshNode* MeshNode::create(const std::string& meshFile) {
+    return create(meshFile, "");
+}
 
 MeshNode* MeshNode::create(const std::string& meshFile, const std::string& textureFile) {
     auto* node = new (std::nothrow) MeshNode();
@@ -34,9 +36,8 @@ Rect MeshNode::getBoundingBox() const {
     const Vec3& hi = mesh_->boundsMax;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p = transform.transformPoint(Vec3((corner & 1) ? hi.x : lo.x,
-                                                     (corner & 2) ? hi.y : lo.y,
-                                                     (corner & 4) ? hi.z : lo.z));
+        const Vec3 p = transform.transformPoint(Vec3(
+            (corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z));
         minX = corner == 0 ? p.x : std::min(minX, p.x);
         maxX = corner == 0 ? p.x : std::max(maxX, p.x);
         minY = corner == 0 ? p.y : std::min(minY, p.y);

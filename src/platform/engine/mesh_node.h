@@ -15,7 +15,7 @@ namespace engine {
 // colour. A missing mesh or texture logs one line; the node then draws
 // nothing (or untextured).
 class MeshNode : public Node {
-public:
+  public:
     static MeshNode* create(const std::string& meshFile);
     static MeshNode* create(const std::string& meshFile, const std::string& textureFile);
 
@@ -23,7 +23,10 @@ public:
     bool init(const std::string& meshFile, const std::string& textureFile);
 
     void setTexture(const std::string& textureFile);
-    void setTexture(const TexturePtr& texture) { texture_ = texture; invalidate(); }
+    void setTexture(const TexturePtr& texture) {
+        texture_ = texture;
+        invalidate();
+    }
     const TexturePtr& getTexture() const { return texture_; }
     const std::shared_ptr<const Mesh>& getMesh() const { return mesh_; }
 
@@ -33,10 +36,10 @@ public:
 
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     MeshNode() = default;
 
-private:
+  private:
     std::shared_ptr<const Mesh> mesh_;
     TexturePtr texture_;
     MeshProjection projection_;

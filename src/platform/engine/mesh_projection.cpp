@@ -9,7 +9,9 @@ namespace {
 
 // Bit for bit: a matrix that differs in any way, however slightly, makes
 // new triangles.
-bool same(const Mat4& a, const Mat4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+bool same(const Mat4& a, const Mat4& b) {
+    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ struct Mesh;
 // stand still in any frame; their triangles are handed over again without
 // projecting a vertex.
 class MeshProjection {
-public:
+  public:
     struct Light {
         Vec3 direction;
         Color3B color;
@@ -41,7 +41,7 @@ public:
     // View-space z of the mesh's centre.
     float depth() const { return depth_; }
 
-private:
+  private:
     bool kept_ = false;
     Inputs inputs_;
     std::vector<Vertex2D> vertices_;

@@ -37,7 +37,9 @@ Node::~Node() {
     forgetNodeToRedraw(this);
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 namespace {
 
@@ -73,7 +75,9 @@ void Node::invalidateLook() const {
 
 // --- hierarchy ---------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child) {
@@ -137,7 +141,9 @@ Scene* Node::getScene() const {
     return const_cast<Node*>(root)->asScene();
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanupToo) {
     if (parent_) parent_->removeChild(this, cleanupToo);
@@ -168,7 +174,9 @@ void Node::removeChildByName(const std::string& name, bool cleanupToo) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanupToo);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanupToo) {
     while (!children_.empty()) detachChild(children_.back(), children_.size() - 1, cleanupToo);
@@ -274,7 +282,9 @@ Mat4 Node::getNodeToWorldTransform() const {
     return transform;
 }
 
-Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+Mat4 Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     const Vec3 p = getWorldToNodeTransform().transformPoint(Vec3(worldPoint.x, worldPoint.y, 0));
@@ -482,15 +492,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { ActionManager::getInstance().removeAction(action); }
+void Node::stopAction(Action* action) {
+    ActionManager::getInstance().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { ActionManager::getInstance().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    ActionManager::getInstance().removeActionByTag(tag, this);
+}
 
 void Node::stopAllActionsByTag(int tag) {
     ActionManager::getInstance().removeAllActionsByTag(tag, this);
 }
 
-void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    ActionManager::getInstance().removeAllActionsFromTarget(this);
+}
 
 Action* Node::getActionByTag(int tag) const {
     return ActionManager::getInstance().getActionByTag(tag, this);
@@ -516,9 +532,13 @@ void Node::scheduleOnce(ScheduleCallback callback, float delay, const std::strin
     schedule(std::move(callback), 0, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Scheduler::getInstance().unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    Scheduler::getInstance().unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { Scheduler::getInstance().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    Scheduler::getInstance().unscheduleAllForTarget(this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Scheduler::getInstance().isScheduled(key, this);

@@ -44,7 +44,7 @@ enum class CameraFlag : unsigned short {
 // (exit, and cleanup: actions, schedules and touch listeners stop) -> freed
 // when the last reference goes.
 class Node : public Ref {
-public:
+  public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
@@ -219,7 +219,7 @@ public:
     // picture.
     virtual bool shapesWholePicture() const { return false; }
 
-protected:
+  protected:
     Node();
     ~Node() override;
 
@@ -234,7 +234,7 @@ protected:
     // without knowing the scene's type.
     virtual Scene* asScene() { return nullptr; }
 
-private:
+  private:
     void insertChild(Node* child, int localZOrder);
     void inheritCameraMask(unsigned short mask);
     void detachChild(Node* child, std::size_t index, bool cleanup);

@@ -11,7 +11,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 enum class KeyCode { Back, Backspace, Delete, Enter, Left, Right, Home, End, Other };
 
 class PlatformInput {
-public:
+  public:
     static void touch(TouchPhase phase, int touchId, float x, float y);
     // Escape and Backspace arrive here. Backspace deletes a character while
     // a text field holds the keyboard and is the back key otherwise.

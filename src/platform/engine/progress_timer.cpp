@@ -87,18 +87,31 @@ void ProgressTimer::drawBar(RenderQueue& queue, const Mat4& transform) const {
     const Vec2 half((1 - barChangeRate_.x + alpha * barChangeRate_.x) / 2,
                     (1 - barChangeRate_.y + alpha * barChangeRate_.y) / 2);
     Vec2 lo = midpoint_ - half, hi = midpoint_ + half;
-    if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-    if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-    if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-    if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+    if (lo.x < 0) {
+        hi.x -= lo.x;
+        lo.x = 0;
+    }
+    if (hi.x > 1) {
+        lo.x -= hi.x - 1;
+        hi.x = 1;
+    }
+    if (lo.y < 0) {
+        hi.y -= lo.y;
+        lo.y = 0;
+    }
+    if (hi.y > 1) {
+        lo.y -= hi.y - 1;
+        hi.y = 1;
+    }
     const Size& size = getContentSize();
     const Color4B color = getDisplayedColor4B();
     const Vec3 corners[4] = {{lo.x * size.width, lo.y * size.height, 0},
                              {hi.x * size.width, lo.y * size.height, 0},
                              {hi.x * size.width, hi.y * size.height, 0},
                              {lo.x * size.width, hi.y * size.height, 0}};
-    const Vec2 uv[4] = {sprite_->textureCoordinate(lo.x, lo.y), sprite_->textureCoordinate(hi.x, lo.y),
-                        sprite_->textureCoordinate(hi.x, hi.y), sprite_->textureCoordinate(lo.x, hi.y)};
+    const Vec2 uv[4] = {
+        sprite_->textureCoordinate(lo.x, lo.y), sprite_->textureCoordinate(hi.x, lo.y),
+        sprite_->textureCoordinate(hi.x, hi.y), sprite_->textureCoordinate(lo.x, hi.y)};
     queue.addQuad(sprite_->getTexture().get(), corners, uv, color, transform, getGlobalZOrder(),
                   sprite_->getBlendMode());
 }

@@ -10,7 +10,7 @@ namespace engine {
 // along the change rate, or a radial sweep clockwise from twelve o'clock
 // (counter-clockwise when reversed) around the midpoint.
 class ProgressTimer : public Node {
-public:
+  public:
     enum class Type { RADIAL, BAR };
 
     static ProgressTimer* create(Sprite* sprite);
@@ -33,10 +33,10 @@ public:
 
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     ProgressTimer() = default;
 
-private:
+  private:
     void drawBar(RenderQueue& queue, const Mat4& transform) const;
     void drawRadial(RenderQueue& queue, const Mat4& transform) const;
 

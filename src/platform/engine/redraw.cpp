@@ -25,7 +25,9 @@ DrawnBounds g_lastDrawn;
 
 }  // namespace
 
-void requestRedraw() { g_whole = true; }
+void requestRedraw() {
+    g_whole = true;
+}
 
 void requestRedrawOf(const Node* node) {
     // Once the whole picture is due, which nodes changed no longer matters.
@@ -34,10 +36,16 @@ void requestRedrawOf(const Node* node) {
     g_was.add(boundsOf(g_lastDrawn, node));
 }
 
-bool isRedrawRequested() { return g_whole || !g_named.empty() || !g_was.empty(); }
-bool isWholeRedrawRequested() { return g_whole; }
+bool isRedrawRequested() {
+    return g_whole || !g_named.empty() || !g_was.empty();
+}
+bool isWholeRedrawRequested() {
+    return g_whole;
+}
 
-void rememberDrawn(DrawnBounds drawn) { g_lastDrawn = std::move(drawn); }
+void rememberDrawn(DrawnBounds drawn) {
+    g_lastDrawn = std::move(drawn);
+}
 
 RedrawArea areaToRedraw(const DrawnBounds& drawn, int outputWidth, int outputHeight) {
     RedrawArea area = g_was;

@@ -21,7 +21,9 @@ bool near(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-bool isEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+bool isEmpty(const PixelRect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);

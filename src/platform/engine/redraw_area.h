@@ -16,7 +16,7 @@ PixelRect enclosing(const PixelRect& a, const PixelRect& b);
 // pixels, merged where they overlap or lie so close that one pass over both
 // costs less than two.
 class RedrawArea {
-public:
+  public:
     void add(const PixelRect& rect);
     // Keeps only what lies on an output of that size.
     void clipTo(int width, int height);
@@ -25,7 +25,7 @@ public:
     const std::vector<PixelRect>& rects() const { return rects_; }
     long long pixelCount() const;
 
-private:
+  private:
     std::vector<PixelRect> rects_;
 };
 

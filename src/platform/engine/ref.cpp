@@ -22,7 +22,9 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-void AutoreleasePool::add(Ref* object) { pool().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    pool().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may free objects whose destructors create and autorelease

@@ -14,7 +14,7 @@ namespace engine {
 // pool drops its reference at the end of the frame, so an object nobody kept
 // is freed then.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -25,17 +25,17 @@ public:
     Ref* autorelease();
     unsigned getReferenceCount() const { return referenceCount_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     unsigned referenceCount_ = 1;
 };
 
 // Drops the pool's references; the director drains it after every frame.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
     static void drain();
 };
@@ -65,7 +65,7 @@ T* createInitialised(Args&&... args) {
 // actions, registered listeners).
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {  // NOLINT: implicit by design, like a raw pointer
         if (p_) p_->retain();
@@ -85,7 +85,7 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     bool operator==(const T* other) const { return p_ == other; }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

@@ -15,7 +15,7 @@ struct Color4B {
 // An image held by the backend (a GPU texture in a window, a surface in the
 // offscreen test mode). Shared by every node and sheet frame that shows it.
 class Texture {
-public:
+  public:
     virtual ~Texture() = default;
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
@@ -23,11 +23,11 @@ public:
     // what lies under it.
     bool isOpaque() const { return opaque_; }
 
-protected:
+  protected:
     Texture(int width, int height, bool opaque = false)
         : width_(width), height_(height), opaque_(opaque) {}
 
-private:
+  private:
     int width_;
     int height_;
     bool opaque_;
@@ -52,7 +52,7 @@ struct PixelRect {
 // What the engine needs from a renderer. The engine sorts and projects; the
 // backend only loads images and draws triangles.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // An image file (PNG or JPEG) by full path; null when it cannot be read.

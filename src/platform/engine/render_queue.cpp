@@ -55,7 +55,9 @@ bool contains(const PixelRect& outer, const PixelRect& inner) {
 // Output positions this close are the same edge.
 constexpr float kSameEdge = 1e-3f;
 
-bool sameEdge(float a, float b) { return std::fabs(a - b) <= kSameEdge; }
+bool sameEdge(float a, float b) {
+    return std::fabs(a - b) <= kSameEdge;
+}
 
 }  // namespace
 
@@ -136,8 +138,8 @@ void RenderQueue::addQuad(const Texture* texture, const Vec3 corners[4], const V
 void RenderQueue::addContentQuad(const Texture* texture, const Size& size, const Vec2 uv[4],
                                  Color4B color, const Mat4& transform, float globalZ,
                                  BlendMode blend) {
-    const Vec3 corners[4] = {{0, 0, 0}, {size.width, 0, 0}, {size.width, size.height, 0},
-                             {0, size.height, 0}};
+    const Vec3 corners[4] = {
+        {0, 0, 0}, {size.width, 0, 0}, {size.width, size.height, 0}, {0, size.height, 0}};
     addQuad(texture, corners, uv, color, transform, globalZ, blend);
 }
 
@@ -147,8 +149,8 @@ void RenderQueue::addMesh(const Texture* texture, const Mesh& mesh, Color4B colo
     MeshProjection::Inputs inputs{&mesh, transform, viewProjection_, view_, viewport_, color, {}};
     for (const DirectionalLight* light : lights_) {
         if (!light->isVisibleInTree()) continue;
-        inputs.lights.push_back({light->getDirection(), light->getColor(), light->getIntensity(),
-                                 light->getAmbient()});
+        inputs.lights.push_back(
+            {light->getDirection(), light->getColor(), light->getIntensity(), light->getAmbient()});
     }
     Command command;
     if (reuse && reuse->madeFrom(inputs)) {
@@ -253,7 +255,8 @@ void RenderQueue::keep(Command command) {
     const int left = pixelFloor(minX) - 1, top = pixelFloor(minY) - 1;
     command.bounds = PixelRect{left, top, pixelCeil(maxX) + 1 - left, pixelCeil(maxY) + 1 - top};
     if (command.clip >= 0) {
-        command.bounds = intersection(command.bounds, clips_[static_cast<std::size_t>(command.clip)]);
+        command.bounds =
+            intersection(command.bounds, clips_[static_cast<std::size_t>(command.clip)]);
     }
     command.node = drawingNode_;
     command.cover = opaqueCover(command);
@@ -274,8 +277,8 @@ std::optional<PixelRect> RenderQueue::opaqueCover(const Command& command) const 
     }
     // Corners bottom left, bottom right, top right, top left (output y down).
     const bool upright = sameEdge(v[0].y, v[1].y) && sameEdge(v[2].y, v[3].y) &&
-                         sameEdge(v[0].x, v[3].x) && sameEdge(v[1].x, v[2].x) &&
-                         v[1].x > v[0].x && v[3].y < v[0].y;
+                         sameEdge(v[0].x, v[3].x) && sameEdge(v[1].x, v[2].x) && v[1].x > v[0].x &&
+                         v[3].y < v[0].y;
     // A picture turned over goes another way through the renderer, so only
     // a picture the right way round counts.
     const bool unflipped = !command.texture || (v[1].u > v[0].u && v[3].v < v[0].v);
@@ -293,7 +296,8 @@ std::optional<PixelRect> RenderQueue::opaqueCover(const Command& command) const 
     const int bottom = std::min(pixelFloor(maxY), truncated(minY) + truncated(maxY - minY));
     if (right <= left || bottom <= top) return std::nullopt;
     PixelRect cover{left, top, right - left, bottom - top};
-    if (command.clip >= 0) cover = intersection(cover, clips_[static_cast<std::size_t>(command.clip)]);
+    if (command.clip >= 0)
+        cover = intersection(cover, clips_[static_cast<std::size_t>(command.clip)]);
     if (isEmpty(cover)) return std::nullopt;
     return cover;
 }
@@ -307,9 +311,8 @@ void RenderQueue::hideCovered(int outputWidth, int outputHeight) {
         Command& command = commands_[*it];
         const PixelRect seen = intersection(command.bounds, output);
         command.hidden =
-            isEmpty(seen) || std::any_of(covers.begin(), covers.end(), [&seen](const PixelRect& c) {
-                return contains(c, seen);
-            });
+            isEmpty(seen) || std::any_of(covers.begin(), covers.end(),
+                                         [&seen](const PixelRect& c) { return contains(c, seen); });
         if (command.hidden || !command.cover) continue;
         const PixelRect cover = intersection(*command.cover, output);
         if (!isEmpty(cover)) covers.push_back(cover);
@@ -415,7 +418,8 @@ int RenderQueue::submitReaching(RenderBackend& backend,
         if (command.hidden || !reaches(command)) continue;
         if (command.clip != activeClip) {
             activeClip = command.clip;
-            backend.setClip(activeClip < 0 ? nullptr : &clips_[static_cast<std::size_t>(activeClip)]);
+            backend.setClip(activeClip < 0 ? nullptr
+                                           : &clips_[static_cast<std::size_t>(activeClip)]);
         }
         backend.drawTriangles(command.texture, command.vertices.data(),
                               static_cast<int>(command.vertices.size()), command.indices.data(),

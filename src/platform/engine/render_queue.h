@@ -29,7 +29,7 @@ struct DrawVertex {
 // keep the drawing order; meshes of equal order go back to front) and hands
 // them to the backend.
 class RenderQueue {
-public:
+  public:
     // viewport: where the camera's view lies in output pixels (the design
     // area, which may reach beyond the output when the no-border policy
     // crops, or the camera's own part of it); with clipToViewport nothing is
@@ -82,7 +82,7 @@ public:
     // Only the commands that reach into any of the parts.
     int submit(RenderBackend& backend, const std::vector<PixelRect>& parts);
 
-private:
+  private:
     // The commands that reach into any of the parts; all without parts.
     int submitReaching(RenderBackend& backend, std::optional<std::span<const PixelRect>> parts);
     struct Command {

@@ -21,7 +21,7 @@ class DirectionalLight;
 // meant to be seen over a screen's camera belongs to that camera (a node
 // added under the screen takes its mask) or to a camera of a later group.
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     bool init() override;
 
@@ -36,11 +36,11 @@ public:
     void addLight(DirectionalLight* light);
     void removeLight(DirectionalLight* light);
 
-protected:
+  protected:
     Scene() = default;
     Scene* asScene() override { return this; }
 
-private:
+  private:
     Camera* defaultCamera_ = nullptr;  // a child while it is present
     std::vector<Camera*> cameras_;
     std::vector<DirectionalLight*> lights_;

@@ -10,7 +10,7 @@ namespace engine {
 // Timed callbacks, by target and key. Nodes schedule through Node::schedule;
 // anything else may use its own address as the target.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
     static constexpr int REPEAT_FOREVER = -1;
 
@@ -35,7 +35,7 @@ public:
     // frame; a negative value when nothing is scheduled (or all is paused).
     double secondsUntilNextTimer() const;
 
-private:
+  private:
     struct Timer {
         Callback callback;
         const void* target = nullptr;

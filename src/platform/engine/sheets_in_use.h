@@ -11,13 +11,13 @@ namespace engine {
 // back when the holder goes, so that a sheet nothing uses any more leaves
 // the cache (its pictures then go once no sprite shows them).
 class SheetsInUse {
-public:
+  public:
     explicit SheetsInUse(std::initializer_list<const char*> sheets);
     ~SheetsInUse();
     SheetsInUse(const SheetsInUse&) = delete;
     SheetsInUse& operator=(const SheetsInUse&) = delete;
 
-private:
+  private:
     std::vector<std::string> sheets_;
 };
 

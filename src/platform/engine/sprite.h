@@ -16,7 +16,7 @@ namespace engine {
 // A picture or frame that cannot be found logs one line and leaves an empty
 // sprite (no texture, zero size): the screen still builds.
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create();
     static Sprite* create(const std::string& filename);
     // A part of an image file, in texture pixels (origin top left).
@@ -60,10 +60,10 @@ public:
     // fractions (0..1, y up) of the shown rectangle, with flipping applied.
     Vec2 textureCoordinate(float fx, float fy) const;
 
-protected:
+  protected:
     Sprite() = default;
 
-private:
+  private:
     TexturePtr texture_;
     Rect rect_;
     RefPtr<SpriteFrame> frame_;

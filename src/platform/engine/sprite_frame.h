@@ -10,13 +10,13 @@ namespace engine {
 
 // A rectangle of a texture, in texture pixels with the origin at the top left.
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* create(const TexturePtr& texture, const Rect& rectInPixels);
 
     const TexturePtr& getTexture() const { return texture_; }
     const Rect& getRectInPixels() const { return rect_; }
 
-private:
+  private:
     SpriteFrame(const TexturePtr& texture, const Rect& rect) : texture_(texture), rect_(rect) {}
     TexturePtr texture_;
     Rect rect_;

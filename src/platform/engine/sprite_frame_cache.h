@@ -20,7 +20,7 @@ namespace engine {
 // (the art buckets carry every frame as a file too), so a widget finds its
 // frame on every screen, whichever sheets that screen loaded.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& getInstance();
 
     // Loads every frame of a sheet (found along the search paths), or counts
@@ -42,7 +42,7 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
-private:
+  private:
     struct LoadedSheet {
         std::set<std::string> frames;
         int uses = 0;

@@ -9,10 +9,18 @@ Scene* g_running = nullptr;
 
 }  // namespace
 
-Size designSize() { return g_designSize; }
-void setDesignSize(const Size& size) { g_designSize = size; }
+Size designSize() {
+    return g_designSize;
+}
+void setDesignSize(const Size& size) {
+    g_designSize = size;
+}
 
-Scene* runningScene() { return g_running; }
-void setRunningScene(Scene* scene) { g_running = scene; }
+Scene* runningScene() {
+    return g_running;
+}
+void setRunningScene(Scene* scene) {
+    g_running = scene;
+}
 
 }  // namespace engine::stage

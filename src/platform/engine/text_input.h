@@ -8,7 +8,7 @@ namespace engine {
 
 // What a text field offers while it holds the keyboard.
 class TextInputDelegate {
-public:
+  public:
     virtual ~TextInputDelegate() = default;
     virtual void insertText(const std::string& utf8) = 0;
     virtual void deleteBackward() = 0;
@@ -20,7 +20,7 @@ public:
 // text and Backspace go to it instead of the key listeners; the desktop
 // backend shows or hides text input by asking isActive().
 class TextInput {
-public:
+  public:
     static void attach(TextInputDelegate* field);
     // Only the field that holds the keyboard can let it go.
     static void detach(TextInputDelegate* field);

@@ -42,7 +42,7 @@ struct TextBitmap {
 // outline and blurred shadow, with a fallback chain of fonts for characters
 // the primary font lacks.
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // Fonts tried, in order, for characters the style's font does not have.
     virtual void setFallbackFonts(const std::vector<std::string>& fullPaths) = 0;

@@ -15,7 +15,7 @@ namespace {
 // Without a renderer (headless tests, tools) a texture is only its size,
 // read from the image header, so layouts come out as on screen.
 class SizeOnlyTexture : public Texture {
-public:
+  public:
     SizeOnlyTexture(int width, int height) : Texture(width, height) {}
 };
 

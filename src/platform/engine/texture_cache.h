@@ -17,7 +17,7 @@ namespace engine {
 // purpose (the skins a screen may show at once); a screen that comes back
 // loads its pictures again.
 class TextureCache {
-public:
+  public:
     static TextureCache& getInstance();
 
     // The texture of an image found along the search paths. A missing or
@@ -35,7 +35,7 @@ public:
     // Pixel memory of the cached textures at four bytes a pixel.
     std::size_t getPixelBytes() const;
 
-private:
+  private:
     TextureCache() = default;
     std::map<std::string, TexturePtr> textures_;  // by full path
     std::set<std::string> kept_;                  // full paths

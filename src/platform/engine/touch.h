@@ -7,8 +7,9 @@ namespace engine {
 // One finger (the mouse on the desktop). Locations are design coordinates,
 // y up, the same space as a node's world space under the 2D cameras.
 class Touch {
-public:
-    Touch(int id, Vec2 location) : id_(id), start_(location), previous_(location), current_(location) {}
+  public:
+    Touch(int id, Vec2 location)
+        : id_(id), start_(location), previous_(location), current_(location) {}
 
     int getId() const { return id_; }
     Vec2 getLocation() const { return current_; }
@@ -21,7 +22,7 @@ public:
         current_ = location;
     }
 
-private:
+  private:
     int id_;
     Vec2 start_;
     Vec2 previous_;
@@ -31,11 +32,11 @@ private:
 // Passed to listener callbacks; a keyboard listener may stop it so that
 // listeners behind it do not hear the key.
 class Event {
-public:
+  public:
     void stopPropagation() { stopped_ = true; }
     bool isStopped() const { return stopped_; }
 
-private:
+  private:
     bool stopped_ = false;
 };
 

@@ -4,7 +4,9 @@ namespace engine::utf8 {
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0u) == 0x80u;
+}
 
 // Length announced by a lead byte, and the smallest code point that needs it
 // (shorter encodings of the same value are malformed).

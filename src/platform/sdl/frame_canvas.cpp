@@ -26,7 +26,9 @@ void destroy(SDL_Texture*& texture) {
     texture = nullptr;
 }
 
-SDL_Rect toSdl(const PixelRect& rect) { return SDL_Rect{rect.x, rect.y, rect.width, rect.height}; }
+SDL_Rect toSdl(const PixelRect& rect) {
+    return SDL_Rect{rect.x, rect.y, rect.width, rect.height};
+}
 
 }  // namespace
 

@@ -34,13 +34,15 @@ std::optional<RectFill> asRectFill(const Vertex2D* v, int vertexCount, const int
     // Upright whichever corner comes first: two x values and two y values,
     // each edge along one axis. Exact equality: a fraction off and the
     // triangles cover other pixels than a rectangle would.
-    const bool alongX = v[0].y == v[1].y && v[2].y == v[3].y && v[1].x == v[2].x &&
-                        v[3].x == v[0].x;
-    const bool alongY = v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y &&
-                        v[3].y == v[0].y;
+    const bool alongX =
+        v[0].y == v[1].y && v[2].y == v[3].y && v[1].x == v[2].x && v[3].x == v[0].x;
+    const bool alongY =
+        v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[3].y == v[0].y;
     if (!alongX && !alongY) return std::nullopt;
-    const float minX = std::min({v[0].x, v[1].x, v[2].x}), maxX = std::max({v[0].x, v[1].x, v[2].x});
-    const float minY = std::min({v[0].y, v[1].y, v[2].y}), maxY = std::max({v[0].y, v[1].y, v[2].y});
+    const float minX = std::min({v[0].x, v[1].x, v[2].x}),
+                maxX = std::max({v[0].x, v[1].x, v[2].x});
+    const float minY = std::min({v[0].y, v[1].y, v[2].y}),
+                maxY = std::max({v[0].y, v[1].y, v[2].y});
     const int left = firstCovered(minX, coverage), right = firstCovered(maxX, coverage);
     const int top = firstCovered(minY, coverage), bottom = firstCovered(maxY, coverage);
     RectFill fill{{left, top, right - left, bottom - top}, v[0].color};

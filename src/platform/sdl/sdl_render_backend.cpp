@@ -315,8 +315,7 @@ void SdlRenderBackend::drawFill(const RectFill& fill) {
     eachPartOf(fill.rect, [&] { SDL_RenderFillRect(renderer_, &rect); });
 }
 
-void SdlRenderBackend::drawBlit(const SdlTexture& texture, const RectBlit& blit,
-                                BlendMode blend) {
+void SdlRenderBackend::drawBlit(const SdlTexture& texture, const RectBlit& blit, BlendMode blend) {
     SDL_Texture* handle = texture.handle();
     SDL_Rect source{blit.srcX, blit.srcY, blit.srcWidth, blit.srcHeight};
     SDL_FRect target{blit.centerX - blit.width / 2, blit.centerY - blit.height / 2, blit.width,
@@ -329,8 +328,8 @@ void SdlRenderBackend::drawBlit(const SdlTexture& texture, const RectBlit& blit,
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
     if (software_ && upright && (width != source.w || height != source.h) &&
         static_cast<long long>(width) * height >= kStretchOnceFrom) {
-        if (SDL_Texture* copy = texture.stretched().stretched(
-                renderer_, handle, source.x, source.y, source.w, source.h, width, height)) {
+        if (SDL_Texture* copy = texture.stretched().stretched(renderer_, handle, source.x, source.y,
+                                                              source.w, source.h, width, height)) {
             handle = copy;
             source = SDL_Rect{0, 0, width, height};
             target.w = static_cast<float>(width);

@@ -9,11 +9,12 @@ namespace {
 // FS.syncfs(false) writes every change of the mounted folder since the last
 // call in one IndexedDB transaction.
 EM_JS(void, storeDataFolder, (int done), {
-    FS.syncfs(false, function(error) {
-        if (error && Module["onStorageFailure"]) Module["onStorageFailure"](String(error));
-        if (!error && Module["onStored"]) Module["onStored"]();
-        dynCall("v", done, []);
-    });
+    FS.syncfs(
+        false, function(error) {
+            if (error && Module["onStorageFailure"]) Module["onStorageFailure"](String(error));
+            if (!error && Module["onStored"]) Module["onStored"]();
+            dynCall("v", done, []);
+        });
 });
 
 }  // namespace

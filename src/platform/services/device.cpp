@@ -19,7 +19,9 @@ bool& quitRequested() {
 
 }  // namespace
 
-const std::string& Device::getLanguageCode() { return current(); }
+const std::string& Device::getLanguageCode() {
+    return current();
+}
 
 void Device::requestQuit() {
     quitRequested() = true;
@@ -29,7 +31,9 @@ bool Device::isQuitRequested() {
     return quitRequested();
 }
 
-void Device::setLanguageCode(const std::string& code) { current() = code; }
+void Device::setLanguageCode(const std::string& code) {
+    current() = code;
+}
 
 std::string Device::languageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -6,7 +6,7 @@ namespace engine {
 
 // Facts about the device the game runs on.
 class Device {
-public:
+  public:
     // The device language as a two-letter ISO 639-1 code ("en", "tr", "ar").
     // The desktop sets it from --language or the environment at start-up.
     static const std::string& getLanguageCode();

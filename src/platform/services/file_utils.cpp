@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <charconv>
 #include <random>
 #include <sstream>
 
@@ -73,7 +73,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return {};
     if (isAbsolutePath(filename)) return regularFileExists(filename) ? filename : std::string{};
     for (const auto& dir : searchPaths_) {
-        std::string candidate = isAbsolutePath(dir) ? dir + filename : resourceRoot_ + dir + filename;
+        std::string candidate =
+            isAbsolutePath(dir) ? dir + filename : resourceRoot_ + dir + filename;
         if (regularFileExists(candidate)) return candidate;
     }
     std::string atRoot = resourceRoot_ + filename;

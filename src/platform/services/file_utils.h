@@ -15,7 +15,7 @@ namespace engine {
 // stands. Every operation reports failure by an empty result, never by
 // throwing.
 class FileUtils {
-public:
+  public:
     static FileUtils& getInstance();
 
     // The folder that relative search paths start from (the built asset tree).
@@ -66,7 +66,7 @@ public:
     // Back to the state of a fresh process (tests).
     void reset();
 
-private:
+  private:
     FileUtils() = default;
     // A temporary beside `fullPath` that the leftover cleaner recognises.
     static std::string temporaryNameFor(const std::string& fullPath);

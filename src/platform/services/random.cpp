@@ -21,6 +21,8 @@ float Random::uniformFloat() {
     return v < 1.0f ? v : 0.0f;
 }
 
-void Random::seed(std::uint32_t value) { generator().seed(value); }
+void Random::seed(std::uint32_t value) {
+    generator().seed(value);
+}
 
 }  // namespace engine

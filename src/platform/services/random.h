@@ -8,7 +8,7 @@ namespace engine {
 // The process-wide random source: one MT19937 seeded from the system's
 // random device on first use. Tests seed it for repeatable games.
 class Random {
-public:
+  public:
     // A uniform integer in [low, high], both bounds included. When high is
     // below low the two are swapped.
     static int uniformInt(int low, int high);
@@ -19,6 +19,8 @@ public:
 };
 
 // The engine's random-integer function under its usual short name.
-inline int random(int low, int high) { return Random::uniformInt(low, high); }
+inline int random(int low, int high) {
+    return Random::uniformInt(low, high);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // A damaged store file is set aside and its previous generation read in its
 // place, else the store reads as empty (platform/services/trusted_document.h).
 class UserDefault {
-public:
+  public:
     static UserDefault& getInstance();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
@@ -29,7 +29,7 @@ public:
     // (a changed writable directory, or tests).
     void reload();
 
-private:
+  private:
     UserDefault() = default;
     using Value = std::variant<bool, int, std::string>;
 

@@ -203,6 +203,8 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
 
 }  // namespace
 
-std::span<const TextEntry> arabic() { return kArabic; }
+std::span<const TextEntry> arabic() {
+    return kArabic;
+}
 
 }  // namespace texts

@@ -208,6 +208,8 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
 
 }  // namespace
 
-std::span<const TextEntry> english() { return kEnglish; }
+std::span<const TextEntry> english() {
+    return kEnglish;
+}
 
 }  // namespace texts

@@ -210,6 +210,8 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
 
 }  // namespace
 
-std::span<const TextEntry> turkish() { return kTurkish; }
+std::span<const TextEntry> turkish() {
+    return kTurkish;
+}
 
 }  // namespace texts

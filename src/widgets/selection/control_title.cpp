@@ -23,7 +23,8 @@ engine::Label* add_control_title(engine::Node* control, const std::string& title
     ui_utils::place(text, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, bottomShare, size);
     const float scale = ui_utils::scale_to_height(text, heightShare * size.height);
     const float width = ui_utils::scaled_size(text).width;
-    if (width > kWidestTitle * size.width) text->setScale(scale * kWidestTitle * size.width / width);
+    if (width > kWidestTitle * size.width)
+        text->setScale(scale * kWidestTitle * size.width / width);
     control->addChild(text);
     return text;
 }

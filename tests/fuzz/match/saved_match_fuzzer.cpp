@@ -13,10 +13,8 @@ constexpr int kFinishPoint = 5;
 
 const std::vector<model::room_data>& rooms() {
     static const std::vector<model::room_data> list = [] {
-        const char rooms_text[] =
-            R"([{"id": 0, "multiplier": 1.0}, {"id": 1, "multiplier": 1.5}])";
-        model_fuzzing::store_asset("rooms.json",
-                                   reinterpret_cast<const std::uint8_t*>(rooms_text),
+        const char rooms_text[] = R"([{"id": 0, "multiplier": 1.0}, {"id": 1, "multiplier": 1.5}])";
+        model_fuzzing::store_asset("rooms.json", reinterpret_cast<const std::uint8_t*>(rooms_text),
                                    std::strlen(rooms_text));
         return model::room_data::get_rooms();
     }();

@@ -20,7 +20,7 @@
 namespace {
 
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool empty() const { return offset_ >= size_; }
     int next() { return empty() ? 0 : data_[offset_++]; }
@@ -31,7 +31,7 @@ public:
         return t;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t offset_ = 0;

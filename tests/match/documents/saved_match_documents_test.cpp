@@ -79,9 +79,9 @@ class SavedMatchDocuments : public ModelTest {
 
     // Rewrites the stored counters after edit has changed their JSON.
     static void edit_dice_states(const std::function<void(rapidjson::Document&)>& edit) {
-        auto document = model::json::parse(
-            FileOperation::readFromFile(saved_match::kDiceStatesDocument, false),
-            rapidjson::kObjectType);
+        auto document =
+            model::json::parse(FileOperation::readFromFile(saved_match::kDiceStatesDocument, false),
+                               rapidjson::kObjectType);
         ASSERT_TRUE(document.has_value());
         edit(*document);
         model::json::write_document(saved_match::kDiceStatesDocument, *document, false);
@@ -147,13 +147,26 @@ TEST_F(SavedMatchDocuments, NewMatchDocumentsHoldTheStartingPositionAndFreshCoun
     for (const auto& member : dice->GetObject()) {
         keys.emplace_back(member.name.GetString());
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{
-                  "doublingDiceFace", "dice1", "dice2", "activeState", "lastDoubledPlayer",
-                  "numberOfRerolls", "playerDiceAndDoubles1", "playerDiceAndDoubles2",
-                  "agentDiceAndDoubles1", "agentDiceAndDoubles2", "overallScore1", "overallScore2",
-                  "doubles1", "doubles2", "diceTotals1", "diceTotals2", "turnScore1", "turnScore2",
-                  "ugi", "playableDice"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"doublingDiceFace",
+                                              "dice1",
+                                              "dice2",
+                                              "activeState",
+                                              "lastDoubledPlayer",
+                                              "numberOfRerolls",
+                                              "playerDiceAndDoubles1",
+                                              "playerDiceAndDoubles2",
+                                              "agentDiceAndDoubles1",
+                                              "agentDiceAndDoubles2",
+                                              "overallScore1",
+                                              "overallScore2",
+                                              "doubles1",
+                                              "doubles2",
+                                              "diceTotals1",
+                                              "diceTotals2",
+                                              "turnScore1",
+                                              "turnScore2",
+                                              "ugi",
+                                              "playableDice"}));
     EXPECT_EQ((*dice)["activeState"].GetInt(), 4);
     EXPECT_EQ((*dice)["lastDoubledPlayer"].GetInt(), 2);
     EXPECT_EQ((*dice)["dice1"].GetInt(), 1);
@@ -236,9 +249,21 @@ TEST_F(SavedMatchDocuments, LayoutSoundnessTakesCountsPlacesAndSides) {
     const std::vector<std::pair<const char*, std::function<void(board_layout&)>>> unsound = {
         {"a sixteenth user checker", [](board_layout& l) { l.places[3] = {0}; }},
         {"a fourteenth rival checker", [](board_layout& l) { l.places[11].pop_back(); }},
-        {"a point held by both sides", [](board_layout& l) { l.places[5].back() = 1; l.places[0].pop_back(); }},
-        {"a rival checker on the user's hit track", [](board_layout& l) { l.places[0].pop_back(); l.places[24] = {1}; }},
-        {"a user checker in the rival's tray", [](board_layout& l) { l.places[5].pop_back(); l.places[27] = {0}; }},
+        {"a point held by both sides",
+         [](board_layout& l) {
+             l.places[5].back() = 1;
+             l.places[0].pop_back();
+         }},
+        {"a rival checker on the user's hit track",
+         [](board_layout& l) {
+             l.places[0].pop_back();
+             l.places[24] = {1};
+         }},
+        {"a user checker in the rival's tray",
+         [](board_layout& l) {
+             l.places[5].pop_back();
+             l.places[27] = {0};
+         }},
         {"an owner that is no side", [](board_layout& l) { l.places[5].back() = 2; }},
     };
     for (const auto& [what, change] : unsound) {
@@ -457,7 +482,8 @@ TEST_F(SavedMatchDocuments, RoundTableGetsTheRoundJustFinishedBack) {
     values.turnScore1 = 2;
     saved_match::save_dice_and_states(values);
     saved_match::save_board_layout(mid_round());
-    std::vector<model::round_result> rounds{{RIVAL_WON_SINGLE, 0, 1.5f}, {USER_WON_SINGLE, 0, 1.5f}};
+    std::vector<model::round_result> rounds{{RIVAL_WON_SINGLE, 0, 1.5f},
+                                            {USER_WON_SINGLE, 0, 1.5f}};
     saved_match::save_round_results(rounds);
 
     auto restored = saved_match::restore(kFinishPoint, rooms(), 1);

@@ -14,7 +14,7 @@
 namespace {
 
 class MatchPanels : public widget_test::WidgetTest {
-protected:
+  protected:
     void SetUp() override {
         WidgetTest::SetUp();
         frames({"menu_bg.png", "exit_button.png", "ses.png", "ses_off.png", "muzik.png",
@@ -114,7 +114,8 @@ TEST_F(MatchPanels, ExitPopupIsModalAndReportsForfeitAndCancel) {
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(forfeit->getTitleText(), Localization::localize("FORFEIT"));
     EXPECT_EQ(cancel->getTitleText(), Localization::localize("CANCEL"));
-    EXPECT_FLOAT_EQ(forfeit->getBoundingBox().size.width, 0.3f * background->getContentSize().width);
+    EXPECT_FLOAT_EQ(forfeit->getBoundingBox().size.width,
+                    0.3f * background->getContentSize().width);
     EXPECT_LT(forfeit->getBoundingBox().getMaxY(), 0) << "the buttons hang below the picture";
 
     tapAt({900, 500});

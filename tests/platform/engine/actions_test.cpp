@@ -20,7 +20,7 @@ namespace {
 using namespace engine;
 
 class Actions : public engine_testing::RunningNodeTest {
-protected:
+  protected:
     void advance(float seconds) { Director::getInstance().advance(seconds); }
 };
 
@@ -76,9 +76,8 @@ TEST_F(Actions, SequenceRunsStepsInOrderAtTheirTimes) {
     std::vector<std::string> events;
     node_->runAction(Sequence::create(
         CallFunc::create([&] { events.push_back("start"); }), DelayTime::create(2.0f),
-        CallFunc::create([&] { events.push_back("after 2 s"); }),
-        MoveBy::create(0.5f, Vec2(10, 0)), CallFunc::create([&] { events.push_back("moved"); }),
-        nullptr));
+        CallFunc::create([&] { events.push_back("after 2 s"); }), MoveBy::create(0.5f, Vec2(10, 0)),
+        CallFunc::create([&] { events.push_back("moved"); }), nullptr));
     advance(Director::kFrameStep);
     EXPECT_EQ(events, std::vector<std::string>{"start"});
     advance(1.95f);

@@ -1,3 +1,5 @@
+#include "platform/engine/director.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/director.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
@@ -19,7 +20,7 @@ using namespace engine;
 
 // Counts its own lifetime.
 class Tracked : public Node {
-public:
+  public:
     static Tracked* create(int* alive) {
         auto* node = new Tracked(alive);
         return handOver(node, node->init());
@@ -34,7 +35,7 @@ public:
         Node::onExit();
     }
 
-private:
+  private:
     explicit Tracked(int* alive) : alive_(alive) { ++*alive_; }
     ~Tracked() override { --*alive_; }
     int* alive_;
@@ -86,7 +87,7 @@ TEST_F(Frames, ReplaceSceneTakesOverAtTheEndOfTheFrame) {
     EXPECT_TRUE(stillThere);
     EXPECT_EQ(Director::getInstance().getRunningScene(), second);
     EXPECT_EQ(events, (std::vector<std::string>{"a enter", "a exit", "b enter"}));
-    EXPECT_EQ(alive, 1);  // the old scene and its children are gone
+    EXPECT_EQ(alive, 1);                           // the old scene and its children are gone
     Director::getInstance().replaceScene(second);  // already running: nothing happens
     Director::getInstance().mainLoop(Director::kFrameStep);
     EXPECT_TRUE(b->isRunning());
@@ -157,8 +158,8 @@ TEST_F(Frames, OnlyAChangedPictureIsDrawnAndTheLoopSleepsUntilTheNextTimer) {
     // A countdown that only waits between its ticks keeps the loop stepping
     // but draws only when a tick changes something.
     const int beforeWaiting = backend.presented;
-    node->runAction(RepeatForever::create(
-        Sequence::create(CallFunc::create([] {}), DelayTime::create(1.0f))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(CallFunc::create([] {}), DelayTime::create(1.0f))));
     EXPECT_EQ(director.secondsUntilNextFrame(), 0);
     for (int i = 0; i < 120; ++i) director.mainLoop(Director::kFrameStep);
     EXPECT_EQ(backend.presented, beforeWaiting);

@@ -24,7 +24,7 @@ namespace {
 using namespace engine;
 
 class CountingBackend : public engine_testing::RecordingBackend {
-public:
+  public:
     void drawTriangles(const Texture*, const Vertex2D*, int, const int*, int indexCount,
                        BlendMode) override {
         triangles += indexCount / 3;
@@ -46,10 +46,14 @@ std::string cylinderObj() {
     const int top = 2 * kSides + 1, bottom = top + 1;
     for (int i = 0; i < kSides; ++i) {
         const int a = 2 * i + 1, b = a + 1, c = 2 * ((i + 1) % kSides) + 1, d = c + 1;
-        obj += "f " + std::to_string(a) + "/1 " + std::to_string(c) + "/1 " + std::to_string(b) + "/1\n";
-        obj += "f " + std::to_string(b) + "/1 " + std::to_string(c) + "/1 " + std::to_string(d) + "/1\n";
-        obj += "f " + std::to_string(top) + "/1 " + std::to_string(c) + "/1 " + std::to_string(a) + "/1\n";
-        obj += "f " + std::to_string(bottom) + "/1 " + std::to_string(b) + "/1 " + std::to_string(d) + "/1\n";
+        obj += "f " + std::to_string(a) + "/1 " + std::to_string(c) + "/1 " + std::to_string(b) +
+               "/1\n";
+        obj += "f " + std::to_string(b) + "/1 " + std::to_string(c) + "/1 " + std::to_string(d) +
+               "/1\n";
+        obj += "f " + std::to_string(top) + "/1 " + std::to_string(c) + "/1 " + std::to_string(a) +
+               "/1\n";
+        obj += "f " + std::to_string(bottom) + "/1 " + std::to_string(b) + "/1 " +
+               std::to_string(d) + "/1\n";
     }
     return obj;
 }
@@ -103,8 +107,8 @@ void BM_TableFrame(benchmark::State& state) {
     for (auto _ : state) {
         director.mainLoop(Director::kFrameStep);
     }
-    state.counters["triangles/frame"] =
-        benchmark::Counter(static_cast<double>(backend.triangles) / static_cast<double>(state.iterations()));
+    state.counters["triangles/frame"] = benchmark::Counter(static_cast<double>(backend.triangles) /
+                                                           static_cast<double>(state.iterations()));
     director.reset();
     director.setRenderBackend(nullptr);
 }

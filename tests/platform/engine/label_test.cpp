@@ -1,3 +1,5 @@
+#include "platform/engine/label.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "engine_test_support.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
-#include "platform/engine/label.h"
 #include "platform/engine/label_cache.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace engine;
 
 class Labels : public engine_testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Director::getInstance().setTextRasterizer(&text_);

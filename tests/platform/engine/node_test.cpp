@@ -1,10 +1,11 @@
+#include "platform/engine/node.h"
+
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 
 namespace {

@@ -107,16 +107,17 @@ class PartialRedraw : public engine_testing::EngineTest {
 
 TEST_F(PartialRedraw, AnOpacityOrColourChangeDrawsOnlyWhatCrossesTheNodesPlace) {
     for (const auto change : {+[](Sprite* s) { s->setOpacity(100); },
-                              +[](Sprite* s) { s->setColor({255, 0, 0}); }}) {
+                              +[](Sprite* s) {
+                                  s->setColor({255, 0, 0});
+                              }}) {
         change(middle_);
         ASSERT_TRUE(frame());
         EXPECT_EQ(backend_.partialFrames, 1);
         ASSERT_EQ(backend_.parts.size(), 1u);
         EXPECT_TRUE(isPieceAt(backend_.parts[0], {500, 300}));
         // The background below and the piece itself, in the part.
-        EXPECT_EQ(drawnTextures(),
-                  (std::vector<const Texture*>{background_->getTexture().get(),
-                                               middle_->getTexture().get()}));
+        EXPECT_EQ(drawnTextures(), (std::vector<const Texture*>{background_->getTexture().get(),
+                                                                middle_->getTexture().get()}));
         EXPECT_EQ(backend_.callParts, (std::vector<int>{0, 0}));
         EXPECT_EQ(backend_.calls[1].vertices[0].color.a, middle_->getOpacity());
         backend_.partialFrames = 0;
@@ -183,10 +184,15 @@ TEST_F(PartialRedraw, ANodeThatMovesAppearsOrGoesDrawsWhereItWasAndIs) {
     Director::getInstance().drawScene();
     const Case cases[] = {
         {"a move", [this] { middle_->setPosition(700, 100); }, {{500, 300}, {700, 100}}},
-        {"a move of what holds it", [group] { group->setPosition(-200, -300); },
+        {"a move of what holds it",
+         [group] { group->setPosition(-200, -300); },
          {{300, 400}, {100, 100}}},
         {"a turn half round", [this] { right_->setRotation(180); }, {{800, 450}}},
-        {"a new node", [this] { add(scene_, {50, 50}); }, {{50, 50}}},
+        {"a new node",
+         [this] {
+             add(scene_, {50, 50});
+         },
+         {{50, 50}}},
         {"a hidden node", [this] { right_->setVisible(false); }, {{800, 450}}},
         {"a removed node", [this] { left_->removeFromParent(); }, {{100, 100}}},
     };

@@ -70,7 +70,7 @@ void expectClip(const DrawCall& call, const PixelRect& expected) {
 }
 
 class Rendering : public engine_testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Director::getInstance().setRenderBackend(&backend_);
@@ -216,8 +216,8 @@ TEST_F(Rendering, ACameraFramingThePlaneAheadShowsItsStripWhereverTheStripGoes) 
         Vec2 stripAt;
         PixelRect clip;
     };
-    for (const Place& p : {Place{{600, 300}, {600, 140, 200, 100}},
-                           Place{{100, 100}, {100, 340, 200, 100}}}) {
+    for (const Place& p :
+         {Place{{600, 300}, {600, 140, 200, 100}}, Place{{100, 100}, {100, 340, 200, 100}}}) {
         strip->setPosition(p.stripAt);
         ASSERT_EQ(drawnSources(), (std::vector<std::string>{"a.png"}));
         const DrawCall& call = backend_.calls[0];
@@ -277,13 +277,14 @@ TEST_F(Rendering, OpacityAndColourCascadeIntoTheVertices) {
 }
 
 class ClippedNode : public Node {
-public:
+  public:
     static ClippedNode* create() {
         auto* node = new ClippedNode();
         return handOver(node, node->init());
     }
     void visit(RenderQueue& queue, const Mat4& parentTransform) override {
-        queue.pushClip(Rect(Vec2(), getContentSize()), parentTransform * getNodeToParentTransform());
+        queue.pushClip(Rect(Vec2(), getContentSize()),
+                       parentTransform * getNodeToParentTransform());
         Node::visit(queue, parentTransform);
         queue.popClip();
     }
@@ -426,7 +427,8 @@ TEST_F(Rendering, BadMeshesAndImagesLogOneLineAndDrawNothing) {
     writeFile("broken.png", "not an image");
     writeFile("infinite.obj", "v 0 0 0\nv 1 0 0\nv 0 1e999 0\nf 1 2 3\n");
     writeFile("outside.obj", "v 0 0 0\nv 1 0 0\nf 1 2 7\nf -9 1 2\n");
-    for (const char* file : {"missing.obj", "empty.obj", "garbage.obj", "infinite.obj", "outside.obj"}) {
+    for (const char* file :
+         {"missing.obj", "empty.obj", "garbage.obj", "infinite.obj", "outside.obj"}) {
         Log::takeRecent();
         MeshNode* mesh = MeshNode::create(file, "broken.png");
         ASSERT_NE(mesh, nullptr) << file;

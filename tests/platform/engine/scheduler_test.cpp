@@ -1,3 +1,5 @@
+#include "platform/engine/scheduler.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -6,7 +8,6 @@
 #include "platform/engine/director.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/scheduler.h"
 
 namespace {
 

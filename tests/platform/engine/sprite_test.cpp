@@ -1,10 +1,11 @@
+#include "platform/engine/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine_test_support.h"
 #include "platform/engine/director.h"
-#include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/texture_cache.h"
 
@@ -18,11 +19,13 @@ std::string sheet(const std::string& frames, const std::string& page = "page.png
 <plist version="1.0">
 <dict>
   <key>frames</key>
-  <dict>)" + frames + R"(</dict>
+  <dict>)" +
+           frames + R"(</dict>
   <key>metadata</key>
   <dict>
     <key>format</key><integer>2</integer>
-    <key>textureFileName</key><string>)" + page + R"(</string>
+    <key>textureFileName</key><string>)" +
+           page + R"(</string>
     <key>size</key><string>{64,32}</string>
   </dict>
 </dict>
@@ -37,7 +40,7 @@ std::string frame(const std::string& name, const std::string& rect) {
 }
 
 class Sheets : public engine_testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         writeImage("2x/page.png", 64, 32);
@@ -91,15 +94,14 @@ TEST_F(Sheets, DamagedSheetsLogOneLineAndAddNothing) {
         const std::string logged = Log::takeRecent();
         EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << c.name << ": " << logged;
         Log::takeRecent();
-        EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("a.png"), nullptr)
-            << c.name;
+        EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName("a.png"), nullptr) << c.name;
         SpriteFrameCache::getInstance().removeSpriteFramesFromFile("bad.plist");
     }
 }
 
 TEST_F(Sheets, ASheetStaysWhileAnyScreenStillUsesIt) {
-    writeFile("2x/market.plist", sheet(frame("tab.png", "{{0,0},{8,8}}") +
-                                       frame("shared.png", "{{8,0},{8,8}}")));
+    writeFile("2x/market.plist",
+              sheet(frame("tab.png", "{{0,0},{8,8}}") + frame("shared.png", "{{8,0},{8,8}}")));
     writeFile("2x/items.plist", sheet(frame("shared.png", "{{16,0},{8,8}}")));
     auto& cache = SpriteFrameCache::getInstance();
     cache.addSpriteFramesWithFile("market.plist");  // the daily reward screen
@@ -135,7 +137,8 @@ TEST_F(Sheets, DamagedFrameEntriesAreSkippedOneByOne) {
     const std::string logged = Log::takeRecent();
     EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 5) << logged;
     EXPECT_NE(SpriteFrameCache::getInstance().getSpriteFrameByName("good.png"), nullptr);
-    for (const char* bad : {"outside.png", "words.png", "short.png", "negative.png", "lonely.png"}) {
+    for (const char* bad :
+         {"outside.png", "words.png", "short.png", "negative.png", "lonely.png"}) {
         EXPECT_EQ(SpriteFrameCache::getInstance().getSpriteFrameByName(bad), nullptr) << bad;
     }
 }

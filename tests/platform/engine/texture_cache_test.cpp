@@ -1,3 +1,5 @@
+#include "platform/engine/texture_cache.h"
+
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
@@ -5,7 +7,6 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
-#include "platform/engine/texture_cache.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "platform/engine/touch.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,14 +14,13 @@
 #include "platform/engine/platform_input.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text_input.h"
-#include "platform/engine/touch.h"
 
 namespace {
 
 using namespace engine;
 
 class Touches : public engine_testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         scene_ = runSceneWithOrthoCamera();
@@ -246,7 +247,7 @@ TEST_F(Touches, AKeyListenerMayKeepTheKeyFromThoseBehindIt) {
 }
 
 class Field : public TextInputDelegate {
-public:
+  public:
     void insertText(const std::string& utf8) override { text += utf8; }
     void deleteBackward() override {
         if (!text.empty()) text.pop_back();

@@ -20,7 +20,7 @@ using engine_ui_test::UiTest;
 using Type = Button::TouchEventType;
 
 class ButtonTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         button = Button::create(picture("normal.png", 100, 40), picture("pressed.png", 100, 40),

@@ -48,7 +48,7 @@ TEST_F(EffectsTest, ClippingKeepsChildrenInsideItsRectangle) {
 }
 
 class ParticleSystemTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         picture("spark.png", 8, 8);
@@ -64,9 +64,11 @@ TEST_F(ParticleSystemTest, EmitsOnTheClockAndRemovesItselfWhenDone) {
     EXPECT_EQ(emitter->getParticleCount(), 0);  // nothing happens between frames
     advance(0.25f);
     EXPECT_GT(emitter->getParticleCount(), 0);
-    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("spark.png").get());
+    const auto draws =
+        backend.callsOf(TextureCache::getInstance().getTextureForKey("spark.png").get());
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_EQ(draws.front()->vertices.size(), 4u * static_cast<unsigned>(emitter->getParticleCount()));
+    EXPECT_EQ(draws.front()->vertices.size(),
+              4u * static_cast<unsigned>(emitter->getParticleCount()));
     EXPECT_EQ(draws.front()->blend, BlendMode::Additive);
 
     emitter->retain();
@@ -126,7 +128,7 @@ const char* const kLogo = R"({
 })";
 
 class SkeletonAnimationTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         picture("logo.png", 128, 64);
@@ -150,7 +152,8 @@ TEST_F(SkeletonAnimationTest, PlaysOnTheClockAndDrawsPartsInOrder) {
     advance(0.5f);  // a quarter turn clockwise carries the dot below the middle
     EXPECT_NEAR(logo->getPartPosition(1).x, 200, 0.5f);
     EXPECT_NEAR(logo->getPartPosition(1).y, 200 - 100, 0.5f);
-    const auto draws = backend.callsOf(TextureCache::getInstance().getTextureForKey("logo.png").get());
+    const auto draws =
+        backend.callsOf(TextureCache::getInstance().getTextureForKey("logo.png").get());
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1]->vertices.front().color.a, 128);  // the dot, drawn last, half opaque
     // The disc covers 64 x 64 units at scale 2 around the screen's centre.
@@ -184,8 +187,9 @@ TEST_F(SkeletonAnimationTest, ThePageIsFoundBesideTheAtlasFirst) {
     auto* logo = SkeletonAnimation::createWithJsonFile("logo.json", "tarn/logo.atlas.txt", 1);
     scene->addChild(logo);
     advance(Director::kFrameStep);
-    EXPECT_EQ(backend.callsOf(TextureCache::getInstance().getTextureForKey("tarn/logo.png").get()).size(),
-              2u);
+    EXPECT_EQ(
+        backend.callsOf(TextureCache::getInstance().getTextureForKey("tarn/logo.png").get()).size(),
+        2u);
 }
 
 TEST_F(SkeletonAnimationTest, DamagedFilesGiveAnEmptyNodeAndOneLine) {

@@ -97,8 +97,8 @@ TEST(ParticleSimulation, OneLongStepMatchesManyShortOnes) {
 }
 
 TEST(ParticleSimulation, ParticlesFollowSpeedGravityAndTheirRamps) {
-    ParticleSimulation simulation(describe({{"gravityX", "<real>-40</real>"},
-                                            {"emissionRate", "<real>1</real>"}}));
+    ParticleSimulation simulation(
+        describe({{"gravityX", "<real>-40</real>"}, {"emissionRate", "<real>1</real>"}}));
     simulation.advance(0.5f);
     ASSERT_EQ(simulation.particles().size(), 1u);
     const Particle& p = simulation.particles().front();

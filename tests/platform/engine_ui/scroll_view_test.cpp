@@ -16,7 +16,7 @@ using namespace engine;
 using engine_ui_test::UiTest;
 
 class ScrollViewTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         view = ScrollView::create();

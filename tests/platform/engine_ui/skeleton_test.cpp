@@ -45,7 +45,8 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& json = kSkel
 
 TEST(SkeletonAtlas, ReadsThePageAndTheRegions) {
     std::string error;
-    const auto atlas = parseSkeletonAtlas("\n  logo.png \r\ndisc 0 0 512 512\n\nstar 512 0 64 32\n", error);
+    const auto atlas =
+        parseSkeletonAtlas("\n  logo.png \r\ndisc 0 0 512 512\n\nstar 512 0 64 32\n", error);
     ASSERT_TRUE(atlas) << error;
     EXPECT_EQ(atlas->pagePicture, "logo.png");
     ASSERT_EQ(atlas->regions.size(), 2u);
@@ -57,9 +58,14 @@ TEST(SkeletonAtlas, ReadsThePageAndTheRegions) {
 }
 
 TEST(SkeletonAtlas, DamagedAtlasesAreRefused) {
-    const char* const cases[] = {"", "\n\n", "logo.png\ndisc 0 0 512", "logo.png\ndisc 0 0 a 5",
-                                 "logo.png\ndisc 0 0 0 5", "logo.png\ndisc -1 0 5 5",
-                                 "logo.png\ndisc 0 0 5 5 extra", "logo.png\na 0 0 5 5\na 1 1 5 5"};
+    const char* const cases[] = {"",
+                                 "\n\n",
+                                 "logo.png\ndisc 0 0 512",
+                                 "logo.png\ndisc 0 0 a 5",
+                                 "logo.png\ndisc 0 0 0 5",
+                                 "logo.png\ndisc -1 0 5 5",
+                                 "logo.png\ndisc 0 0 5 5 extra",
+                                 "logo.png\na 0 0 5 5\na 1 1 5 5"};
     for (const char* text : cases) {
         std::string error;
         EXPECT_FALSE(parseSkeletonAtlas(text, error)) << text;
@@ -97,7 +103,8 @@ TEST(SkeletonData, DamagedDocumentsAreRefused) {
         "{\"parts\": [ {\"name\": \"a\"} ], \"animations\": {\"m\": {\"timelines\": "
         "[ {\"part\": \"b\", \"property\": \"x\", \"keys\": [ {\"time\": 0, \"value\": 1} ]} ]}}}",
         "{\"parts\": [ {\"name\": \"a\"} ], \"animations\": {\"m\": {\"timelines\": "
-        "[ {\"part\": \"a\", \"property\": \"skew\", \"keys\": [ {\"time\": 0, \"value\": 1} ]} ]}}}",
+        "[ {\"part\": \"a\", \"property\": \"skew\", \"keys\": [ {\"time\": 0, \"value\": 1} ]} "
+        "]}}}",
         "{\"parts\": [ {\"name\": \"a\"} ], \"animations\": {\"m\": {\"timelines\": "
         "[ {\"part\": \"a\", \"property\": \"x\", \"keys\": [] } ]}}}",
         "{\"parts\": [ {\"name\": \"a\"} ], \"animations\": {\"m\": {\"timelines\": "

@@ -15,14 +15,15 @@ using namespace engine;
 using engine_ui_test::UiTest;
 
 class SliderTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         slider = Slider::create(picture("bar.png", 200, 20), picture("knob.png", 30, 30));
         slider->loadProgressBarTexture(picture("fill.png", 100, 10));
         slider->setPosition(300, 200);  // the bar covers x 200..400, y 190..210
         slider->addEventListener([this](Slider* s, Slider::EventType type) {
-            if (type == Slider::EventType::ON_PERCENTAGE_CHANGED) changes.push_back(s->getPercent());
+            if (type == Slider::EventType::ON_PERCENTAGE_CHANGED)
+                changes.push_back(s->getPercent());
         });
         scene->addChild(slider);
     }

@@ -20,7 +20,7 @@ using engine_ui_test::UiTest;
 using Type = TextField::EventType;
 
 class TextFieldTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         field = TextField::create("Ali", "", 20);

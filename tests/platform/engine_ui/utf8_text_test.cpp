@@ -18,11 +18,11 @@ TEST(Utf8Text, CountsCharactersNotBytes) {
     const Case cases[] = {
         {"", 0},
         {"Ali", 3},
-        {"\xC5\x9F\x65\x6B\x65\x72", 5},           // "şeker"
+        {"\xC5\x9F\x65\x6B\x65\x72", 5},              // "şeker"
         {"\xC4\xB0\x73\x74\x61\x6E\x62\x75\x6C", 8},  // "İstanbul"
-        {"\xD9\x84\xD8\xA7\xD8\xB9\xD8\xA8", 4},     // Arabic "la'ib"
-        {"\xF0\x9F\x8E\xB2", 1},                     // one four-byte character
-        {"\xE2\x82\xAC", 1},                         // euro sign
+        {"\xD9\x84\xD8\xA7\xD8\xB9\xD8\xA8", 4},      // Arabic "la'ib"
+        {"\xF0\x9F\x8E\xB2", 1},                      // one four-byte character
+        {"\xE2\x82\xAC", 1},                          // euro sign
     };
     for (const Case& c : cases) EXPECT_EQ(utf8::length(c.text), c.characters) << c.text;
 }
@@ -65,9 +65,8 @@ TEST(Utf8Text, DrawingDecodesTheSameCharactersAndDamageBecomesReplacements) {
     const std::string text = "a\xC5\x9F\x80\xF0\x9F\x8E\xB2\xED\xA0\x80";
     const std::u32string decoded = utf8::decode(text);
     EXPECT_EQ(decoded.size(), utf8::length(text));
-    EXPECT_EQ(decoded, (std::u32string{U'a', 0x15F, utf8::kReplacement, 0x1F3B2,
-                                       utf8::kReplacement, utf8::kReplacement,
-                                       utf8::kReplacement}));
+    EXPECT_EQ(decoded, (std::u32string{U'a', 0x15F, utf8::kReplacement, 0x1F3B2, utf8::kReplacement,
+                                       utf8::kReplacement, utf8::kReplacement}));
     EXPECT_EQ(utf8::encode(U"a\u015F\U0001F3B2"), "a\xC5\x9F\xF0\x9F\x8E\xB2");
     EXPECT_EQ(utf8::encode(std::u32string{0xD800, 0x110000}), "\xEF\xBF\xBD\xEF\xBF\xBD");
 }

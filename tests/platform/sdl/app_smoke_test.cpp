@@ -66,10 +66,11 @@ TEST(AppSmokeTest, HeadlessBuildsEveryFrameWithoutDrawingIt) {
         long long frames = 0, triangles = 0, refused = -1;
         const auto line = text.find("headless: ");
         ASSERT_NE(line, std::string::npos) << text;
-        ASSERT_EQ(std::sscanf(text.c_str() + line,
-                              "headless: %lld frames built, %lld triangles handed over, %lld refused",
-                              &frames, &triangles, &refused),
-                  3);
+        ASSERT_EQ(
+            std::sscanf(text.c_str() + line,
+                        "headless: %lld frames built, %lld triangles handed over, %lld refused",
+                        &frames, &triangles, &refused),
+            3);
         EXPECT_GT(frames, 10) << drawEvery;
         EXPECT_LE(frames, 900 / drawEvery + 1) << drawEvery;
         EXPECT_GT(triangles, 100 * frames) << "the menu and the table come through whole";

@@ -93,8 +93,8 @@ TEST_F(AudioBackendTest, PreloadedMusicPlaysFromWhatWasDecodedAhead) {
     const std::string menu = writeTone(dir_.path() + "menu.wav", 22050);
     ASSERT_TRUE(audio_->preloadBackgroundMusic(menu));
     EXPECT_TRUE(audio_->preloadBackgroundMusic(menu));  // once is enough
-    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());  // readied, not started
-    std::remove(menu.c_str());  // only the preloaded track can play now
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());   // readied, not started
+    std::remove(menu.c_str());                          // only the preloaded track can play now
     audio_->playBackgroundMusic(menu, true);
     EXPECT_TRUE(audio_->isBackgroundMusicPlaying());
     audio_->stopBackgroundMusic();

@@ -29,7 +29,8 @@ class DrawingShortcutsTest : public sdl_testing::OffscreenTest {
     static int differing(const sdl_testing::Image& a, const sdl_testing::Image& b) {
         if (a.width != b.width || a.height != b.height) return -1;
         int count = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] == b.pixels[i] ? 0 : 1;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            count += a.pixels[i] == b.pixels[i] ? 0 : 1;
         return count;
     }
 
@@ -51,8 +52,10 @@ TEST_F(DrawingShortcutsTest, AOneColourRectangleFillsTheSamePixelsAsItsTriangles
     // Whole and fractional corners, reaching out of the output, opaque and
     // see-through.
     const Case cases[] = {
-        {10, 10, 40, 30, {200, 40, 90, 255}},   {10.3f, 7.8f, 33.4f, 21.5f, {0, 90, 200, 255}},
-        {-5.5f, 60.2f, 70.7f, 80, {30, 220, 60, 255}}, {20.6f, 30.4f, 100.2f, 50.9f, {10, 10, 10, 220}},
+        {10, 10, 40, 30, {200, 40, 90, 255}},
+        {10.3f, 7.8f, 33.4f, 21.5f, {0, 90, 200, 255}},
+        {-5.5f, 60.2f, 70.7f, 80, {30, 220, 60, 255}},
+        {20.6f, 30.4f, 100.2f, 50.9f, {10, 10, 10, 220}},
         {120.5f, 0.5f, 50, 20.5f, {250, 250, 100, 90}},
     };
     for (const Case& c : cases) {

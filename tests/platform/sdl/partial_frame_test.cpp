@@ -125,7 +125,10 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
     };
     const Case cases[] = {
         {"a highlight's opacity", [this] { highlight_->setOpacity(110); }},
-        {"a highlight's colour", [this] { highlight_->setColor({90, 200, 255}); }},
+        {"a highlight's colour",
+         [this] {
+             highlight_->setColor({90, 200, 255});
+         }},
         {"a group's cascading opacity", [this] { group_->setOpacity(70); }},
         {"a picture fading in from nothing", [this] { faded_->setOpacity(180); }},
         {"a highlight's move", [this] { highlight_->setPosition(160, 95); }},
@@ -143,7 +146,10 @@ TEST_F(PartialFrameTest, APartialFrameShowsWhatAWholeFrameShows) {
          }},
         // The picture is freed once it leaves its parent: no case after this one touches it.
         {"a picture gone", [this] { faded_->removeFromParent(); }},
-        {"a picture new", [this] { scene_->addChild(ring({240, 60})); }},
+        {"a picture new",
+         [this] {
+             scene_->addChild(ring({240, 60}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -91,8 +91,7 @@ TEST(DecimalNumber, FloatsAreRoundedOnceFromTheText) {
     EXPECT_EQ(1.00000011920928955078125f, value);
     const char tiny[] = "1e-50";
     float untouched = 7;
-    EXPECT_EQ(std::errc::result_out_of_range,
-              engine::readDecimal(tiny, tiny + 5, untouched).ec);
+    EXPECT_EQ(std::errc::result_out_of_range, engine::readDecimal(tiny, tiny + 5, untouched).ec);
     EXPECT_EQ(7.0f, untouched);
 }
 
@@ -117,8 +116,7 @@ TEST(DecimalNumber, ShortestAndLongestPrintsReadBackExactly) {
         if (std::isfinite(single) && single != 0) {
             const int singleLength = std::snprintf(text, sizeof text, "%.9g", single);
             float singleBack = 0;
-            ASSERT_EQ(std::errc(),
-                      engine::readDecimal(text, text + singleLength, singleBack).ec);
+            ASSERT_EQ(std::errc(), engine::readDecimal(text, text + singleLength, singleBack).ec);
             ASSERT_EQ(single, singleBack) << text;
         }
         ++checked;

@@ -35,7 +35,8 @@ TEST(FileUtils, TemporariesOfWritersThatNoLongerRunAreRemoved) {
     const std::string dead = "user_info.json.tmp" + std::to_string(child) + "-77";
     const std::string live = "user_info.json.tmp" + std::to_string(::getppid()) + "-78";
     const std::vector<std::string> kept = {live, "user_info.json", "notes.tmp", "a.tmp12-x"};
-    for (const std::string& name : kept) ASSERT_TRUE(FileUtils::writeFileAtomically(root + name, "x"));
+    for (const std::string& name : kept)
+        ASSERT_TRUE(FileUtils::writeFileAtomically(root + name, "x"));
     ASSERT_TRUE(FileUtils::writeFileAtomically(root + dead, "x"));
 
     FileUtils::getInstance().setWritablePath(root);

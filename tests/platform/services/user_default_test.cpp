@@ -20,11 +20,15 @@ TEST(UserDefault, ValuesPersistAcrossReload) {
     EXPECT_EQ(store.getIntegerForKey("count", 7), 7);
     store.setBoolForKey("gift", true);
     store.setIntegerForKey("count", -3);
-    store.setStringForKey("name", "Ay\xC5\x9F" "e");
+    store.setStringForKey("name",
+                          "Ay\xC5\x9F"
+                          "e");
     store.reload();
     EXPECT_TRUE(store.getBoolForKey("gift"));
     EXPECT_EQ(store.getIntegerForKey("count"), -3);
-    EXPECT_EQ(store.getStringForKey("name"), "Ay\xC5\x9F" "e");
+    EXPECT_EQ(store.getStringForKey("name"),
+              "Ay\xC5\x9F"
+              "e");
     store.deleteValueForKey("gift");
     store.reload();
     EXPECT_FALSE(store.getBoolForKey("gift"));
@@ -57,7 +61,8 @@ TEST(UserDefault, AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore) {
 TEST(UserDefault, DamagedStoreReadsAsEmptyAndMistypedValuesAsDefault) {
     testing_support::TempWritableDir dir;
     auto& store = UserDefault::getInstance();
-    for (const char* text : {"{not json", "[1,2,3]", "\x01\x02\xff", R"({"gift": 1, "count": "x"})"}) {
+    for (const char* text :
+         {"{not json", "[1,2,3]", "\x01\x02\xff", R"({"gift": 1, "count": "x"})"}) {
         FileUtils::writeFileAtomically(dir.path() + "UserDefault.json", text);
         store.reload();
         EXPECT_FALSE(store.getBoolForKey("gift", false)) << text;

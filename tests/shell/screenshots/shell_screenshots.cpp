@@ -276,7 +276,9 @@ class Walk {
 #endif
 
     // --- the match --------------------------------------------------------
-    static model::user_gen_info rival() { return {3, 1, "avatars/2.png", "Rival"}; }
+    static model::user_gen_info rival() {
+        return {3, 1, "avatars/2.png", "Rival"};
+    }
 
     // A match resumed where the player is to roll, the table in the chosen
     // direction.

@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "command_registry.h"
-#include "tools/bgtool/command_runner.h"
 #include "move_notation.h"
 #include "position_id.h"
 #include "serve_command.h"
+#include "tools/bgtool/command_runner.h"
 
 namespace {
 

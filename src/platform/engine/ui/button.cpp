@@ -139,9 +139,13 @@ Label* Button::ensureTitle() {
     return title_;
 }
 
-void Button::setTitleText(const std::string& text) { ensureTitle()->setString(text); }
+void Button::setTitleText(const std::string& text) {
+    ensureTitle()->setString(text);
+}
 
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
+std::string Button::getTitleText() const {
+    return title_ ? title_->getString() : std::string();
+}
 
 void Button::setTitleFontName(const std::string& fontFile) {
     titleFont_ = fontFile;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <string>
 
 #include "platform/engine/node.h"
 #include "platform/engine/ui/widget_picture.h"
@@ -22,7 +21,7 @@ class StatePictures;
 // it. Lifting the finger on the button is a click (ENDED); lifting it
 // elsewhere, or a scroll view taking the touch over, is CANCELED.
 class Button : public Node {
-public:
+  public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using TouchCallback = std::function<void(Button*, TouchEventType)>;
     using ClickCallback = std::function<void(Button*)>;
@@ -88,11 +87,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     Button();
     ~Button() override;
 
-private:
+  private:
     void layoutContent();
     void showLook();
     void setHighlighted(bool highlighted);

@@ -14,7 +14,9 @@ ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
     return handOver(node, node && node->init(clippingRegion));
 }
 
-bool ClippingRectangleNode::init() { return Node::init(); }
+bool ClippingRectangleNode::init() {
+    return Node::init();
+}
 
 bool ClippingRectangleNode::init(const Rect& clippingRegion) {
     if (!init()) return false;

@@ -8,7 +8,7 @@ namespace engine {
 // follow what is shown: a widget under a clipping node takes a touch only
 // where it is visible (see isPointVisible).
 class ClippingRectangleNode : public Node {
-public:
+  public:
     static ClippingRectangleNode* create();
     static ClippingRectangleNode* create(const Rect& clippingRegion);
 
@@ -28,10 +28,10 @@ public:
 
     void visit(RenderQueue& queue, const Mat4& parentTransform) override;
 
-protected:
+  protected:
     ClippingRectangleNode() = default;
 
-private:
+  private:
     Rect region_;
     bool enabled_ = true;
 };

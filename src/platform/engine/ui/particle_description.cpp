@@ -104,31 +104,35 @@ bool readBool(const XMLElement* value, bool& out) {
 // Looks fields up and remembers the first failure, so the loader reads as a
 // plain list of fields.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(const Entries& entries) : entries_(entries) {}
 
     void number(const char* key, float& out, bool required = false) {
-        read(key, required, [&](const XMLElement* v) { return readNumber(v, out); }, "a number");
+        read(
+            key, required, [&](const XMLElement* v) { return readNumber(v, out); }, "a number");
     }
     void color(const char* key, ParticleColor& out) {
-        read(key, false, [&](const XMLElement* v) { return readColor(v, out); }, "{r,g,b,a}");
+        read(
+            key, false, [&](const XMLElement* v) { return readColor(v, out); }, "{r,g,b,a}");
     }
     void flag(const char* key, bool& out) {
-        read(key, false, [&](const XMLElement* v) { return readBool(v, out); }, "true or false");
+        read(
+            key, false, [&](const XMLElement* v) { return readBool(v, out); }, "true or false");
     }
     void text(const char* key, std::string& out) {
-        read(key, true,
-             [&](const XMLElement* v) {
-                 if (std::strcmp(v->Name(), "string") != 0 || !v->GetText()) return false;
-                 out = v->GetText();
-                 return !out.empty();
-             },
-             "a file name");
+        read(
+            key, true,
+            [&](const XMLElement* v) {
+                if (std::strcmp(v->Name(), "string") != 0 || !v->GetText()) return false;
+                out = v->GetText();
+                return !out.empty();
+            },
+            "a file name");
     }
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     template <typename Read>
     void read(const char* key, bool required, Read&& parse, const char* expected) {
         if (failed()) return;

@@ -22,7 +22,7 @@ struct Particle {
 // or many short ones gives the same number of particles, each born at its
 // own instant inside the step.
 class ParticleSimulation {
-public:
+  public:
     explicit ParticleSimulation(ParticleDescription description);
 
     void advance(float seconds);
@@ -36,7 +36,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     const ParticleDescription& description() const { return description_; }
 
-private:
+  private:
     Particle spawn() const;
     static void move(Particle& particle, float seconds, float gravityX, float gravityY);
     // Births during the first `window` seconds of a step of `step` seconds.

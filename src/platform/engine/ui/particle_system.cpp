@@ -41,8 +41,8 @@ bool ParticleSystem::init(const std::string& plistFile) {
         log("particle file %s unusable: %s", plistFile.c_str(), error.c_str());
         return true;
     }
-    texture_ =
-        TextureCache::getInstance().addImage(companionFile(plistFile, description->textureFileName));
+    texture_ = TextureCache::getInstance().addImage(
+        companionFile(plistFile, description->textureFileName));
     simulation_ = std::make_unique<ParticleSimulation>(*description);
     return true;
 }
@@ -71,7 +71,9 @@ void ParticleSystem::resetSystem() {
     if (isRunning()) wake();
 }
 
-bool ParticleSystem::isActive() const { return simulation_ && simulation_->isEmitting(); }
+bool ParticleSystem::isActive() const {
+    return simulation_ && simulation_->isEmitting();
+}
 
 int ParticleSystem::getParticleCount() const {
     return simulation_ ? static_cast<int>(simulation_->particles().size()) : 0;
@@ -114,7 +116,8 @@ void ParticleSystem::draw(RenderQueue& queue, const Mat4& transform) {
         const int first = static_cast<int>(vertices.size());
         for (const auto& corner : kCorners) {
             DrawVertex v;
-            v.position = Vec3(p.x + corner[0] * c - corner[1] * s, p.y + corner[0] * s + corner[1] * c, 0);
+            v.position =
+                Vec3(p.x + corner[0] * c - corner[1] * s, p.y + corner[0] * s + corner[1] * c, 0);
             v.color = color;
             v.u = corner[2];
             v.v = corner[3];

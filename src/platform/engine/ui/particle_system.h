@@ -18,7 +18,7 @@ class ParticleSimulation;
 // A missing or damaged file logs one line and gives an emitter that shows
 // nothing (and, when asked to auto-remove, removes itself at once).
 class ParticleSystem : public Node {
-public:
+  public:
     static ParticleSystem* create(const std::string& plistFile);
     bool init(const std::string& plistFile);
 
@@ -38,11 +38,11 @@ public:
     void onExit() override;
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     ParticleSystem();
     ~ParticleSystem() override;
 
-private:
+  private:
     using Node::init;
 
     void wake();

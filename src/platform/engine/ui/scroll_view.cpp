@@ -93,11 +93,14 @@ void ScrollView::setContentSize(const Size& size) {
 
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
-    inner_->setContentSize(Size(std::max(size.width, view.width), std::max(size.height, view.height)));
+    inner_->setContentSize(
+        Size(std::max(size.width, view.width), std::max(size.height, view.height)));
     setOffset(std::clamp(offset(), minOffset(), 0.0f));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
 void ScrollView::setInnerContainerPosition(const Vec2& position) {
     timed_.active = false;
@@ -105,7 +108,9 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
     setOffset(position.x);
 }
 
-Vec2 ScrollView::getInnerContainerPosition() const { return inner_->getPosition(); }
+Vec2 ScrollView::getInnerContainerPosition() const {
+    return inner_->getPosition();
+}
 
 void ScrollView::setScrollBarEnabled(bool enabled) {
     scrollBarEnabled_ = enabled;
@@ -126,7 +131,9 @@ float ScrollView::minOffset() const {
     return std::min(0.0f, getContentSize().width - inner_->getContentSize().width);
 }
 
-float ScrollView::offset() const { return inner_->getPositionX(); }
+float ScrollView::offset() const {
+    return inner_->getPositionX();
+}
 
 void ScrollView::setOffset(float x) {
     if (x == offset()) return;
@@ -169,7 +176,9 @@ float ScrollView::getScrolledPercentHorizontal() const {
     return range < 0 ? offset() / range * 100.0f : 0.0f;
 }
 
-bool ScrollView::isScrolling() const { return dragging_ || velocity_ != 0 || timed_.active; }
+bool ScrollView::isScrolling() const {
+    return dragging_ || velocity_ != 0 || timed_.active;
+}
 
 bool ScrollView::touchBegan(const Vec2& location) {
     const Size& size = getContentSize();

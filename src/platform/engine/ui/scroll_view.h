@@ -26,7 +26,7 @@ class Sprite;
 // (it does not fire); a tap still presses the button.
 // All motion runs on the director's clock.
 class ScrollView : public ClippingRectangleNode {
-public:
+  public:
     enum class EventType { SCROLLING_BEGAN, SCROLLING, SCROLLING_ENDED };
     using Callback = std::function<void(ScrollView*, EventType)>;
 
@@ -74,10 +74,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     ScrollView() = default;
 
-private:
+  private:
     struct Sample {
         float seconds;
         float distance;

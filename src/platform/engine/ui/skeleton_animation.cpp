@@ -103,8 +103,8 @@ bool SkeletonAnimation::load(const std::string& jsonFile, const std::string& atl
     }
     setContentSize(Size(std::max(data->width, 0.0f) * std::abs(scale_),
                         std::max(data->height, 0.0f) * std::abs(scale_)));
-    player_ = std::make_unique<SkeletonPlayer>(
-        std::make_shared<const SkeletonData>(std::move(*data)));
+    player_ =
+        std::make_unique<SkeletonPlayer>(std::make_shared<const SkeletonData>(std::move(*data)));
     return true;
 }
 

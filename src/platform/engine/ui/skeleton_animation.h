@@ -21,7 +21,7 @@ class SkeletonPlayer;
 //
 // A missing or damaged file logs one line and gives an empty node.
 class SkeletonAnimation : public Node {
-public:
+  public:
     static SkeletonAnimation* createWithJsonFile(const std::string& jsonFile,
                                                  const std::string& atlasFile, float scale = 1);
     bool init(const std::string& jsonFile, const std::string& atlasFile, float scale);
@@ -41,11 +41,11 @@ public:
     void onExit() override;
     void draw(RenderQueue& queue, const Mat4& transform) override;
 
-protected:
+  protected:
     SkeletonAnimation();
     ~SkeletonAnimation() override;
 
-private:
+  private:
     using Node::init;
 
     // The picture of one part: its corners in the part's space and where they

@@ -19,7 +19,7 @@ constexpr double kLargestMagnitude = 1e6;
 
 // Reading stops at the first fault; the first message is the one reported.
 class JsonReader {
-public:
+  public:
     // A missing member keeps `out` as it is; a present one must be a finite number.
     void number(const Value& object, const char* key, float& out) {
         if (failed()) return;
@@ -29,8 +29,8 @@ public:
             fail(std::string(key) + " is not a number");
             return;
         }
-        out = static_cast<float>(std::clamp(member->value.GetDouble(), -kLargestMagnitude,
-                                            kLargestMagnitude));
+        out = static_cast<float>(
+            std::clamp(member->value.GetDouble(), -kLargestMagnitude, kLargestMagnitude));
     }
     void text(const Value& object, const char* key, std::string& out) {
         if (failed()) return;
@@ -58,15 +58,18 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     std::string error_;
 };
 
 std::optional<PartProperty> propertyNamed(const std::string& name) {
     static const std::pair<const char*, PartProperty> kNames[] = {
-        {"x", PartProperty::X},           {"y", PartProperty::Y},
-        {"rotation", PartProperty::Rotation}, {"scaleX", PartProperty::ScaleX},
-        {"scaleY", PartProperty::ScaleY}, {"opacity", PartProperty::Opacity}};
+        {"x", PartProperty::X},
+        {"y", PartProperty::Y},
+        {"rotation", PartProperty::Rotation},
+        {"scaleX", PartProperty::ScaleX},
+        {"scaleY", PartProperty::ScaleY},
+        {"opacity", PartProperty::Opacity}};
     for (const auto& [text, property] : kNames) {
         if (name == text) return property;
     }

@@ -100,7 +100,8 @@ std::vector<Mat4> SkeletonPlayer::partTransforms() const {
     for (std::size_t i = 0; i < pose_.size(); ++i) {
         const Mat4 local = localTransform(pose_[i]);
         const int parent = data_->parts[i].parent;
-        transforms.push_back(parent < 0 ? local : transforms[static_cast<std::size_t>(parent)] * local);
+        transforms.push_back(parent < 0 ? local
+                                        : transforms[static_cast<std::size_t>(parent)] * local);
     }
     return transforms;
 }

@@ -19,7 +19,7 @@ struct PartPose {
 // animation is applied over the resting pose in track order, so a higher
 // track overrides the properties it animates and leaves the rest alone.
 class SkeletonPlayer {
-public:
+  public:
     explicit SkeletonPlayer(std::shared_ptr<const SkeletonData> data);
 
     // False (and nothing changes) when the skeleton has no such animation.
@@ -34,7 +34,7 @@ public:
     std::vector<Mat4> partTransforms() const;
     const SkeletonData& data() const { return *data_; }
 
-private:
+  private:
     struct Track {
         const SkeletonAnimationData* animation = nullptr;
         float elapsed = 0;

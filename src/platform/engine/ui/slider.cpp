@@ -147,7 +147,8 @@ bool Slider::hitTest(const Vec2& worldPoint) const {
     }
     const Size thumb = thumbPictures_->normalSize();
     const Vec2 local = thumb_->convertToNodeSpace(worldPoint);
-    return Rect(-thumb.width / 2, -thumb.height / 2, thumb.width, thumb.height).containsPoint(local);
+    return Rect(-thumb.width / 2, -thumb.height / 2, thumb.width, thumb.height)
+        .containsPoint(local);
 }
 
 void Slider::percentFromTouch(const Vec2& worldPoint) {

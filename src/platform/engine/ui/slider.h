@@ -18,9 +18,13 @@ class StatePictures;
 // follows it. The content size is the bar picture's size; the fill is
 // stretched to the bar and cut at the percentage.
 class Slider : public Node {
-public:
-    enum class EventType { ON_PERCENTAGE_CHANGED, ON_SLIDEBALL_DOWN, ON_SLIDEBALL_UP,
-                           ON_SLIDEBALL_CANCEL };
+  public:
+    enum class EventType {
+        ON_PERCENTAGE_CHANGED,
+        ON_SLIDEBALL_DOWN,
+        ON_SLIDEBALL_UP,
+        ON_SLIDEBALL_CANCEL
+    };
     using Callback = std::function<void(Slider*, EventType)>;
 
     static Slider* create();
@@ -53,11 +57,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     Slider();
     ~Slider() override;
 
-private:
+  private:
     void layout();
     void percentFromTouch(const Vec2& worldPoint);
     void report(EventType type);

@@ -38,6 +38,8 @@ void StatePictures::centreOn(const Vec2& point) {
     }
 }
 
-Size StatePictures::normalSize() const { return normal_ ? normal_->getContentSize() : Size(); }
+Size StatePictures::normalSize() const {
+    return normal_ ? normal_->getContentSize() : Size();
+}
 
 }  // namespace engine

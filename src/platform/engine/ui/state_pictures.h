@@ -14,7 +14,7 @@ class Sprite;
 // children of one holder node, one of them shown at a time. A missing
 // pressed or disabled picture shows the normal one instead.
 class StatePictures {
-public:
+  public:
     enum class Look { NORMAL, PRESSED, DISABLED };
 
     explicit StatePictures(Node* holder) : holder_(holder) {}
@@ -26,7 +26,7 @@ public:
     // The normal picture's size, or zero without one.
     Size normalSize() const;
 
-private:
+  private:
     Sprite*& slot(Look look);
 
     Node* holder_;

@@ -43,10 +43,11 @@ TextField* TextField::create(const std::string& placeholder, const std::string& 
     return handOver(field, field && field->init(placeholder, fontFile, fontSize));
 }
 
-bool TextField::init() { return init("", "", 20); }
+bool TextField::init() {
+    return init("", "", 20);
+}
 
-bool TextField::init(const std::string& placeholder, const std::string& fontFile,
-                     float fontSize) {
+bool TextField::init(const std::string& placeholder, const std::string& fontFile, float fontSize) {
     if (!Node::init()) return false;
     setAnchorPoint({0.5f, 0.5f});
     setCascadeOpacityEnabled(true);
@@ -122,7 +123,9 @@ void TextField::setString(const std::string& text) {
     refresh();
 }
 
-int TextField::getStringLength() const { return static_cast<int>(utf8::length(text_)); }
+int TextField::getStringLength() const {
+    return static_cast<int>(utf8::length(text_));
+}
 
 void TextField::setMaxLengthEnabled(bool enabled) {
     maxLengthEnabled_ = enabled;

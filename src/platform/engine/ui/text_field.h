@@ -18,7 +18,7 @@ class Label;
 // characters, not bytes, so a Turkish or Arabic name has as many letters as
 // a Latin one. An empty field shows the placeholder in its own colour.
 class TextField : public Node, public TextInputDelegate {
-public:
+  public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using Callback = std::function<void(TextField*, EventType)>;
 
@@ -75,11 +75,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     TextField();
     ~TextField() override;
 
-private:
+  private:
     void refresh();
     void report(EventType type);
     std::string limited(const std::string& text) const;

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::SpriteSheet sheet;
     std::string error;
-    engine::SpriteSheet::parse(std::string(reinterpret_cast<const char*>(data), size), sheet, error);
+    engine::SpriteSheet::parse(std::string(reinterpret_cast<const char*>(data), size), sheet,
+                               error);
     return 0;
 }
