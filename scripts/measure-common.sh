@@ -1,5 +1,19 @@
 # Shared by the scripts/measure-*.sh programs (sourced, not run).
 
+# A scratch folder in $work, removed on exit together with the program
+# (app_pid) and the display (xvfb_pid) the script started.
+start_work() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    app_pid=
+    trap stop_work EXIT
+}
+stop_work() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # CPU seconds (user + system) of a process so far.

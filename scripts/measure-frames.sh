@@ -35,17 +35,8 @@ builds=()
 for dir in "${@:-$root/build-perf}"; do builds+=("$(cd "$dir" && pwd)"); done
 frames=${FRAMES:-300}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$root/scripts/measure-common.sh"
+start_work
 
 # The desktop program in a 1280x720 window, CPU over 30 s after 8 s of
 # start-up; prints "figure NAME VALUE".

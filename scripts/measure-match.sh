@@ -19,17 +19,8 @@ build=$(cd "${1:-$root/build-perf}" && pwd)
 runs=${2:-3}
 bin=$build/bin
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$root/scripts/measure-common.sh"
+start_work
 
 peak_mb_of() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
