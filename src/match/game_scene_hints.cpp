@@ -6,7 +6,6 @@
 #include "analysis/hint_service.h"
 #include "match/game_scene.h"
 #include "match/panels/hint_panel.h"
-#include "platform/services/file_utils.h"
 #include "rules/fallback_evaluator.h"
 #include "rules/network_evaluator.h"
 
@@ -30,8 +29,7 @@ std::unique_ptr<Evaluator> coachEvaluator(const std::string& networkPath) {
 
 void GameScene::addHintPanel() {
     if (prefs.hints_off || rivalLevel >= HINTED_LEVELS) return;
-    const std::string networkPath =
-        engine::FileUtils::getInstance().getWritablePath() + "ann-" + CHECKPOINT + ".net";
+    const std::string networkPath = AIAgent::checkpointNetworkPath(CHECKPOINT);
     auto service = std::make_unique<analysis::HintService>(
         [networkPath] { return coachEvaluator(networkPath); }, analysis::makeBackgroundRunner());
     hintPanel = HintPanel::create(

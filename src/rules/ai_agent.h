@@ -32,6 +32,9 @@ class AIAgent : public BoardPosition {
     // and loads it; 1 when it plays on the network from now on, 0 when it
     // plays on the fallback.
     int initWithCheckpoint(const std::string& checkpointId);
+    // Where the checkpoint's network copy lives in the writable directory,
+    // once a match has provisioned it.
+    static std::string checkpointNetworkPath(const std::string& checkpointId);
     // Plays on `evaluator` from now on, which must outlive that use.
     void useEvaluator(Evaluator& evaluator);
     Evaluator& evaluator() { return *evaluator_; }

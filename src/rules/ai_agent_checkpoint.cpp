@@ -31,6 +31,10 @@ void provisionCopy(const std::string& fileName) {
 
 AIAgent::AIAgent() = default;
 
+std::string AIAgent::checkpointNetworkPath(const std::string& checkpointId) {
+    return engine::FileUtils::getInstance().getWritablePath() + networkFileName(checkpointId);
+}
+
 int AIAgent::initWithCheckpoint(const std::string& checkpointId) {
     const std::string fileName = networkFileName(checkpointId);
     bool freshCopy = false;
@@ -38,7 +42,7 @@ int AIAgent::initWithCheckpoint(const std::string& checkpointId) {
         provisionCopy(fileName);
         freshCopy = true;
     }
-    const std::string path = engine::FileUtils::getInstance().getWritablePath() + fileName;
+    const std::string path = checkpointNetworkPath(checkpointId);
     evaluator_ = &fallback_;
     checkpointNetwork_ = std::make_unique<NetworkEvaluator>();
     bool loaded = checkpointNetwork_->load(path);
