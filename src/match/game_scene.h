@@ -235,12 +235,10 @@ class GameScene : public TarnBaseLayer {
     // --- the state machine (game_scene_flow.cpp) ---------------------------
     void enterRivalTurn();
     void enterUserTurn();
-    // Neither side can ever move again: both wait on their hit tracks in
-    // front of closed boards. Only a hand-made saved position gets here.
-    bool isPositionFrozen() const;
-    // The round cannot go on: the next one starts on the starting position,
-    // keeping the match score.
-    void restartRound();
+    // A side that cannot move hands the turn on as `next` (from
+    // turn_begun) says, with the message of the pass; when neither side
+    // can, the round starts again on the starting position.
+    void passTurn(const MatchState& next, const std::string& passMessage);
     // The player's move goes on from `next`, which a transition returned
     // (his roll, a step, an undo): his moves are shown, or the round ends
     // when he bore off his last checker.

@@ -5,6 +5,8 @@
 // above (game_scene_actions.cpp), a restored match from
 // game_scene_resume.cpp.
 
+#include <string>
+
 #include "match/game_scene.h"
 #include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
@@ -88,13 +90,11 @@ void GameScene::changeState(GAME_STATE state) {
 }
 
 void GameScene::enterRivalTurn() {
-    if (!table.is_move_available(OWNER_RIVAL)) {
-        if (isPositionFrozen()) {
-            restartRound();
-        } else {
-            showMessage("MSG_RIVAL_NO_MOVE");
-            changeState(USER_TURN);
-        }
+    const MatchState next =
+        match_transitions::turn_begun(match, OWNER_RIVAL, table.is_move_available(OWNER_RIVAL),
+                                      table.is_move_available(OWNER_USER));
+    if (next.activeState != RIVAL_TURN) {
+        passTurn(next, "MSG_RIVAL_NO_MOVE");
         return;
     }
     // The player's turn is over: what is left of his dice is forgotten, and
@@ -118,22 +118,26 @@ void GameScene::enterUserTurn() {
         return;
     }
     saveMatch();
-    if (table.is_move_available(OWNER_USER)) {
+    const MatchState next =
+        match_transitions::turn_begun(match, OWNER_USER, table.is_move_available(OWNER_USER),
+                                      table.is_move_available(OWNER_RIVAL));
+    if (next.activeState == USER_TURN) {
         adjustButtonsAndDiceForState(USER_TURN);
-    } else if (isPositionFrozen()) {
-        restartRound();
     } else {
-        showMessage("MSG_NO_MOVE");
-        changeState(RIVAL_TURN);
+        passTurn(next, "MSG_NO_MOVE");
     }
 }
 
-bool GameScene::isPositionFrozen() const {
-    return !table.is_move_available(OWNER_USER) && !table.is_move_available(OWNER_RIVAL);
-}
-
-void GameScene::restartRound() {
+void GameScene::passTurn(const MatchState& next, const std::string& passMessage) {
+    if (next.activeState != ROUND_START) {
+        showMessage(passMessage);
+        changeState(next.activeState);
+        return;
+    }
+    // Only a hand-made saved position gets here: both sides wait on their
+    // hit tracks in front of closed boards.
     engine::log("both sides are closed out; the round starts again");
+    match = next;
     setBoardToInitialState();
     emptyTable();
     startNewTurn();

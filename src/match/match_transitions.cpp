@@ -76,6 +76,16 @@ MatchState step_undone(MatchState match, int die, BOARD_STATE board) {
     return round_decided(std::move(match), board);
 }
 
+MatchState turn_begun(MatchState match, int side, bool sideCanMove, bool otherCanMove) {
+    if (sideCanMove) return match;
+    if (otherCanMove) {
+        match.activeState = side == OWNER_USER ? RIVAL_TURN : USER_TURN;
+    } else {
+        match.restart_round();
+    }
+    return match;
+}
+
 MatchState turn_confirmed(MatchState match) {
     if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
         match.activeState = RIVAL_TURN;

@@ -54,6 +54,14 @@ MatchState step_played(MatchState match, std::vector<int> diceLeft, BOARD_STATE 
 // (0 when there was no step to take back): the die is his to play again.
 MatchState step_undone(MatchState match, int die, BOARD_STATE board);
 
+// How the turn of `side` (OWNER_USER or OWNER_RIVAL) begins, by who can
+// move: the side plays (unchanged) when it can; closed out (on its hit
+// track in front of a closed board) it passes the turn to the other side
+// (RIVAL_TURN, USER_TURN); when neither side can ever move again the round
+// cannot go on and starts afresh (restart_round: ROUND_START on the
+// starting position, the match score kept).
+MatchState turn_begun(MatchState match, int side, bool sideCanMove, bool otherCanMove);
+
 // The player ends his turn (the confirm button): the computer's turn
 // begins (RIVAL_TURN). Only while he moves; elsewhere nothing changes.
 MatchState turn_confirmed(MatchState match);

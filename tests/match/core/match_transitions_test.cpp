@@ -442,4 +442,41 @@ TEST(MatchTransitions, ADoubleIsOfferedOnlyByTheRulesOfTheCube) {
     }
 }
 
+// A turn begins by who can move: the side plays, passes when it is closed
+// out, or, when neither side can ever move again, the round starts afresh
+// on the starting position with the match score kept.
+TEST(MatchTransitions, ATurnBeginsByWhoCanMove) {
+    struct Case {
+        int side;
+        GAME_STATE before;
+        bool sideCanMove, otherCanMove;
+        GAME_STATE next;
+    };
+    const std::vector<Case> cases = {
+        {OWNER_USER, USER_TURN, true, true, USER_TURN},
+        {OWNER_USER, USER_TURN, true, false, USER_TURN},
+        {OWNER_USER, USER_TURN, false, true, RIVAL_TURN},
+        {OWNER_RIVAL, RIVAL_TURN, true, false, RIVAL_TURN},
+        {OWNER_RIVAL, RIVAL_TURN, false, true, USER_TURN},
+        {OWNER_USER, USER_TURN, false, false, ROUND_START},
+        {OWNER_RIVAL, RIVAL_TURN, false, false, ROUND_START},
+    };
+    for (const Case& c : cases) {
+        MatchState before = midMatch();
+        before.activeState = c.before;
+        before.position.places[24] = {OWNER_USER};
+        before.doublingDiceFace = 2;
+        const MatchState next =
+            match_transitions::turn_begun(before, c.side, c.sideCanMove, c.otherCanMove);
+        const std::string what = std::to_string(c.side) + (c.sideCanMove ? " moves" : " stuck") +
+                                 (c.otherCanMove ? ", other moves" : ", other stuck");
+        EXPECT_EQ(next.activeState, c.next) << what;
+        const bool restarted = c.next == ROUND_START;
+        EXPECT_EQ(next.position == board_layout::starting_position(), restarted) << what;
+        EXPECT_EQ(next.doublingDiceFace, restarted ? 0 : 2) << what;
+        EXPECT_EQ(next.playerDiceAndDoubles1, restarted ? 0 : 40) << what;
+        EXPECT_EQ(next.overallScore1, 2) << what;
+    }
+}
+
 }  // namespace
