@@ -113,8 +113,9 @@ void GameScene::enterRivalTurn() {
 
 void GameScene::enterUserTurn() {
     // A saved position may already be decided; it is scored, not played on.
-    if (table.current_board_state() != BOARD_IN_PLAY) {
-        changeState(ROUND_FINISHED);
+    const MatchState decided = match_transitions::round_decided(match, table.current_board_state());
+    if (decided.activeState == ROUND_FINISHED) {
+        changeState(decided.activeState);
         return;
     }
     saveMatch();
