@@ -3,6 +3,7 @@
 #include "analysis/background_runner.h"
 #include "analysis/coach_evaluator.h"
 #include "match/game_scene.h"
+#include "match/saved/open_match.h"
 #include "platform/engine/scheduler.h"
 #include "review/match_reviews.h"
 #include "rules/ai_agent.h"
@@ -36,6 +37,7 @@ BackgroundReviews::BackgroundReviews() {
     reviews_ = std::make_unique<review::MatchReviews>(
         [networkPath] { return analysis::coachEvaluator(networkPath); },
         analysis::makeBackgroundRunner());
+    reviews_->holdLuckWhile(&saved_match::is_match_open);
     review::MatchReviews::install(reviews_.get());
 }
 

@@ -22,9 +22,9 @@ namespace review {
 // kept (kept_reviews.h), so that a review opened again is there at once.
 // Every finished match without a kept review is reviewed, the newest first;
 // a match asked for moves to the front. An app killed while a review runs
-// has kept nothing of it, and the next start reviews the match again. When
-// a review is kept, the player's luck in it is counted in the statistics,
-// once: the kept review marks it in the same landing.
+// has kept nothing of it, and the next start reviews the match again. The
+// player's luck of a kept review is counted in the statistics once: the
+// kept review marks it in the same landing.
 //
 // Everything but the review itself runs on the caller's (main) thread: the
 // documents are read and written there, by start(), poll() and the
@@ -67,6 +67,11 @@ class MatchReviews {
     // among the finished ones; a match reviewed already stays as it is.
     void prioritise(const model::match_record::record& match);
 
+    // While `playing` says so, a kept review's luck waits to be counted (at
+    // the next start()): a match being played keeps a copy of the
+    // statistics of its own and would write over the count.
+    void holdLuckWhile(std::function<bool()> playing);
+
     // The service the app runs, for the screens; none in tests and tools.
     static MatchReviews* installed();
     static void install(MatchReviews* reviews);
@@ -74,6 +79,8 @@ class MatchReviews {
   private:
     void handOverNext();
     void keep(const analysis::MatchReview& reviewed);
+    // Counts every kept review's luck not counted yet, unless held.
+    void countWaitingLuck();
     // The kept reviews, read at the first need.
     const std::vector<KeptReview>& kept() const;
     const KeptReview* keptFor(const std::string& key) const;
@@ -91,6 +98,7 @@ class MatchReviews {
     mutable bool keptRead_ = false;
     std::deque<model::match_record::record> queue_;
     std::optional<model::match_record::record> running_;
+    std::function<bool()> holdLuck_;
     std::string runningKey_;
     // The last review restored, for the screen asking again, and which
     // kept reviews were found not to fit their records.

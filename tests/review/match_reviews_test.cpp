@@ -150,7 +150,7 @@ TEST_F(MatchReviewsTest, DamagedKeptReviewsReadAsNotReviewedYet) {
     const Case cases[] = {
         {"not JSON", "{\"reviews\": [", false},
         {"no list", R"({"reviews": 5})", false},
-        {"a figure out of bounds", entry("[1, 99000000, 0, 0, 0]"), false},
+        {"a figure out of bounds", entry("[1, 1500000000, 0, 0, 0]"), false},
         {"an unknown flag", entry("[8, 0, 0, 0, 0]"), false},
         {"a step cut short", entry("[1, 0, 0, 0, 0, 24, 18]"), false},
         {"a best play the rules forbid", entry("[1, 0, 0, 0, 0, 24, 12, 0]"), true},
@@ -239,6 +239,33 @@ TEST_F(MatchReviewsTest, AReviewCutShortByAKillStartsAgainAtTheNextStart) {
     ASSERT_EQ(review::read_kept_reviews().size(), 1u);
     EXPECT_TRUE(review::read_kept_reviews()[0].luckCounted);
     EXPECT_EQ(model::stat_data().reviewed_games, 1);
+}
+
+// A match being played keeps its own copy of the statistics: the luck of a
+// review finished meanwhile waits for the match to end.
+TEST_F(MatchReviewsTest, LuckWaitsWhileAMatchIsPlayed) {
+    const mr::record match = playedMatch(2, 1'700'000'000);
+    mr::file_finished_record(match);
+    bool playing = true;
+    const std::unique_ptr<MatchReviews> reviews = inlineService();
+    reviews->holdLuckWhile([&playing] { return playing; });
+    reviews->start();
+    reviews->poll();
+    EXPECT_EQ(reviews->status(match).state, State::Done);
+    EXPECT_EQ(model::stat_data().reviewed_games, 0);
+    ASSERT_EQ(review::read_kept_reviews().size(), 1u);
+    EXPECT_FALSE(review::read_kept_reviews()[0].luckCounted);
+
+    playing = false;
+    reviews->start();
+    {
+        const model::stat_data stats;
+        EXPECT_EQ(stats.reviewed_games, 2);
+        EXPECT_NEAR(stats.reviewed_luck, directReview(match).sides[mr::kPlayer].luck, 1e-4);
+    }
+    EXPECT_TRUE(review::read_kept_reviews()[0].luckCounted);
+    reviews->start();
+    EXPECT_EQ(model::stat_data().reviewed_games, 2);
 }
 
 TEST_F(MatchReviewsTest, AMatchAskedForIsReviewedNext) {
