@@ -151,8 +151,10 @@ struct MatchReview {
 // practically never.
 std::string reviewKey(const model::match_record::record& match);
 
-// How deep the review ranks each play: every play at 0-ply, the best few at
-// 1-ply, no 2-ply; the play made is always judged as deep as the best.
+// How deep the review ranks each play: every play at 0-ply, the best eight
+// within 0.16 at 1-ply (the hint's first look ahead), no 2-ply, so that a
+// 7-point match takes a few seconds on one core; the play made is always
+// judged as deep as the best.
 RankingSettings reviewRankingSettings();
 
 // Called after each action reviewed with the actions done and the total;
