@@ -1,15 +1,14 @@
 #include "analysis/match_review.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_map>
 
 #include "analysis/match_equity.h"
 #include "analysis/match_score.h"
 #include "notation/match_id.h"
 #include "notation/position_id.h"
-#include "rules/game_result.h"
 #include "rules/network_input_key.h"
 #include "rules/weighted_rolls.h"
 #include "table/board_geometry.h"
@@ -54,21 +53,6 @@ int pointOf(int side, int place) {
     return side == mr::kPlayer ? place + 1 : kPoints - place;
 }
 
-}  // namespace
-
-BackgammonMove rulesMoveOf(int side, const std::vector<mr::step>& play) {
-    BackgammonMove move;
-    for (const mr::step& s : play) {
-        const int from = placeOf(side, s.from);
-        const int to = placeOf(side, s.to);
-        const int pips = s.from == mr::kBar ? mr::kBar - s.to : s.from - s.to;
-        move.appendMove({from, to, pips, s.hit ? BackgammonMove::HIT : BackgammonMove::NOHIT});
-    }
-    return move;
-}
-
-namespace {
-
 std::vector<mr::step> stepsOf(int side, const BackgammonMove& move, BoardPosition position) {
     std::vector<mr::step> steps;
     for (const BackgammonMove::Step& s : move.steps) {
@@ -86,22 +70,6 @@ NetworkInputKey keyAfter(BoardPosition& position, int side, const BackgammonMove
     position.undoAction(move, side, hits);
     return key;
 }
-
-}  // namespace
-
-bool isLegalPlay(const BoardPosition& before, int side, std::array<int, 2> dice,
-                 const BackgammonMove& move) {
-    if (!table::geometry::is_die(dice[0]) || !table::geometry::is_die(dice[1])) return false;
-    BoardPosition position = before;
-    const BoardPosition::MoveList legal = position.legalMoves(side, {dice[0], dice[1]});
-    if (legal.empty()) return move.isEmpty();
-    const NetworkInputKey wanted = keyAfter(position, side, move);
-    return std::any_of(legal.begin(), legal.end(), [&](const BackgammonMove& m) {
-        return keyAfter(position, side, m) == wanted;
-    });
-}
-
-namespace {
 
 // The match state of a game for one side.
 struct Stand {
@@ -156,6 +124,11 @@ std::string matchIdOf(const Stand& stand, int onRoll, int turn, bool offered,
     return notation::encodeMatchId(key);
 }
 
+// An evaluation that failed (a network that overflows) judges nothing.
+bool finite(const Chances& chances) {
+    return std::all_of(chances.begin(), chances.end(), [](float p) { return std::isfinite(p); });
+}
+
 void judge(ReviewedAction& action, double played, double best) {
     action.judged = true;
     action.playedEquity = played;
@@ -180,10 +153,11 @@ class Reviewer {
         return stand.equityOf(side, valueStanding(position, side, stand));
     }
 
-    // The side's value of the position left as it is, the other side on roll.
+    // The side's value of the position left as it is, the other side on roll
+    // (a failed evaluation: an even game).
     double valueStanding(BoardPosition& position, int side, const Stand& stand) {
         const Chances rival = evaluator_.evaluateOne(networkInputKeyOf(position, 1 - side)).chances;
-        const Chances own = chancesOf(side, rival);
+        const Chances own = finite(rival) ? chancesOf(side, rival) : Chances{0.5f, 0, 0, 0, 0};
         const std::optional<MatchScore> score = stand.scoreOf(side);
         return score ? matchWinningChance(own, *score) : moneyEquity(own);
     }
@@ -232,6 +206,7 @@ class Reviewer {
     void judgeCube(ReviewedAction& action, int doubler, const Stand& stand) {
         const Chances rival =
             evaluator_.evaluateOne(networkInputKeyOf(action.position, doubler)).chances;
+        if (!finite(rival)) return;
         const CubeDecision d =
             decideCube(chancesOf(doubler, rival), stand.ownerFor(doubler), stand.scoreOf(doubler));
         action.cubeAdvice = d.action;
@@ -359,6 +334,29 @@ RankingSettings reviewRankingSettings() {
     settings.filterWindow = 0.16;
     settings.deepCount = 0;
     return settings;
+}
+
+BackgammonMove rulesMoveOf(int side, const std::vector<mr::step>& play) {
+    BackgammonMove move;
+    for (const mr::step& s : play) {
+        const int from = placeOf(side, s.from);
+        const int to = placeOf(side, s.to);
+        const int pips = s.from == mr::kBar ? mr::kBar - s.to : s.from - s.to;
+        move.appendMove({from, to, pips, s.hit ? BackgammonMove::HIT : BackgammonMove::NOHIT});
+    }
+    return move;
+}
+
+bool isLegalPlay(const BoardPosition& before, int side, std::array<int, 2> dice,
+                 const BackgammonMove& move) {
+    if (!table::geometry::is_die(dice[0]) || !table::geometry::is_die(dice[1])) return false;
+    BoardPosition position = before;
+    const BoardPosition::MoveList legal = position.legalMoves(side, {dice[0], dice[1]});
+    if (legal.empty()) return move.isEmpty();
+    const NetworkInputKey wanted = keyAfter(position, side, move);
+    return std::any_of(legal.begin(), legal.end(), [&](const BackgammonMove& m) {
+        return keyAfter(position, side, m) == wanted;
+    });
 }
 
 MatchReview replay_match(const mr::record& match) {
