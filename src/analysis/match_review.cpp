@@ -440,34 +440,58 @@ void summarise(MatchReview& review) {
     review.worst = std::move(player);
 }
 
+// The analyser's judgement of one action after another.
+class MatchReviewer::Judge : public Reviewer {
+  public:
+    using Reviewer::Reviewer;
+};
+
+MatchReviewer::MatchReviewer(mr::record match, Evaluator& evaluator,
+                             const RankingSettings& settings)
+    : match_(std::move(match)),
+      review_(replay_match(match_)),
+      judge_(std::make_unique<Judge>(evaluator, settings)) {
+    for (const GameReview& game : review_.games) total_ += game.actions.size();
+}
+
+MatchReviewer::~MatchReviewer() = default;
+
+bool MatchReviewer::step() {
+    while (game_ < review_.games.size() && action_ >= review_.games[game_].actions.size()) {
+        ++game_;
+        action_ = 0;
+    }
+    if (game_ >= review_.games.size()) return false;
+    ReviewedAction& action = review_.games[game_].actions[action_];
+    if (action.followsRules) {
+        const Stand stand{match_, match_.games[game_], action.cube, action.cubeOwner};
+        if (action.kind == mr::action_kind::roll) {
+            action.luck = judge_->luckOf(action.position, action.side, action.dice, stand);
+            judge_->judgePlay(action, stand);
+        } else {
+            const int doubler =
+                action.kind == mr::action_kind::double_offer ? action.side : 1 - action.side;
+            judge_->judgeCube(action, doubler, stand);
+        }
+    }
+    ++action_;
+    ++done_;
+    return true;
+}
+
+MatchReview MatchReviewer::finish() {
+    summarise(review_);
+    return std::move(review_);
+}
+
 std::optional<MatchReview> review_match(const mr::record& match, Evaluator& evaluator,
                                         const ReviewProgress& progress,
                                         const RankingSettings& settings) {
-    MatchReview review = replay_match(match);
-    std::size_t total = 0;
-    for (const GameReview& game : review.games) total += game.actions.size();
-    std::size_t done = 0;
-    Reviewer reviewer(evaluator, settings);
-    for (std::size_t g = 0; g < review.games.size(); ++g) {
-        for (ReviewedAction& action : review.games[g].actions) {
-            if (action.followsRules) {
-                Stand stand{match, match.games[g], action.cube, action.cubeOwner};
-                if (action.kind == mr::action_kind::roll) {
-                    action.luck = reviewer.luckOf(action.position, action.side, action.dice, stand);
-                    reviewer.judgePlay(action, stand);
-                } else {
-                    const int doubler = action.kind == mr::action_kind::double_offer
-                                            ? action.side
-                                            : 1 - action.side;
-                    reviewer.judgeCube(action, doubler, stand);
-                }
-            }
-            ++done;
-            if (progress && !progress(done, total)) return std::nullopt;
-        }
+    MatchReviewer reviewer(match, evaluator, settings);
+    while (reviewer.step()) {
+        if (progress && !progress(reviewer.done(), reviewer.total())) return std::nullopt;
     }
-    summarise(review);
-    return review;
+    return reviewer.finish();
 }
 
 }  // namespace analysis

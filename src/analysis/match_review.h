@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,6 +169,35 @@ using ReviewProgress = std::function<bool(std::size_t done, std::size_t total)>;
 std::optional<MatchReview> review_match(const model::match_record::record& match,
                                         Evaluator& evaluator, const ReviewProgress& progress = {},
                                         const RankingSettings& settings = reviewRankingSettings());
+
+// A review worked out one action at a time, for a caller that shares its
+// thread with other work (the browser's frames) or reports progress.
+class MatchReviewer {
+  public:
+    MatchReviewer(model::match_record::record match, Evaluator& evaluator,
+                  const RankingSettings& settings = reviewRankingSettings());
+    ~MatchReviewer();
+    MatchReviewer(const MatchReviewer&) = delete;
+    MatchReviewer& operator=(const MatchReviewer&) = delete;
+
+    // Reviews the next action; false once every action is reviewed.
+    bool step();
+    std::size_t done() const { return done_; }
+    std::size_t total() const { return total_; }
+    // The review, once step() has returned false.
+    MatchReview finish();
+
+  private:
+    class Judge;
+
+    model::match_record::record match_;
+    MatchReview review_;
+    std::unique_ptr<Judge> judge_;
+    std::size_t game_ = 0;
+    std::size_t action_ = 0;
+    std::size_t done_ = 0;
+    std::size_t total_ = 0;
+};
 
 // The record replayed without judging anything: every action with the
 // position before it, its IDs and the play made (a review's frame, which

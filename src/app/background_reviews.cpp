@@ -14,8 +14,11 @@ namespace {
 
 constexpr const char* kPollKey = "match reviews";
 // How often a finished review is looked for: the screen shows the progress
-// itself, so a few times a second is plenty.
-constexpr float kPollSeconds = 0.25f;
+// itself, so a few times a second is plenty. Without a thread the review is
+// worked out by the polls, a slice each frame.
+float pollSeconds() {
+    return analysis::backgroundRunnerHasThread() ? 0.25f : 0.0f;
+}
 // A match is filed in the same call that makes its end screen.
 constexpr float kFiledDelay = 0.1f;
 
@@ -27,7 +30,7 @@ void keepPolling(review::MatchReviews& reviews) {
             reviews.poll();
             if (!reviews.busy()) engine::Scheduler::getInstance().unschedule(kPollKey, &reviews);
         },
-        &reviews, kPollSeconds, engine::Scheduler::REPEAT_FOREVER, 0.0f, false, kPollKey);
+        &reviews, pollSeconds(), engine::Scheduler::REPEAT_FOREVER, 0.0f, false, kPollKey);
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ BackgroundReviews::BackgroundReviews() {
     const std::string networkPath = AIAgent::checkpointNetworkPath(GameScene::CHECKPOINT);
     reviews_ = std::make_unique<review::MatchReviews>(
         [networkPath] { return analysis::coachEvaluator(networkPath); },
-        analysis::makeBackgroundRunner());
+        analysis::backgroundRunnerHasThread() ? analysis::makeBackgroundRunner() : nullptr);
     reviews_->holdLuckWhile(&saved_match::is_match_open);
     review::MatchReviews::install(reviews_.get());
 }

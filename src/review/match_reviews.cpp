@@ -1,6 +1,7 @@
 #include "review/match_reviews.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "model/match_record_documents.h"
@@ -36,6 +37,7 @@ MatchReviews::~MatchReviews() {
     if (g_installed == this) g_installed = nullptr;
     stopping_ = true;
     runner_.reset();
+    sliced_.reset();
 }
 
 MatchReviews* MatchReviews::installed() {
@@ -121,6 +123,12 @@ void MatchReviews::handOverNext() {
         finished_.reset();
         jobEnded_ = false;
     }
+    if (!runner_) {
+        // Worked out by poll(), a slice at a time.
+        sliced_ = std::make_unique<analysis::MatchReviewer>(*running_, evaluator(), settings_);
+        total_ = sliced_->total();
+        return;
+    }
     runner_->run([this, match = *running_] {
         const analysis::ReviewProgress progress = [this](std::size_t done, std::size_t total) {
             done_ = done;
@@ -136,7 +144,20 @@ void MatchReviews::handOverNext() {
     });
 }
 
+void MatchReviews::workSlice() {
+    const auto end = std::chrono::steady_clock::now() + kSlice;
+    bool more = true;
+    while (more && std::chrono::steady_clock::now() < end) more = sliced_->step();
+    done_ = sliced_->done();
+    if (more) return;
+    const std::lock_guard lock(mutex_);
+    finished_ = sliced_->finish();
+    jobEnded_ = true;
+    sliced_.reset();
+}
+
 void MatchReviews::poll() {
+    if (sliced_) workSlice();
     std::optional<analysis::MatchReview> result;
     {
         const std::lock_guard lock(mutex_);

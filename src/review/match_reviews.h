@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,6 +34,8 @@ class MatchReviews {
   public:
     using EvaluatorMaker = std::function<std::unique_ptr<Evaluator>()>;
 
+    static constexpr std::chrono::milliseconds kSlice{6};
+
     enum class State { NotStarted, Running, Done };
     struct Status {
         State state = State::NotStarted;
@@ -41,6 +44,8 @@ class MatchReviews {
     };
 
     // `makeEvaluator` runs once, by the runner, before the first review.
+    // Without a runner (a build without threads) the reviews are worked out
+    // by poll() itself, a slice of kSlice at a time: poll every frame then.
     MatchReviews(EvaluatorMaker makeEvaluator, std::unique_ptr<analysis::BackgroundRunner> runner,
                  analysis::RankingSettings settings = analysis::reviewRankingSettings());
     // Stops the review running (nothing of it is kept) and waits for it.
@@ -53,7 +58,8 @@ class MatchReviews {
     // have been filed since.
     void start();
     // Keeps a review the worker has finished, counts its luck, and hands the
-    // next match to the worker. Called regularly while busy().
+    // next match to the worker (without a runner, works a slice of the
+    // review first). Called regularly while busy().
     void poll();
     // A review runs or waits to run.
     bool busy() const;
@@ -78,6 +84,7 @@ class MatchReviews {
 
   private:
     void handOverNext();
+    void workSlice();
     void keep(const analysis::MatchReview& reviewed);
     // Counts every kept review's luck not counted yet, unless held.
     void countWaitingLuck();
@@ -112,6 +119,9 @@ class MatchReviews {
     std::atomic<std::size_t> done_{0};
     std::atomic<std::size_t> total_{0};
     std::atomic<bool> stopping_{false};
+
+    // The review poll() works on when there is no runner.
+    std::unique_ptr<analysis::MatchReviewer> sliced_;
 
     // Last: destroyed first, so no job outlives what it uses.
     std::unique_ptr<analysis::BackgroundRunner> runner_;

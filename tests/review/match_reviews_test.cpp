@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "analysis/race_evaluator.h"
 #include "model/match_record_documents.h"
@@ -266,6 +268,37 @@ TEST_F(MatchReviewsTest, LuckWaitsWhileAMatchIsPlayed) {
     EXPECT_TRUE(review::read_kept_reviews()[0].luckCounted);
     reviews->start();
     EXPECT_EQ(model::stat_data().reviewed_games, 2);
+}
+
+// Without a thread (the browser) each poll works a slice of the review:
+// the progress grows poll by poll and the review is the same.
+TEST_F(MatchReviewsTest, WithoutARunnerThePollsWorkTheReviewOutInSlices) {
+    class SlowRace : public analysis_testing::RaceEvaluator {
+      public:
+        void evaluate(std::span<const NetworkInputKey> positions,
+                      std::span<Evaluation> out) override {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            RaceEvaluator::evaluate(positions, out);
+        }
+    };
+    const mr::record match = playedMatch(2, 1'700'000'000);
+    mr::file_finished_record(match);
+    MatchReviews reviews([] { return std::make_unique<SlowRace>(); }, nullptr);
+    reviews.start();
+    double last = 0.0;
+    int polls = 0;
+    while (reviews.status(match).state == State::Running && polls < 10000) {
+        const double progress = reviews.status(match).progress;
+        EXPECT_GE(progress, last);
+        EXPECT_LT(progress, 1.0);
+        last = progress;
+        reviews.poll();
+        ++polls;
+    }
+    EXPECT_GT(polls, 2);
+    ASSERT_EQ(reviews.status(match).state, State::Done);
+    EXPECT_FALSE(reviews.busy());
+    expectSameFigures(*reviews.review(match), directReview(match));
 }
 
 TEST_F(MatchReviewsTest, AMatchAskedForIsReviewedNext) {
