@@ -2,6 +2,7 @@
 // review screen shows and the time it took, on one core.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <memory>
@@ -83,9 +84,17 @@ int reviewRecord(const std::string& path, std::size_t index, std::ostream& out, 
     }
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::optional<analysis::MatchReview> review = analysis::review_match(*match, network);
+    analysis::MatchReviewer reviewer(*match, network);
+    // The longest single action: what a frame waits for where the review
+    // shares the frame's thread.
+    double slowestMillis = 0.0;
+    for (auto before = Clock::now(); reviewer.step(); before = Clock::now()) {
+        slowestMillis =
+            std::max(slowestMillis,
+                     std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    }
+    const std::optional<analysis::MatchReview> review = reviewer.finish();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!review) return kExitFailure;
     // What opening the review again costs: its kept figures over the replayed record.
     const review::KeptReview kept = review::kept_of(*review);
     const auto reopened = Clock::now();
@@ -102,7 +111,8 @@ int reviewRecord(const std::string& path, std::size_t index, std::ostream& out, 
         << (review->atScore ? "equity from the match-winning chance at the score"
                             : "cubeless money equity")
         << ")\n"
-        << "kept, it opens again in " << std::setprecision(1) << reopenMillis << " ms"
+        << "slowest action " << std::setprecision(1) << slowestMillis
+        << " ms; kept, it opens again in " << reopenMillis << " ms"
         << (restores ? "" : " (but does not fit the record)") << "\n";
     const auto table = [&out, &match](const std::array<analysis::SideSummary, 2>& sides) {
         out << "  " << std::left << std::setw(10) << "" << std::right
