@@ -1,12 +1,16 @@
 #include "analysis/match_review.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "analysis/race_evaluator.h"
+#include "model/match_record_json.h"
 #include "notation/match_id.h"
 #include "rules/weighted_rolls.h"
 
@@ -230,6 +234,31 @@ TEST(MatchReview, ProgressIsReportedAndStopsTheReview) {
     const auto stopped = analysis::review_match(
         match, evaluator, [](std::size_t done, std::size_t) { return done < 2; });
     EXPECT_FALSE(stopped.has_value());
+}
+
+// A match the game recorded as it was played (7 points, 6 games, bar
+// entries, hits, bear-offs, doubles, the Crawford game) replays move by
+// move within the rules, so every decision in it can be judged.
+TEST(MatchReview, ARecordedMatchReplaysWithinTheRules) {
+    std::ifstream file(BG_RECORDED_MATCH);
+    std::stringstream text;
+    text << file.rdbuf();
+    rapidjson::Document document;
+    document.Parse(text.str().c_str());
+    const std::optional<mr::record> match = mr::from_json(document);
+    ASSERT_TRUE(match) << BG_RECORDED_MATCH;
+    const MatchReview replayed = analysis::replay_match(*match);
+    ASSERT_EQ(replayed.games.size(), 6u);
+    std::size_t actions = 0;
+    for (const analysis::GameReview& game : replayed.games) {
+        for (const ReviewedAction& action : game.actions) {
+            EXPECT_TRUE(action.followsRules) << actions;
+            std::string error;
+            EXPECT_TRUE(notation::decodeMatchId(action.matchId, error)) << error;
+            ++actions;
+        }
+    }
+    EXPECT_EQ(actions, 323u);
 }
 
 // A network that overflows gives no number: the review still gives numbers
