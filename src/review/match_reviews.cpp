@@ -200,8 +200,15 @@ const analysis::MatchReview* MatchReviews::restoredFor(const mr::record& match) 
         unfit_.push_back(key);
         return nullptr;
     }
+    fit_.push_back(key);
     lastShown_ = std::move(restoredReview);
     return &*lastShown_;
+}
+
+bool MatchReviews::fits(const mr::record& match, const std::string& key) const {
+    if (!keptFor(key)) return false;
+    if (std::find(fit_.begin(), fit_.end(), key) != fit_.end()) return true;
+    return restoredFor(match) != nullptr;
 }
 
 MatchReviews::Status MatchReviews::status(const mr::record& match) const {
@@ -211,7 +218,7 @@ MatchReviews::Status MatchReviews::status(const mr::record& match) const {
         const double share = total > 0 ? static_cast<double>(done_) / total : 0.0;
         return {State::Running, std::min(share, 1.0)};
     }
-    if (restoredFor(match)) return {State::Done, 1.0};
+    if (fits(match, key)) return {State::Done, 1.0};
     return {};
 }
 

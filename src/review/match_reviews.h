@@ -93,6 +93,9 @@ class MatchReviews {
     const KeptReview* keptFor(const std::string& key) const;
     // The match's kept review, restored; nothing when none fits.
     const analysis::MatchReview* restoredFor(const model::match_record::record& match) const;
+    // The match's kept review restores, found once per key: a list of
+    // matches asks every frame.
+    bool fits(const model::match_record::record& match, const std::string& key) const;
     Evaluator& evaluator();
 
     EvaluatorMaker makeEvaluator_;
@@ -108,8 +111,9 @@ class MatchReviews {
     std::function<bool()> holdLuck_;
     std::string runningKey_;
     // The last review restored, for the screen asking again, and which
-    // kept reviews were found not to fit their records.
+    // kept reviews were found to fit their records and which not.
     mutable std::optional<analysis::MatchReview> lastShown_;
+    mutable std::vector<std::string> fit_;
     mutable std::vector<std::string> unfit_;
 
     // Shared with the worker.
