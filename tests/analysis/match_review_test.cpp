@@ -1,10 +1,16 @@
 #include "analysis/match_review.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 #include "analysis/race_evaluator.h"
+#include "model/match_record_json.h"
 #include "notation/match_id.h"
 #include "rules/weighted_rolls.h"
 
@@ -228,6 +234,58 @@ TEST(MatchReview, ProgressIsReportedAndStopsTheReview) {
     const auto stopped = analysis::review_match(
         match, evaluator, [](std::size_t done, std::size_t) { return done < 2; });
     EXPECT_FALSE(stopped.has_value());
+}
+
+// A match the game recorded as it was played (7 points, 6 games, bar
+// entries, hits, bear-offs, doubles, the Crawford game) replays move by
+// move within the rules, so every decision in it can be judged.
+TEST(MatchReview, ARecordedMatchReplaysWithinTheRules) {
+    std::ifstream file(BG_RECORDED_MATCH);
+    std::stringstream text;
+    text << file.rdbuf();
+    rapidjson::Document document;
+    document.Parse(text.str().c_str());
+    const std::optional<mr::record> match = mr::from_json(document);
+    ASSERT_TRUE(match) << BG_RECORDED_MATCH;
+    const MatchReview replayed = analysis::replay_match(*match);
+    ASSERT_EQ(replayed.games.size(), 6u);
+    std::size_t actions = 0;
+    for (const analysis::GameReview& game : replayed.games) {
+        for (const ReviewedAction& action : game.actions) {
+            EXPECT_TRUE(action.followsRules) << actions;
+            std::string error;
+            EXPECT_TRUE(notation::decodeMatchId(action.matchId, error)) << error;
+            ++actions;
+        }
+    }
+    EXPECT_EQ(actions, 323u);
+}
+
+// A network that overflows gives no number: the review still gives numbers
+// everywhere, and judges no double on it.
+TEST(MatchReview, FailedEvaluationsLeaveNoNanBehind) {
+    class Overflowing : public Evaluator {
+      public:
+        void evaluate(std::span<const NetworkInputKey> positions,
+                      std::span<Evaluation> out) override {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                out[i] = {nan, {nan, nan, nan, nan, nan}};
+        }
+    } evaluator;
+    const mr::record match =
+        sevenPointMatch({kComputerSplits, kPlayerMissesBoth,
+                         mr::cube_action(mr::action_kind::double_offer, mr::kComputer, 2),
+                         mr::cube_action(mr::action_kind::take, mr::kPlayer, 2)});
+    const std::optional<MatchReview> review = analysis::review_match(match, evaluator);
+    ASSERT_TRUE(review);
+    for (const analysis::SideSummary& side : review->sides) {
+        EXPECT_TRUE(std::isfinite(side.errorRate));
+        EXPECT_TRUE(std::isfinite(side.luck));
+        EXPECT_TRUE(std::isfinite(side.totalLoss));
+    }
+    EXPECT_FALSE(review->games[0].actions[2].judged);
+    EXPECT_FALSE(review->games[0].actions[3].judged);
 }
 
 TEST(MatchReview, KeysTellRecordsApart) {

@@ -2,6 +2,7 @@
 // review screen shows and the time it took, on one core.
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "command_registry.h"
 #include "model/storage/storage.h"
 #include "record_file.h"
+#include "review/kept_reviews.h"
 #include "rules/network_evaluator.h"
 #include "shipped_network.h"
 
@@ -80,20 +82,38 @@ int reviewRecord(const std::string& path, std::size_t index, std::ostream& out, 
         err << "error: the shipped network " << kShippedNetwork << " was not found\n";
         return kExitFailure;
     }
-    const auto start = std::chrono::steady_clock::now();
-    const std::optional<analysis::MatchReview> review = analysis::review_match(*match, network);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!review) return kExitFailure;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    analysis::MatchReviewer reviewer(*match, network);
+    // The longest single action: what a frame waits for where the review
+    // shares the frame's thread.
+    double slowestMillis = 0.0;
+    for (auto before = Clock::now(); reviewer.step(); before = Clock::now()) {
+        slowestMillis =
+            std::max(slowestMillis,
+                     std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+    }
+    const std::optional<analysis::MatchReview> review = reviewer.finish();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // What opening the review again costs: its kept figures over the replayed record.
+    const review::KeptReview kept = review::kept_of(*review);
+    const auto reopened = Clock::now();
+    const bool restores = review::restored(*match, kept).has_value();
+    const double reopenMillis =
+        std::chrono::duration<double, std::milli>(Clock::now() - reopened).count();
 
     std::size_t actions = 0;
     for (const analysis::GameReview& game : review->games) actions += game.actions.size();
     out << (match->length > 0 ? std::to_string(match->length) + "-point match" : "money game")
-        << ", " << review->games.size() << " games, " << actions << " actions, reviewed in "
-        << std::fixed << std::setprecision(2) << seconds << " s ("
+        << ", " << review->games.size() << (review->games.size() == 1 ? " game, " : " games, ")
+        << actions << " actions, reviewed in " << std::fixed << std::setprecision(2) << seconds
+        << " s ("
         << (review->atScore ? "equity from the match-winning chance at the score"
                             : "cubeless money equity")
-        << ")\n";
+        << ")\n"
+        << "slowest action " << std::setprecision(1) << slowestMillis
+        << " ms; kept, it opens again in " << reopenMillis << " ms"
+        << (restores ? "" : " (but does not fit the record)") << "\n";
     const auto table = [&out, &match](const std::array<analysis::SideSummary, 2>& sides) {
         out << "  " << std::left << std::setw(10) << "" << std::right
             << " decisions error rate doubtful  bad very bad      luck\n";
