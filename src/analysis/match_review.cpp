@@ -334,12 +334,16 @@ std::string reviewKey(const mr::record& match) {
         hash.add(game.winner);
         hash.add(game.points);
         for (const mr::action& action : game.actions) {
+            // What the record keeps of each kind of action, and only that.
             hash.add(static_cast<int>(action.kind));
             hash.add(action.side);
-            hash.add(action.dice[0] * 8 + action.dice[1]);
-            hash.add(action.cube);
-            for (const mr::step& s : action.play) hash.add(s.from * 64 + s.to * 2 + s.hit);
-            hash.add(-1);
+            if (action.kind == mr::action_kind::roll) {
+                hash.add(action.dice[0] * 8 + action.dice[1]);
+                for (const mr::step& s : action.play) hash.add(s.from * 64 + s.to * 2 + s.hit);
+                hash.add(-1);
+            } else if (action.kind == mr::action_kind::double_offer) {
+                hash.add(action.cube);
+            }
         }
     }
     char text[40];
@@ -351,8 +355,8 @@ std::string reviewKey(const mr::record& match) {
 RankingSettings reviewRankingSettings() {
     RankingSettings settings;
     settings.maxPlies = 1;
-    settings.filterCount = 5;
-    settings.filterWindow = 0.12;
+    settings.filterCount = 8;
+    settings.filterWindow = 0.16;
     settings.deepCount = 0;
     return settings;
 }

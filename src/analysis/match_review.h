@@ -146,8 +146,9 @@ struct MatchReview {
     }
 };
 
-// A stable name of a recorded match: the same record always gives the same
-// key, two different records practically never.
+// A stable name of a recorded match: the same record, also once it is kept
+// and read back, always gives the same key, two different records
+// practically never.
 std::string reviewKey(const model::match_record::record& match);
 
 // How deep the review ranks each play: every play at 0-ply, the best few at

@@ -67,8 +67,6 @@ const KeptReview* MatchReviews::keptFor(const std::string& key) const {
 }
 
 void MatchReviews::start() {
-    kept_ = read_kept_reviews();
-    keptRead_ = true;
     const std::vector<mr::record> finished = mr::read_finished_records();
     // The newest first; one already waiting or running is not asked twice.
     for (auto match = finished.rbegin(); match != finished.rend(); ++match) {
@@ -83,7 +81,7 @@ void MatchReviews::start() {
 
 void MatchReviews::prioritise(const mr::record& match) {
     const std::string key = analysis::reviewKey(match);
-    if (key == runningKey_ || keptFor(key)) return;
+    if (key == runningKey_ || restoredFor(match)) return;
     std::erase_if(queue_, [&key](const mr::record& r) { return analysis::reviewKey(r) == key; });
     queue_.push_front(match);
     handOverNext();
@@ -155,24 +153,35 @@ void MatchReviews::keep(const analysis::MatchReview& reviewed) {
     write_kept_reviews(kept_);
 }
 
+const analysis::MatchReview* MatchReviews::restoredFor(const mr::record& match) const {
+    const std::string key = analysis::reviewKey(match);
+    if (lastShown_ && lastShown_->key == key) return &*lastShown_;
+    const KeptReview* kept = keptFor(key);
+    if (!kept || std::find(unfit_.begin(), unfit_.end(), key) != unfit_.end()) return nullptr;
+    std::optional<analysis::MatchReview> restoredReview = restored(match, *kept);
+    if (!restoredReview) {
+        unfit_.push_back(key);
+        return nullptr;
+    }
+    lastShown_ = std::move(restoredReview);
+    return &*lastShown_;
+}
+
 MatchReviews::Status MatchReviews::status(const mr::record& match) const {
     const std::string key = analysis::reviewKey(match);
-    if (keptFor(key)) return {State::Done, 1.0};
     if (key == runningKey_) {
         const std::size_t total = total_;
         const double share = total > 0 ? static_cast<double>(done_) / total : 0.0;
         return {State::Running, std::min(share, 1.0)};
     }
+    if (restoredFor(match)) return {State::Done, 1.0};
     return {};
 }
 
 std::optional<analysis::MatchReview> MatchReviews::review(const mr::record& match) const {
-    const std::string key = analysis::reviewKey(match);
-    if (lastShown_ && lastShown_->key == key && keptFor(key)) return lastShown_;
-    const KeptReview* kept = keptFor(key);
-    if (!kept) return std::nullopt;
-    lastShown_ = restored(match, *kept);
-    return lastShown_;
+    const analysis::MatchReview* restoredReview = restoredFor(match);
+    if (!restoredReview) return std::nullopt;
+    return *restoredReview;
 }
 
 }  // namespace review

@@ -58,12 +58,13 @@ class MatchReviews {
     // A review runs or waits to run.
     bool busy() const;
 
-    // How the review of a recorded match stands.
+    // How the review of a recorded match stands. A kept review whose figures
+    // do not fit the record (a damaged document) counts as not started.
     Status status(const model::match_record::record& match) const;
     // The review once it is done; nothing before.
     std::optional<analysis::MatchReview> review(const model::match_record::record& match) const;
     // Reviews the match next (after the one running), even if it is not
-    // among the finished ones.
+    // among the finished ones; a match reviewed already stays as it is.
     void prioritise(const model::match_record::record& match);
 
     // The service the app runs, for the screens; none in tests and tools.
@@ -76,6 +77,8 @@ class MatchReviews {
     // The kept reviews, read at the first need.
     const std::vector<KeptReview>& kept() const;
     const KeptReview* keptFor(const std::string& key) const;
+    // The match's kept review, restored; nothing when none fits.
+    const analysis::MatchReview* restoredFor(const model::match_record::record& match) const;
     Evaluator& evaluator();
 
     EvaluatorMaker makeEvaluator_;
@@ -89,8 +92,10 @@ class MatchReviews {
     std::deque<model::match_record::record> queue_;
     std::optional<model::match_record::record> running_;
     std::string runningKey_;
-    // The last review restored, for the screen asking again.
+    // The last review restored, for the screen asking again, and which
+    // kept reviews were found not to fit their records.
     mutable std::optional<analysis::MatchReview> lastShown_;
+    mutable std::vector<std::string> unfit_;
 
     // Shared with the worker.
     mutable std::mutex mutex_;

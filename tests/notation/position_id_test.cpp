@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <fstream>
-#include <sstream>
+#include "notation/position_id_vectors.h"
 
 namespace {
 
@@ -20,13 +19,7 @@ SideCounts countsOf(const rapidjson::Value& array) {
 }
 
 TEST(PositionId, ReferenceVectorsDecodeAndRoundTrip) {
-    std::ifstream file(BG_POSITION_ID_VECTORS);
-    std::stringstream text;
-    text << file.rdbuf();
-    rapidjson::Document vectors;
-    vectors.Parse(text.str().c_str());
-    ASSERT_TRUE(vectors.IsArray()) << "cannot read " << BG_POSITION_ID_VECTORS;
-    ASSERT_GT(vectors.Size(), 0u);
+    const rapidjson::Document vectors = notation_testing::positionIdVectors();
     for (const auto& vector : vectors.GetArray()) {
         const std::string id = vector["id"].GetString();
         std::string error;
@@ -56,15 +49,7 @@ TEST(PositionId, RejectsMalformedIds) {
 }
 
 TEST(PositionId, ImpossiblePositionsAreNamed) {
-    PositionKey tooMany;
-    tooMany.onRoll[5] = 16;
-    PositionKey shared;
-    shared.notOnRoll[3] = 1;
-    shared.onRoll[20] = 1;
-    PositionKey thirty;
-    thirty.notOnRoll[0] = 30;
-    const PositionKey bothBorneOff;
-    for (const PositionKey& key : {tooMany, shared, thirty, bothBorneOff}) {
+    for (const PositionKey& key : notation_testing::impossibleKeys()) {
         EXPECT_FALSE(notation::whyImpossible(key).empty());
     }
 }
