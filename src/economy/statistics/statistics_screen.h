@@ -20,6 +20,7 @@ class StatisticsScreen : public TarnBaseLayer {
     static constexpr const char* INFO_NAME = "infoButton";
     static constexpr const char* FIGURES_NAME = "figuresView";
     static constexpr const char* FIGURES_BUTTON_NAME = "figuresButton";
+    static constexpr const char* RECENT_BUTTON_NAME = "recentMatchesButton";
 
     static StatisticsScreen* create(model::stat_data stats);
     using TarnBaseLayer::init;
@@ -46,6 +47,7 @@ class StatisticsScreen : public TarnBaseLayer {
   private:
     void drawTitle();
     void drawPanel();
+    void addRecentMatchesButton();
     void buildDetail();
     void buildFigures();
     void showPages();
