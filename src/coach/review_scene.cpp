@@ -291,30 +291,38 @@ void ReviewScene::waitForReview() {
     progress_ = engine::Node::create();
     progress_->setName(PROGRESS);
     addChild(progress_, 2);
-    const float x = columnArea_.getMinX() + 0.08f * columnArea_.size.width;
-    const float width = 0.84f * columnArea_.size.width;
-    addLine(progress_, Localization::localize("REVIEW_RUNNING"), x,
-            columnArea_.getMidY() + 1.5f * rowHeight_, 1.3f * rowHeight_, width, true);
-    auto* bar = engine::Node::create();
-    bar->setContentSize({width, rowHeight_});
-    bar->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
-    bar->setPosition(x, columnArea_.getMidY());
-    progress_->addChild(bar);
-    if (engine::Sprite* background = info_bar::bar_parts::add_background(bar)) {
-        progressFill_ = info_bar::bar_parts::create_fill("bar_seviye_dolum.png");
-        if (progressFill_) {
-            progressFill_->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
-            progressFill_->setPosition(0, 0);
-            progressFill_->setScale(background->getContentSize().width /
-                                    progressFill_->getContentSize().width);
-            progressFill_->setPercentage(0);
-            background->addChild(progressFill_, -1);
+    const engine::Vec2 middle{columnArea_.getMidX(), columnArea_.getMidY()};
+    if (engine::Label* running =
+            ui_utils::create_label(Localization::localize("REVIEW_RUNNING"), 36)) {
+        ui_utils::scale_to_height(running, 1.1f * LINE_TEXT * rowHeight_);
+        if (ui_utils::scaled_size(running).width > 0.9f * columnArea_.size.width) {
+            ui_utils::scale_to_width(running, 0.9f * columnArea_.size.width);
         }
+        running->setPosition(middle.x, middle.y + 1.5f * rowHeight_);
+        progress_->addChild(running);
     }
-    progressText_ = ui_utils::create_label("0 %", 30);
-    ui_utils::scale_to_height(progressText_, LINE_TEXT * rowHeight_);
-    progressText_->setPosition(columnArea_.getMidX(), columnArea_.getMidY() - 1.3f * rowHeight_);
-    progress_->addChild(progressText_);
+    // The level bar's pictures: its rounded background from a tenth of the
+    // bar's width on, the fill over it and the share done in the middle.
+    auto* bar = engine::Node::create();
+    bar->setContentSize({0.8f * columnArea_.size.width, rowHeight_});
+    engine::Sprite* background = info_bar::bar_parts::add_background(bar);
+    progressFill_ = info_bar::bar_parts::create_fill("bar_seviye_dolum.png");
+    if (background && progressFill_) {
+        const float height = ui_utils::scaled_size(background).height;
+        ui_utils::place(progressFill_, ui_utils::ANCHOR_MIDDLE_LEFT, 0.1f, 0.5f,
+                        bar->getContentSize());
+        ui_utils::scale_to_height(progressFill_, height);
+        progressFill_->setPercentage(0);
+        bar->addChild(progressFill_);
+        progressText_ = ui_utils::create_label("0 %", 30);
+        ui_utils::scale_to_height(progressText_, 0.6f * height);
+        ui_utils::place(progressText_, ui_utils::ANCHOR_CENTER, 0.55f, 0.5f, bar->getContentSize());
+        bar->addChild(progressText_, 1);
+        if (height > 1.2f * rowHeight_) bar->setScale(1.2f * rowHeight_ / height);
+    }
+    bar->setAnchorPoint({0.55f, 0.5f});
+    bar->setPosition(middle);
+    progress_->addChild(bar);
 
     // Looked for once a frame only while it is awaited.
     schedule([this](float) { lookForReview(); }, 0, LOOK_FOR_REVIEW);
@@ -460,6 +468,8 @@ void ReviewScene::showFigures() {
     auto* note = engine::Label::createWithTTF(
         Localization::localize("REVIEW_THRESHOLDS"), ui_utils::getRegularFontFile(), noteFont,
         engine::Size(0.92f * width / noteScale, 0), engine::TextHAlignment::CENTER);
+    // The list starts under the note, however many lines it took.
+    listTop_ = top - NOTE_ROWS * rowHeight_;
     if (note) {
         note->setScale(noteScale);
         const float most = NOTE_ROWS * rowHeight_;
@@ -468,12 +478,12 @@ void ReviewScene::showFigures() {
         note->setPosition(columnArea_.getMidX(), top - 0.15f * rowHeight_);
         note->setOpacity(210);
         figures_->addChild(note, 1);
+        listTop_ = note->getBoundingBox().getMinY() - 0.3f * rowHeight_;
     }
 }
 
 void ReviewScene::showList() {
-    const float listTop = columnArea_.getMaxY() - SELECTOR_HEIGHT * area_.size.height -
-                          (static_cast<float>(FIGURE_ROWS) + NOTE_ROWS + 0.4f) * rowHeight_;
+    const float listTop = listTop_;
     const float rows = (listTop - columnArea_.getMinY()) / rowHeight_ - 1;
     rowsPerPage_ = std::max(FEWEST_LIST_ROWS, static_cast<std::size_t>(std::max(rows, 0.0f)));
     showListPage(page_);
@@ -487,8 +497,7 @@ void ReviewScene::showListPage(std::size_t page) {
     page_ = std::min(page, pages - 1);
     const float left = columnArea_.getMinX();
     const float width = columnArea_.size.width;
-    const float top = columnArea_.getMaxY() - SELECTOR_HEIGHT * area_.size.height -
-                      (static_cast<float>(FIGURE_ROWS) + NOTE_ROWS + 0.4f) * rowHeight_;
+    const float top = listTop_;
 
     // The heading, with the page arrows beside it when the list is long.
     const std::string heading =

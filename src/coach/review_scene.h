@@ -105,6 +105,8 @@ class ReviewScene : public TarnBaseLayer {
     engine::Rect detailArea_;
     engine::Rect columnArea_;
     float rowHeight_ = 0;
+    // Where the list starts, under the figures and their note.
+    float listTop_ = 0;
 
     ReviewBoard* board_ = nullptr;
     engine::Node* figures_ = nullptr;
