@@ -348,6 +348,9 @@ void ReviewScene::lookForReview() {
     if (!reviews->busy()) {
         // Nothing is coming: the review stopped.
         unschedule(LOOK_FOR_REVIEW);
+        if (progress_) progress_->removeFromParent();
+        progress_ = nullptr;
+        showMessage(Localization::localize("REVIEW_NONE"));
         return;
     }
     const float percent = static_cast<float>(100.0 * status.progress);

@@ -78,7 +78,7 @@ void StatisticsScreen::addRecentMatchesButton() {
                                                   Localization::localize("RECENT_MATCHES"), 24);
     if (!button) return;
     button->setName(RECENT_BUTTON_NAME);
-    ui_utils::scale_to_width(button, 0.2f * getContentSize().width);
+    ui_utils::scale_to_width(button, 0.18f * getContentSize().width);
     ui_utils::place(button, ui_utils::ANCHOR_TOP_RIGHT, 0.99f, 0.99f, getContentSize());
     button->addClickEventListener([this](engine::Button*) {
         screen_kit::play_click();
