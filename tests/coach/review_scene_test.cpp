@@ -265,6 +265,26 @@ TEST_F(ReviewSceneTest, WhileTheAnalysisRunsItsProgressShowsAndAKeptReviewShowsA
     EXPECT_EQ(again->sides[mr::kPlayer].decisions, first.sides[mr::kPlayer].decisions);
 }
 
+TEST_F(ReviewSceneTest, AGameLongerThanTheListTurnsItsPagesRowAfterRow) {
+    installReviews(false);
+    mr::file_finished_record(testing_support::played_match(3, 7));
+    openReview(0);
+    ASSERT_TRUE(waitForTheReview());
+    const std::string list = std::string(ReviewScene::NAME) + "/" + ReviewScene::LIST;
+    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::NEXT_SCOPE));
+    const std::size_t actions = shown().getReview()->games[0].actions.size();
+    const std::size_t perPage = shown().getListed().size();
+    ASSERT_GT(actions, perPage);
+    EXPECT_EQ(find(list + "/" + ReviewScene::PREVIOUS_PAGE)->isVisible(), false);
+    tap(find(list + "/" + ReviewScene::NEXT_PAGE));
+    ASSERT_FALSE(shown().getListed().empty());
+    EXPECT_EQ(shown().getListed().front(), (analysis::ActionRef{0, perPage}));
+    tap(find(list + "/row0"));
+    EXPECT_EQ(shown().getShownAction(), (analysis::ActionRef{0, perPage}));
+    tap(find(list + "/" + ReviewScene::PREVIOUS_PAGE));
+    EXPECT_EQ(shown().getListed().front(), (analysis::ActionRef{0, 0}));
+}
+
 TEST_F(ReviewSceneTest, ExportWritesTheMatchTextIntoExportsAndSaysWhere) {
     installReviews(false);
     const mr::record played = testing_support::played_match(3, 11);
