@@ -43,16 +43,27 @@ class HintPanel;
 // computer's move plays back as calls separated by delays, and every other
 // step is a reaction to a touch, the back key or an advertisement callback.
 //
-// The work is split over several files by concern: creation (game_scene.cpp),
-// the state machine (game_scene_flow.cpp), buttons and panels
-// (game_scene_buttons.cpp), the player's turn (game_scene_turns.cpp) and
-// touches (game_scene_touches.cpp), the computer's turn
-// (game_scene_rival.cpp), the cube (game_scene_cube.cpp), the end of rounds
-// and matches (game_scene_round_end.cpp), short texts over the table
-// (game_scene_messages.cpp), the table's layout (game_scene_layout.cpp) and
-// places (game_scene_places.cpp), and the saved match
-// (game_scene_saving.cpp). Rules without nodes live in match_rules and
-// match_controls.
+// The work is split over files that call one another one way only, from
+// the top down:
+// - creation and the wiring of keys, touches and advertisements
+//   (game_scene_start.cpp), the one dispatcher of buttons and the back key
+//   (game_scene_buttons.cpp), the player's touches on the table
+//   (game_scene_touches.cpp);
+// - what the player does (game_scene_actions.cpp) and a restored match
+//   going on (game_scene_resume.cpp), each through the match's transitions;
+// - the state machine (game_scene_flow.cpp), the one place that enters a
+//   state and runs its entry actions;
+// - the table's building (game_scene_layout.cpp) and the parts the state
+//   machine drives, which report back through callbacks and never enter a
+//   state: the computer's turn (game_scene_rival.cpp), the player's turn on
+//   the table (game_scene_turns.cpp), the cube (game_scene_cube.cpp), the
+//   end of rounds and matches (game_scene_round_end.cpp);
+// - what each state shows (game_scene_controls.cpp), the coach's hints
+//   (game_scene_hints.cpp), the saved match (game_scene_saving.cpp), short
+//   texts over the table (game_scene_messages.cpp), the places
+//   (game_scene_places.cpp), and the scene object itself (game_scene.cpp).
+// What changes in the match is decided by match_transitions, what each
+// state shows by match_controls, and the rules by match_rules.
 class GameScene : public TarnBaseLayer {
   public:
     // Button tags the match reacts to.
@@ -85,6 +96,8 @@ class GameScene : public TarnBaseLayer {
     static constexpr unsigned short POPUP_CAMERA_MASK = 4;
     // Local z-order of every popup over the table.
     static constexpr int POPUP_Z_ORDER = 10;
+    // The round table's name while it is open.
+    static constexpr const char* ROUND_TABLE = "roundTable";
 
     static engine::Scene* createScene();
     static GameScene* create();
@@ -98,7 +111,8 @@ class GameScene : public TarnBaseLayer {
     void changeState(GAME_STATE state);
     // Starts a new round on the position the saved layout holds.
     void startNewTurn();
-    void rollDecisionDice();
+
+    // --- what each state shows (game_scene_controls.cpp) ------------------
     void adjustButtonsAndDiceForState(GAME_STATE state);
 
     // --- buttons and panels (game_scene_buttons.cpp) ----------------------
@@ -106,9 +120,14 @@ class GameScene : public TarnBaseLayer {
     // As the back key does.
     void backPressed();
 
+    // --- the player's actions (game_scene_actions.cpp) ---------------------
+    void undoMove();
+
     // --- turns (game_scene_turns.cpp) -------------------------------------
     // Tumbles the side's pair to the two faces, decided before they land.
     void rollDice(OWNER_ID side, int first, int second, std::function<void(int, int)> onRolled);
+    // Shows what the player can play of his dice left and saves the turn as
+    // it stands.
     void moveMade();
     bool isMoveAvailable(Checker3D* checker, unsigned target) const;
     // ALL_TARGETS, or the targets of a checker standing on the place.
@@ -116,11 +135,13 @@ class GameScene : public TarnBaseLayer {
     void hideAvailableMoves();
     void showAvailableCheckers();
     void hideAvailableCheckers();
-    void undoMove();
     void updatePoints();
     void updateDice(OWNER_ID side);
-    void aiMoveMade();
     int getBoardPoint(OWNER_ID side) const;
+
+    // --- the computer's turn (game_scene_rival.cpp) ------------------------
+    // Plays the computer's chosen move back step by step, then `done`.
+    void aiMoveMade(std::function<void()> done);
 
     // --- the saved match (game_scene_saving.cpp) --------------------------
     void saveBoard();
@@ -182,28 +203,55 @@ class GameScene : public TarnBaseLayer {
     // the table does not keep them.
     engine::SheetsInUse sheets{"game_dialog_box.plist", "in_game.plist"};
 
-    // --- creation (game_scene.cpp) ----------------------------------------
+    // --- creation (game_scene_start.cpp) ----------------------------------
     void installBackKey();
+    // The checkers' and the table buttons' touches start the player's
+    // actions.
+    void wireUserCheckers();
+    void wireTableButtons();
     void installAdCallbacks();
     void resetAdCallbacks();
     void takeStake();
     // False when the table's meshes cannot be had: the match cannot be shown.
     bool buildTable();
 
-    // --- flow helpers (game_scene_flow.cpp) -------------------------------
+    // --- the player's actions (game_scene_actions.cpp) ---------------------
+    void rollPressed();
+    void confirmPressed();
+    void reroll();
+    void offerUserDouble();
+    // The computer's answer to the player's double, and the player's to the
+    // computer's.
+    void rivalAnswered(bool accepted);
+    void userAnswered(bool accepted);
+    void continueAfterRound();
+    void leaveMatch();
+    void playAgain();
+
+    // --- a restored match (game_scene_resume.cpp) --------------------------
+    // Goes on from the state a restored match was saved in, as it stood.
+    void resumeMatch();
+
+    // --- the state machine (game_scene_flow.cpp) ---------------------------
     void enterRivalTurn();
     void enterUserTurn();
-    // Neither side can ever move again: both wait on their hit tracks in
-    // front of closed boards. Only a hand-made saved position gets here.
-    bool isPositionFrozen() const;
-    // The round cannot go on: the next one starts on the starting position,
-    // keeping the match score.
-    void restartRound();
+    // A side that cannot move hands the turn on as `next` (from
+    // turn_begun) says, with the message of the pass; when neither side
+    // can, the round starts again on the starting position.
+    void passTurn(const MatchState& next, const std::string& passMessage);
+    // The player's move goes on from `next`, which a transition returned
+    // (his roll, a step, an undo): his moves are shown, or the round ends
+    // when he bore off his last checker.
+    void userMoveChanged(const MatchState& next);
+    // The player's decided dice tumble, and then count as his roll.
+    void rollUserDice();
+    // The computer's move has been played back.
+    void rivalMoveDone();
     // The opening dice in `dice` tumble, and the roll is resolved 2 s later.
     void playOpeningRoll();
     void resolveOpeningRoll(int userDie, int rivalDie);
-    // Goes on from the state a restored match was saved in, as it stood.
-    void resumeMatch();
+
+    // --- what each state shows (game_scene_controls.cpp) -------------------
     void placeFirstDice(float userX, float rivalX);
     void layOutMoveButtons();
 
@@ -212,21 +260,24 @@ class GameScene : public TarnBaseLayer {
     void switchSound(bool on);
     void switchMusic(bool on);
     void slideOptionsPanel(bool open);
-    void leaveMatch();
-    void playAgain();
-    void continueAfterRound();
 
     // --- turns (game_scene_turns.cpp) -------------------------------------
-    // The player's dice in `dice` tumble and then count as his roll.
-    void showUserRoll();
-    void onUserRolled(int d1, int d2);
+    // The player's dice in `dice` tumble, then `onRolled` with their faces.
+    void showUserRoll(std::function<void(int, int)> onRolled);
+    static void playMoveSound();
+
+    // --- the computer's turn (game_scene_rival.cpp) ------------------------
     // The computer rolls and chooses its move at once; both are saved
-    // before its dice tumble, so a restart replays the same turn.
-    void rollForRival();
+    // before its dice tumble, so a restart replays the same turn. `done`
+    // once the move has been played back.
+    void rollForRival(std::function<void()> done);
     std::vector<BackgammonMove::Step> chooseRivalMove();
     // Whether match.rivalSteps is one of the computer's legal moves for its dice.
     bool isRivalMoveLegal();
-    void showRivalRoll();
+    void showRivalRoll(std::function<void()> done);
+    void playRivalStep(const BackgammonMove::Step& step);
+
+    // --- touches (game_scene_touches.cpp) ----------------------------------
     void onCheckerTapped(Checker3D* checker);
     void onCheckerDragStarted(Checker3D* checker);
     void onCheckerDropped(Checker3D* checker);
@@ -242,22 +293,21 @@ class GameScene : public TarnBaseLayer {
     // Plays one step of the user's; the sounds follow what happened.
     void playUserStep(Checker3D* checker, unsigned target);
     void putBack(Checker3D* checker);
-    void playRivalStep(const BackgammonMove::Step& step);
-    void reroll();
-    static void playMoveSound();
 
     // --- the cube (game_scene_cube.cpp) -----------------------------------
     void offerRivalDouble();
     // Builds the computer's offer once, unseen, so that its texts are laid
     // out before the first offer rather than in the frame that shows it.
     void prepareRivalOffer();
-    void offerUserDouble();
-    void userAnswered(bool accepted);
-    void rivalAnswered(bool accepted);
+    // The player's offer of the cube face, waiting for the computer's
+    // answer; none when it cannot be shown.
+    engine::Node* showWaitForAnswer(int face);
     void moveCubeToOwner(float seconds);
     void centreCube();
 
     // --- round end (game_scene_round_end.cpp) -----------------------------
+    // The round ends as `how`: scored, recorded and saved; the match then
+    // waits on the round table (ROUND_OVER).
     void scoreRound(match_rules::round_end how);
     void openRoundTable();
     void openEndScreen();
@@ -321,6 +371,9 @@ class GameScene : public TarnBaseLayer {
     MatchState match;
     // Every roll, play and cube action, written with the saved match.
     MatchRecorder recorder;
+
+    // buttonPressed, for the popups and panels that report their buttons.
+    std::function<void(engine::Button*)> onButton;
 
     bool rewardedAdReady = false;
 

@@ -1,5 +1,7 @@
-// The one dispatcher of the match's buttons, the back key, and the options
-// panel and quit popup it opens and closes.
+// The one dispatcher of the match's buttons, the back key, the table's own
+// buttons, and the options panel and quit popup it opens and closes.
+
+#include <functional>
 
 #include "match/game_scene.h"
 #include "match/panels/exit_popup.h"
@@ -9,12 +11,12 @@
 #include "platform/engine/ui/button.h"
 #include "platform/services/log.h"
 #include "services/sound_player.h"
+#include "services/tpm.h"
 
 namespace {
 
 constexpr const char* QUIT_POPUP = "exitPopup";
 constexpr const char* OPTIONS_PANEL = "inGameOptionsMenu";
-constexpr const char* ROUND_TABLE = "roundTable";
 constexpr float PANEL_SLIDE = 0.2f;
 
 }  // namespace
@@ -133,16 +135,27 @@ void GameScene::slideOptionsPanel(bool open) {
     panel->showOpen(open);
 }
 
-void GameScene::continueAfterRound() {
-    if (match.activeState != ROUND_OVER) return;
-    dismissPopup(getChildByName(ROUND_TABLE));
-    hideRoundEndCaption();
-    if (match_rules::match_decided(match.overallScore1, match.overallScore2,
-                                   match.settings.finish_point)) {
-        changeState(MATCH_OVER);
-        return;
-    }
-    setBoardToInitialState();
-    emptyTable();
-    startNewTurn();
+void GameScene::wireTableButtons() {
+    const auto onRelease = [](engine::Button* button, std::function<void()> action) {
+        button->addTouchEventListener(
+            [action](engine::Button*, engine::Button::TouchEventType type) {
+                if (type != engine::Button::TouchEventType::ENDED) return;
+                SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
+                action();
+            });
+    };
+    onRelease(rollButton, [this] { rollPressed(); });
+    onRelease(rerollButton, [this] {
+        // The video is used up by showing it; the next one is offered once
+        // it has loaded.
+        rewardedAdReady = false;
+        layOutMoveButtons();
+        tpm::showRewardedAd();
+    });
+    doubleButton->addTouchEventListener(
+        [this](engine::Button* button, engine::Button::TouchEventType type) {
+            if (type == engine::Button::TouchEventType::ENDED) buttonPressed(button);
+        });
+    onRelease(confirmButton, [this] { confirmPressed(); });
+    onRelease(undoButton, [this] { undoMove(); });
 }

@@ -1,19 +1,16 @@
-// The doubling cube: the computer's offers and the user's answers, the
-// user's offers and the computer's answers, and where the cube stands.
+// The doubling cube on the table: the computer's offer waiting for the
+// player's answer, the player's offer waiting for the computer's, and where
+// the cube stands.
 
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
-#include "match/match_transitions.h"
 #include "pieces/dice_3d.h"
-#include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/ui/button.h"
 #include "widgets/ui_utils.h"
 
 namespace {
 
-constexpr float ANSWER_DELAY = 1.5f;
-constexpr float CUBE_GLIDE = 0.3f;
 // The centred cube shows its "64" face.
 constexpr int CENTRED_CUBE_FACE = 6;
 
@@ -30,7 +27,7 @@ void GameScene::offerRivalDouble() {
     popup->setCameraMask(POPUP_CAMERA_MASK, true);
     popup->callback = [this, popup](engine::Button* button) {
         dismissPopup(popup);
-        buttonPressed(button);
+        onButton(button);
     };
     offerTakeHint();
 }
@@ -40,40 +37,12 @@ void GameScene::prepareRivalOffer() {
     RequestDoublePopup::create(match.doublingDiceFace + 1);
 }
 
-void GameScene::userAnswered(bool accepted) {
-    if (match.activeState != RIVAL_TURN) return;
-    recorder.double_answered(match_rules::RIVAL_DOUBLED, 2 << match.doublingDiceFace, accepted);
-    match = match_transitions::double_answered(match, match_rules::RIVAL_DOUBLED, accepted);
-    // Taken, the computer may not offer again and rolls.
-    if (accepted) moveCubeToOwner(CUBE_GLIDE);
-    changeState(match.activeState);
-}
-
-void GameScene::offerUserDouble() {
-    if (match.activeState != USER_TURN ||
-        !match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
-                                      match.settings.doubling_active, match.doublingDiceFace)) {
-        return;
-    }
-    WaitingForResponsePopup* popup = WaitingForResponsePopup::create(match.doublingDiceFace + 1);
-    if (!popup) return;
+engine::Node* GameScene::showWaitForAnswer(int face) {
+    WaitingForResponsePopup* popup = WaitingForResponsePopup::create(face);
+    if (!popup) return nullptr;
     addChild(popup, POPUP_Z_ORDER);
     popup->setCameraMask(POPUP_CAMERA_MASK, true);
-    const bool accepted = agent.doesAgentAcceptDoubling(
-        table, {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)});
-    runAction(engine::Sequence::create(engine::DelayTime::create(ANSWER_DELAY),
-                                       engine::CallFunc::create([this, popup, accepted] {
-                                           dismissPopup(popup);
-                                           rivalAnswered(accepted);
-                                       })));
-}
-
-void GameScene::rivalAnswered(bool accepted) {
-    recorder.double_answered(match_rules::USER_DOUBLED, 2 << match.doublingDiceFace, accepted);
-    // Raised before the turn starts again, so the turn's save holds the new cube.
-    match = match_transitions::double_answered(match, match_rules::USER_DOUBLED, accepted);
-    if (accepted) moveCubeToOwner(CUBE_GLIDE);
-    changeState(match.activeState);
+    return popup;
 }
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {

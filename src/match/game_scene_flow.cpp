@@ -1,29 +1,25 @@
-// The match's state machine: entry actions of every state, the start of a
-// round, the opening roll, and what each state shows of dice and buttons.
+// The match's state machine: the one place that moves the match on. It
+// enters the state the match's transitions return and runs its entry
+// actions; what a part of the scene starts there (a roll, the computer's
+// move) reports back to it when done. The player's own actions come from
+// above (game_scene_actions.cpp), a restored match from
+// game_scene_resume.cpp.
+
+#include <string>
 
 #include "match/game_scene.h"
-#include "match/match_controls.h"
 #include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
-#include "platform/engine/sprite.h"
-#include "platform/engine/ui/button.h"
 #include "platform/services/log.h"
-#include "platform/services/random.h"
 #include "services/sound_player.h"
-#include "widgets/ui_utils.h"
 
 namespace {
 
 constexpr float OPENING_ROLL_SECONDS = 2.0f;
 constexpr float ROUND_TABLE_DELAY = 0.3f;
-
-void show(engine::Button* button, bool shown) {
-    button->setVisible(shown);
-    button->setEnabled(shown);
-}
 
 }  // namespace
 
@@ -31,9 +27,8 @@ void GameScene::changeState(GAME_STATE state) {
     match.activeState = state;
     switch (state) {
         case USER_MOVING:
-            // moveMade() shows the buttons and saves the counted roll.
             table.clear_moves();
-            moveMade();
+            userMoveChanged(match_transitions::round_decided(match, table.current_board_state()));
             break;
         case RIVAL_TURN:
             enterRivalTurn();
@@ -42,41 +37,46 @@ void GameScene::changeState(GAME_STATE state) {
             enterUserTurn();
             break;
         case USER_ROLLING:
-            // Decided and kept before the dice tumble: a restart tumbles
-            // them to the same faces.
-            match.dice = {engine::random(1, 6), engine::random(1, 6)};
-            match.playableDice.clear();
+            // The dice are decided already: kept before they tumble, a
+            // restart tumbles them to the same faces.
             saveMatch();
-            showUserRoll();
+            rollUserDice();
             break;
         case ROUND_START:
+            adjustButtonsAndDiceForState(state);
+            saveMatch();
+            break;
         case OPENING_ROLL:
             adjustButtonsAndDiceForState(state);
             saveMatch();
+            playOpeningRoll();
             break;
         case RIVAL_OPENING_MOVE:
             adjustButtonsAndDiceForState(RIVAL_OPENING_MOVE);
             match_transitions::count_roll(match, OWNER_RIVAL, match.playableDice);
             match.rivalSteps = chooseRivalMove();
             saveMatch();
-            aiMoveMade();
+            aiMoveMade([this] { rivalMoveDone(); });
             break;
         case USER_OPENING_MOVE:
             adjustButtonsAndDiceForState(USER_OPENING_MOVE);
             match_transitions::count_roll(match, OWNER_USER, match.playableDice);
-            moveMade();
+            userMoveChanged(match_transitions::round_decided(match, table.current_board_state()));
             break;
         case USER_DECLINED:
             adjustButtonsAndDiceForState(ROUND_FINISHED);
             scoreRound(match_rules::round_end::user_declined);
+            changeState(match.activeState);
             break;
         case RIVAL_DECLINED:
             adjustButtonsAndDiceForState(ROUND_FINISHED);
             scoreRound(match_rules::round_end::rival_declined);
+            changeState(match.activeState);
             break;
         case ROUND_FINISHED:
             adjustButtonsAndDiceForState(ROUND_FINISHED);
             scoreRound(match_rules::round_end::borne_off);
+            changeState(match.activeState);
             break;
         case ROUND_OVER:
             runAction(
@@ -90,53 +90,55 @@ void GameScene::changeState(GAME_STATE state) {
 }
 
 void GameScene::enterRivalTurn() {
-    if (!table.is_move_available(OWNER_RIVAL)) {
-        if (isPositionFrozen()) {
-            restartRound();
-        } else {
-            showMessage("MSG_RIVAL_NO_MOVE");
-            changeState(USER_TURN);
-        }
+    const MatchState next =
+        match_transitions::turn_begun(match, OWNER_RIVAL, table.is_move_available(OWNER_RIVAL),
+                                      table.is_move_available(OWNER_USER));
+    if (next.activeState != RIVAL_TURN) {
+        passTurn(next, "MSG_RIVAL_NO_MOVE");
         return;
     }
     // The player's turn is over: what is left of his dice is forgotten, and
     // the turn is kept before the computer decides anything.
     match.playableDice.clear();
     match.rivalSteps.clear();
-    if (match_rules::rival_may_double(match.doublingAllowed, match.lastDoubledPlayer,
-                                      match.doublingDiceFace) &&
+    if (match_transitions::double_offered(match, match_rules::RIVAL_DOUBLED) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
         saveMatch();
         offerRivalDouble();
         return;
     }
-    rollForRival();
+    rollForRival([this] { rivalMoveDone(); });
 }
 
 void GameScene::enterUserTurn() {
     // A saved position may already be decided; it is scored, not played on.
-    if (table.current_board_state() != BOARD_IN_PLAY) {
-        changeState(ROUND_FINISHED);
+    const MatchState decided = match_transitions::round_decided(match, table.current_board_state());
+    if (decided.activeState == ROUND_FINISHED) {
+        changeState(decided.activeState);
         return;
     }
     saveMatch();
-    if (table.is_move_available(OWNER_USER)) {
+    const MatchState next =
+        match_transitions::turn_begun(match, OWNER_USER, table.is_move_available(OWNER_USER),
+                                      table.is_move_available(OWNER_RIVAL));
+    if (next.activeState == USER_TURN) {
         adjustButtonsAndDiceForState(USER_TURN);
-    } else if (isPositionFrozen()) {
-        restartRound();
     } else {
-        showMessage("MSG_NO_MOVE");
-        changeState(RIVAL_TURN);
+        passTurn(next, "MSG_NO_MOVE");
     }
 }
 
-bool GameScene::isPositionFrozen() const {
-    return !table.is_move_available(OWNER_USER) && !table.is_move_available(OWNER_RIVAL);
-}
-
-void GameScene::restartRound() {
+void GameScene::passTurn(const MatchState& next, const std::string& passMessage) {
+    if (next.activeState != ROUND_START) {
+        showMessage(passMessage);
+        changeState(next.activeState);
+        return;
+    }
+    // Only a hand-made saved position gets here: both sides wait on their
+    // hit tracks in front of closed boards.
     engine::log("both sides are closed out; the round starts again");
+    match = next;
     setBoardToInitialState();
     emptyTable();
     startNewTurn();
@@ -154,12 +156,32 @@ void GameScene::startNewTurn() {
     changeState(match.activeState);
 }
 
-void GameScene::rollDecisionDice() {
-    // Decided and saved before the dice tumble: a restart shows the same roll.
-    match.dice = {engine::random(1, 6), engine::random(1, 6)};
-    match.playableDice.clear();
-    changeState(OPENING_ROLL);
-    playOpeningRoll();
+void GameScene::userMoveChanged(const MatchState& next) {
+    match = next;
+    if (match.activeState != ROUND_FINISHED) {
+        moveMade();
+        return;
+    }
+    // The player has just borne off his last checker.
+    hideAvailableMoves();
+    hideAvailableCheckers();
+    legalMoves.clear();
+    recorder.player_played(match.roll(), table.moves);
+    changeState(ROUND_FINISHED);
+}
+
+void GameScene::rollUserDice() {
+    showUserRoll([this](int d1, int d2) {
+        // Counted here, once: resuming a saved USER_MOVING must not count it
+        // again.
+        match = match_transitions::turn_rolled(match, OWNER_USER, d1, d2);
+        changeState(match.activeState);
+    });
+}
+
+void GameScene::rivalMoveDone() {
+    match = match_transitions::rival_played(match, table.current_board_state());
+    changeState(match.activeState);
 }
 
 void GameScene::playOpeningRoll() {
@@ -177,51 +199,6 @@ void GameScene::playOpeningRoll() {
                                        })));
 }
 
-void GameScene::resumeMatch() {
-    switch (match.activeState) {
-        case USER_MOVING:
-        case USER_OPENING_MOVE:
-            if (!table.restore_moves(restoredSteps)) {
-                engine::log(
-                    "saved match: the steps played do not lead to the position; they "
-                    "can no longer be taken back");
-            }
-            moveMade();
-            break;
-        case RIVAL_TURN:
-        case RIVAL_OPENING_MOVE:
-            if (match.activeState == RIVAL_TURN && match.playableDice.empty()) {
-                // The computer had not rolled: it decides its offer again,
-                // as it did, from the same position.
-                changeState(RIVAL_TURN);
-                break;
-            }
-            adjustButtonsAndDiceForState(getActiveState());
-            if (!isRivalMoveLegal()) {
-                engine::log(
-                    "saved match: the computer's move does not fit its roll; it chooses "
-                    "again");
-                match.rivalSteps = chooseRivalMove();
-            }
-            if (match.activeState == RIVAL_TURN) {
-                showRivalRoll();
-            } else {
-                aiMoveMade();
-            }
-            break;
-        case OPENING_ROLL:
-            adjustButtonsAndDiceForState(OPENING_ROLL);
-            playOpeningRoll();
-            break;
-        case USER_ROLLING:
-            showUserRoll();
-            break;
-        default:
-            changeState(getActiveState());
-            break;
-    }
-}
-
 void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
     match = match_transitions::opening_rolled(match, userDie, rivalDie);
     if (match.activeState != ROUND_START) {
@@ -232,63 +209,4 @@ void GameScene::resolveOpeningRoll(int userDie, int rivalDie) {
         if (userWon) table.clear_moves();
     }
     changeState(match.activeState);
-}
-
-void GameScene::placeFirstDice(float userX, float rivalX) {
-    diceNodes[0]->setPosition3D(ui_utils::to_vec3(boardFraction(userX, 0.5f), 10));
-    diceNodes[2]->setPosition3D(ui_utils::to_vec3(boardFraction(rivalX, 0.5f), 10));
-}
-
-void GameScene::adjustButtonsAndDiceForState(GAME_STATE state) {
-    using match_controls::button_shown;
-    using match_controls::dice_shown;
-    const match_controls::controls* row = match_controls::controls_for(state);
-    if (!row) return;
-    if (row->placeDice) placeFirstDice(row->userFirstX, row->rivalFirstX);
-    const auto showDice = [](Dice3D* first, Dice3D* second, dice_shown how) {
-        if (how == dice_shown::unchanged) return;
-        first->setVisible(how != dice_shown::hidden);
-        second->setVisible(how == dice_shown::shown);
-    };
-    showDice(diceNodes[0], diceNodes[1], row->userDice);
-    showDice(diceNodes[2], diceNodes[3], row->rivalDice);
-    show(rollButton, row->roll == button_shown::shown);
-    show(doubleButton,
-         row->doubling == button_shown::by_rule &&
-             match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
-                                          match.settings.doubling_active, match.doublingDiceFace));
-    if (row->moveButtons == button_shown::by_rule) {
-        layOutMoveButtons();
-    } else {
-        for (engine::Button* button : {confirmButton, undoButton, rerollButton}) {
-            show(button, false);
-        }
-    }
-    offerHint(state);
-}
-
-void GameScene::layOutMoveButtons() {
-    const bool confirm = legalMoves.empty();
-    const bool undo = table.is_undo_available(OWNER_USER);
-    const bool rerollShown = match.activeState == USER_MOVING && rewardedAdReady &&
-                             match_transitions::reroll_allowed(match) && match.no_die_played();
-    show(confirmButton, confirm);
-    show(undoButton, undo);
-    show(rerollButton, rerollShown);
-    const auto placeX = [this](engine::Button* button, float x) {
-        button->setPosition(boardFraction(x, 0.5f));
-    };
-    if (confirm && rerollShown) {
-        placeX(confirmButton, 0.10f);
-        placeX(rerollButton, 0.27f);
-    } else if (undo && !confirm) {
-        placeX(undoButton, 0.22f);
-    } else if (confirm && !undo) {
-        placeX(confirmButton, 0.22f);
-    } else if (rerollShown && !confirm && !undo) {
-        placeX(rerollButton, 0.22f);
-    } else {
-        placeX(confirmButton, 0.17f);
-        placeX(undoButton, 0.27f);
-    }
 }

@@ -16,8 +16,6 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
-#include "services/sound_player.h"
-#include "services/tpm.h"
 #include "widgets/constants.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/bet_bar.h"
@@ -44,14 +42,6 @@ engine::Sprite* boardPicture(int board) {
 }
 
 }  // namespace
-
-engine::Vec2 GameScene::boardFraction(float fx, float fy) const {
-    return ui_utils::get_proportional_position(fx, fy, boardSprite->getContentSize());
-}
-
-Checker3D* GameScene::asChecker(table::checker_handle* handle) {
-    return dynamic_cast<Checker3D*>(handle);
-}
 
 bool GameScene::buildTable() {
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
@@ -159,45 +149,12 @@ engine::Button* GameScene::makeTableButton(const std::string& picture, const std
 }
 
 void GameScene::placeButtons() {
-    const auto onRelease = [](engine::Button* button, std::function<void()> action) {
-        button->addTouchEventListener(
-            [action](engine::Button*, engine::Button::TouchEventType type) {
-                if (type != engine::Button::TouchEventType::ENDED) return;
-                SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
-                action();
-            });
-    };
     rollButton = makeTableButton("button_roll.png", "ROLL", 0.5f, true, 0.22f);
-    onRelease(rollButton, [this] {
-        if (match.activeState == ROUND_START) {
-            rollDecisionDice();
-        } else if (match.activeState == USER_TURN) {
-            changeState(USER_ROLLING);
-        }
-    });
     rerollButton = makeTableButton("button_watchandroll.png", "REROLL", 0.37f, true, 0.22f);
-    onRelease(rerollButton, [this] {
-        // The video is used up by showing it; the next one is offered once
-        // it has loaded.
-        rewardedAdReady = false;
-        layOutMoveButtons();
-        tpm::showRewardedAd();
-    });
     doubleButton = makeTableButton("button_roll.png", "DOUBLE", 0.5f, true, 0.68f);
     doubleButton->setTag(TAG_DOUBLE);
-    doubleButton->addTouchEventListener(
-        [this](engine::Button* button, engine::Button::TouchEventType type) {
-            if (type == engine::Button::TouchEventType::ENDED) buttonPressed(button);
-        });
     confirmButton = makeTableButton("button_onay.png", "", 0, false, 0.17f);
-    onRelease(confirmButton, [this] {
-        if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
-            recorder.player_played(match.roll(), table.moves);
-            changeState(RIVAL_TURN);
-        }
-    });
     undoButton = makeTableButton("button_tekrar.png", "", 0, false, 0.27f);
-    onRelease(undoButton, [this] { undoMove(); });
 }
 
 void GameScene::placePlayers() {
@@ -246,7 +203,7 @@ void GameScene::addOptionsPanel() {
     panel->setName("inGameOptionsMenu");
     ui_utils::place(panel, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
     ui_utils::scale_to_height(panel, 0.5f * contentRect.size.height);
-    panel->callback = [this](engine::Button* button) { buttonPressed(button); };
+    panel->callback = onButton;
     addChild(panel);
     // Above the checkers, their highlights and the dice, in drawing and so in
     // hearing touches: a touch outside the open panel only closes it.

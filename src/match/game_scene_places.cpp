@@ -79,12 +79,6 @@ void GameScene::drawCheckers() {
             addChild(checker);
             if (owner == OWNER_USER) {
                 checker->addTouchHandler();
-                checker->onTap = [this](Checker3D* tapped) { onCheckerTapped(tapped); };
-                checker->onDragStart = [this](Checker3D* dragged) {
-                    onCheckerDragStarted(dragged);
-                };
-                checker->onDrop = [this](Checker3D* dropped) { onCheckerDropped(dropped); };
-                checker->onCancel = [this](Checker3D* cancelled) { putBack(cancelled); };
                 userCheckers.push_back(checker);
             } else {
                 rivalCheckers.push_back(checker);

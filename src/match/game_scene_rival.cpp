@@ -2,6 +2,7 @@
 // before its dice tumble, and its move played back step by step.
 
 #include <algorithm>
+#include <utility>
 
 #include "match/game_scene.h"
 #include "match/match_transitions.h"
@@ -19,20 +20,21 @@ constexpr float RIVAL_MOVE_END_DELAY = 0.3f;
 
 }  // namespace
 
-void GameScene::rollForRival() {
+void GameScene::rollForRival(std::function<void()> done) {
     adjustButtonsAndDiceForState(RIVAL_TURN);
     const int first = engine::random(1, 6);
     const int second = engine::random(1, 6);
     match = match_transitions::turn_rolled(match, OWNER_RIVAL, first, second);
     match.rivalSteps = chooseRivalMove();
     saveMatch();
-    showRivalRoll();
+    showRivalRoll(std::move(done));
 }
 
-void GameScene::showRivalRoll() {
+void GameScene::showRivalRoll(std::function<void()> done) {
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
     // The roll is known already; the landing only starts the playback.
-    rollDice(OWNER_RIVAL, match.dice[0], match.dice[1], [this](int, int) { aiMoveMade(); });
+    rollDice(OWNER_RIVAL, match.dice[0], match.dice[1],
+             [this, done = std::move(done)](int, int) { aiMoveMade(done); });
 }
 
 std::vector<BackgammonMove::Step> GameScene::chooseRivalMove() {
@@ -68,7 +70,7 @@ bool GameScene::isRivalMoveLegal() {
     });
 }
 
-void GameScene::aiMoveMade() {
+void GameScene::aiMoveMade(std::function<void()> done) {
     if (match.rivalSteps.empty()) showMessage("MSG_RIVAL_NO_MOVE");
     std::vector<engine::FiniteTimeAction*> playback;
     const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
@@ -77,9 +79,9 @@ void GameScene::aiMoveMade() {
         playback.push_back(engine::DelayTime::create(spacing));
     }
     playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
-    playback.push_back(engine::CallFunc::create([this] {
+    playback.push_back(engine::CallFunc::create([this, done = std::move(done)] {
         recorder.computer_played(match.roll(), match.rivalSteps);
-        changeState(table.current_board_state() != BOARD_IN_PLAY ? ROUND_FINISHED : USER_TURN);
+        if (done) done();
     }));
     runAction(engine::Sequence::create(playback));
 }

@@ -40,7 +40,6 @@ void GameScene::scoreRound(match_rules::round_end how) {
         stats.round_finish(static_cast<BOARD_STATE>(round.state));
         stats.level_round_finish(rivalLevel, match.turnScore1 > 0);
     }
-    changeState(ROUND_OVER);
 }
 
 void GameScene::updateScoreBar() {
@@ -55,15 +54,15 @@ std::vector<model::user_gen_info> GameScene::barProfiles() const {
 }
 
 void GameScene::openRoundTable() {
-    if (match.activeState != ROUND_OVER || getChildByName("roundTable")) return;
+    if (match.activeState != ROUND_OVER || getChildByName(ROUND_TABLE)) return;
     std::vector<std::pair<int, int>> rows = {{match.turnScore1, match.turnScore2},
                                              {match.diceTotals1, match.diceTotals2},
                                              {match.doubles1, match.doubles2},
                                              {match.overallScore1, match.overallScore2}};
-    TarnBaseLayer* roundTable = MatchLinks::installed().roundTable.make(
-        std::move(rows), barProfiles(), [this](engine::Button* button) { buttonPressed(button); });
+    TarnBaseLayer* roundTable =
+        MatchLinks::installed().roundTable.make(std::move(rows), barProfiles(), onButton);
     if (!roundTable) return;
-    roundTable->setName("roundTable");
+    roundTable->setName(ROUND_TABLE);
     SoundPlayer::playSoundEffect(SOUND_ROUND_RESULT, 0.5f, false, 1.0f);
     addChild(roundTable, POPUP_Z_ORDER);
     roundTable->setCameraMask(POPUP_CAMERA_MASK, true);
@@ -77,7 +76,7 @@ void GameScene::openEndScreen() {
     const bool won = match.overallScore1 > match.overallScore2;
     TarnBaseLayer* screen = MatchLinks::installed().endScreen.make(
         {match.overallScore1, match.overallScore2}, roundResults, barProfiles(), match.settings.bet,
-        [this](engine::Button* button) { buttonPressed(button); });
+        onButton);
     if (screen) {
         addChild(screen, POPUP_Z_ORDER);
         screen->setCameraMask(POPUP_CAMERA_MASK, true);

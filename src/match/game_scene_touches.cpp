@@ -2,9 +2,11 @@
 // the chain of strategies picks, taps on a point's empty part, and the
 // visible refusal of a touch that plays nothing.
 
+#include <utility>
 #include <vector>
 
 #include "match/game_scene.h"
+#include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "platform/engine/event_dispatcher.h"
 #include "platform/engine/event_listener.h"
@@ -93,9 +95,8 @@ void GameScene::refuse(Checker3D* checker) {
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
     const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
-    const std::size_t diceLeft = match.playableDice.size();
-    match.playableDice = table.move(checker, target, match.playableDice);
-    if (match.playableDice.size() == diceLeft) {
+    std::vector<int> diceLeft = table.move(checker, target, match.playableDice);
+    if (diceLeft.size() == match.playableDice.size()) {
         refuse(checker);
         return;
     }
@@ -107,7 +108,8 @@ void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     if (table.stacks[table::board_container::RIVAL_HIT_TRACK].size() > rivalOnBar) {
         SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
     }
-    moveMade();
+    userMoveChanged(
+        match_transitions::step_played(match, std::move(diceLeft), table.current_board_state()));
 }
 
 void GameScene::putBack(Checker3D* checker) {

@@ -1,12 +1,11 @@
-// The player's turn: rolling, the legal moves and their targets, undo,
-// what the dice and the player bars show, and the reroll a rewarded
-// advertisement buys.
+// The player's turn on the table: his dice tumbling, the legal moves and
+// their targets, and what the dice and the player bars show.
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "match/game_scene.h"
-#include "match/match_transitions.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/sprite.h"
@@ -48,28 +47,15 @@ void GameScene::rollDice(OWNER_ID side, int first, int second,
     }
 }
 
-void GameScene::showUserRoll() {
+void GameScene::showUserRoll(std::function<void(int, int)> onRolled) {
     adjustButtonsAndDiceForState(USER_ROLLING);
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    rollDice(OWNER_USER, match.dice[0], match.dice[1],
-             [this](int d1, int d2) { onUserRolled(d1, d2); });
-}
-
-void GameScene::onUserRolled(int d1, int d2) {
-    // Counted here, once: resuming a saved USER_MOVING must not count it again.
-    match = match_transitions::turn_rolled(match, OWNER_USER, d1, d2);
-    changeState(match.activeState);
+    rollDice(OWNER_USER, match.dice[0], match.dice[1], std::move(onRolled));
 }
 
 void GameScene::moveMade() {
     hideAvailableMoves();
     hideAvailableCheckers();
-    if (table.current_board_state() != BOARD_IN_PLAY) {
-        legalMoves.clear();
-        recorder.player_played(match.roll(), table.moves);
-        changeState(ROUND_FINISHED);
-        return;
-    }
     legalMoves = agent.rollDiceOverForPlayer(match.roll(), match.playableDice, table);
     // With a checker on the hit track the user enters one checker at a time.
     const bool entering = std::any_of(legalMoves.begin(), legalMoves.end(), [](const auto& move) {
@@ -149,12 +135,6 @@ void GameScene::hideAvailableCheckers() {
     for (Checker3D* checker : rivalCheckers) checker->touchable(false);
 }
 
-void GameScene::undoMove() {
-    const int die = table.undo(OWNER_USER);
-    if (die != 0) match.playableDice.push_back(die);
-    moveMade();
-}
-
 int GameScene::getBoardPoint(OWNER_ID side) const {
     const std::vector<Checker3D*>* checkers = side == OWNER_USER    ? &userCheckers
                                               : side == OWNER_RIVAL ? &rivalCheckers
@@ -193,19 +173,6 @@ void GameScene::updateDice(OWNER_ID side) {
     }
     diceNodes[0]->tintTo(first, 0.3f);
     diceNodes[1]->tintTo(second, 0.3f);
-}
-
-void GameScene::reroll() {
-    // The reward may arrive after the roll it was bought for is no longer
-    // the one on the table; then it buys nothing.
-    if (match.activeState != USER_MOVING || !match.no_die_played() ||
-        !match_transitions::reroll_allowed(match)) {
-        return;
-    }
-    match_transitions::reroll(match, match.playableDice);
-    hideAvailableMoves();
-    hideAvailableCheckers();
-    changeState(match.activeState);
 }
 
 void GameScene::playMoveSound() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "table/owner_id.h"
 
@@ -28,6 +29,18 @@ void count_roll(MatchState& match, int side, const std::vector<int>& playable) {
     }
 }
 
+bool roll_allowed(const MatchState& match) {
+    return match.activeState == ROUND_START || match.activeState == USER_TURN;
+}
+
+MatchState roll_pressed(MatchState match, int first, int second) {
+    if (!roll_allowed(match)) return match;
+    match.activeState = match.activeState == ROUND_START ? OPENING_ROLL : USER_ROLLING;
+    match.dice = {first, second};
+    match.playableDice.clear();
+    return match;
+}
+
 MatchState opening_rolled(MatchState match, int userDie, int rivalDie) {
     if (userDie == rivalDie) {
         match.activeState = ROUND_START;
@@ -46,6 +59,59 @@ MatchState turn_rolled(MatchState match, int side, int first, int second) {
     count_roll(match, side, match.playableDice);
     match.activeState = user ? USER_MOVING : RIVAL_TURN;
     return match;
+}
+
+MatchState round_decided(MatchState match, BOARD_STATE board) {
+    if (board != BOARD_IN_PLAY) match.activeState = ROUND_FINISHED;
+    return match;
+}
+
+MatchState step_played(MatchState match, std::vector<int> diceLeft, BOARD_STATE board) {
+    match.playableDice = std::move(diceLeft);
+    return round_decided(std::move(match), board);
+}
+
+MatchState step_undone(MatchState match, int die, BOARD_STATE board) {
+    if (die != 0) match.playableDice.push_back(die);
+    return round_decided(std::move(match), board);
+}
+
+MatchState turn_begun(MatchState match, int side, bool sideCanMove, bool otherCanMove) {
+    if (sideCanMove) return match;
+    if (otherCanMove) {
+        match.activeState = side == OWNER_USER ? RIVAL_TURN : USER_TURN;
+    } else {
+        match.restart_round();
+    }
+    return match;
+}
+
+MatchState turn_confirmed(MatchState match) {
+    if (match.activeState == USER_MOVING || match.activeState == USER_OPENING_MOVE) {
+        match.activeState = RIVAL_TURN;
+    }
+    return match;
+}
+
+MatchState rival_played(MatchState match, BOARD_STATE board) {
+    match.activeState = USER_TURN;
+    return round_decided(std::move(match), board);
+}
+
+std::optional<int> double_offered(const MatchState& match, int offerer) {
+    bool allowed = false;
+    if (offerer == match_rules::USER_DOUBLED) {
+        allowed =
+            match.activeState == USER_TURN &&
+            match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                         match.settings.doubling_active, match.doublingDiceFace);
+    } else if (offerer == match_rules::RIVAL_DOUBLED) {
+        allowed = match.activeState == RIVAL_TURN &&
+                  match_rules::rival_may_double(match.doublingAllowed, match.lastDoubledPlayer,
+                                                match.doublingDiceFace);
+    }
+    if (!allowed) return std::nullopt;
+    return match.doublingDiceFace + 1;
 }
 
 bool reroll_allowed(const MatchState& match) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/convert.h"
+#include "pieces/bgp_preview.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/label.h"
@@ -14,7 +15,6 @@
 #include "widgets/fit.h"
 #include "widgets/info_bar/it_component.h"
 #include "widgets/label_factory.h"
-#include "widgets/selection/bgp_preview.h"
 #include "widgets/titled_button.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +271,211 @@ TEST(MatchTransitions, AFinishedRoundScoresAndIsRecorded) {
         EXPECT_EQ(round.doubling_factor, c.cube);
         EXPECT_EQ(round.room_factor, 1.5f);
         EXPECT_EQ(match.activeState, ROUND_OVER) << "the round table follows";
+    }
+}
+
+// The roll button decides the dice before they tumble: the opening roll at
+// a round's start, the player's roll at his turn, nothing anywhere else.
+TEST(MatchTransitions, TheRollButtonDecidesTheDiceOfItsRoll) {
+    struct Case {
+        GAME_STATE before, next;
+        std::array<int, 2> dice;
+        std::vector<int> playable;
+    };
+    const std::vector<Case> cases = {
+        {ROUND_START, OPENING_ROLL, {3, 5}, {}}, {USER_TURN, USER_ROLLING, {3, 5}, {}},
+        {USER_MOVING, USER_MOVING, {6, 2}, {2}}, {RIVAL_TURN, RIVAL_TURN, {6, 2}, {2}},
+        {ROUND_OVER, ROUND_OVER, {6, 2}, {2}},
+    };
+    for (const Case& c : cases) {
+        MatchState before = midMatch();
+        before.activeState = c.before;
+        before.dice = {6, 2};
+        before.playableDice = {2};
+        const MatchState next = match_transitions::roll_pressed(before, 3, 5);
+        EXPECT_EQ(match_transitions::roll_allowed(before), c.next != c.before) << c.before;
+        EXPECT_EQ(next.activeState, c.next) << c.before;
+        EXPECT_EQ(next.dice, c.dice) << c.before;
+        EXPECT_EQ(next.playableDice, c.playable) << c.before;
+        EXPECT_EQ(next.playerDiceAndDoubles1, before.playerDiceAndDoubles1)
+            << "a roll counts once its dice have landed";
+    }
+}
+
+// The player's steps and undos change the dice left to play; the round ends
+// as soon as the board shows a side borne off.
+TEST(MatchTransitions, AStepOrAnUndoChangesTheDiceLeftAndMayEndTheRound) {
+    using Transition = std::function<MatchState(MatchState)>;
+    struct Case {
+        const char* what;
+        GAME_STATE before;
+        Transition transition;
+        GAME_STATE next;
+        std::vector<int> playable;
+    };
+    const std::vector<Case> cases = {
+        {"a step",
+         USER_MOVING,
+         [](MatchState m) { return match_transitions::step_played(m, {5}, BOARD_IN_PLAY); },
+         USER_MOVING,
+         {5}},
+        {"the opening move's last step",
+         USER_OPENING_MOVE,
+         [](MatchState m) { return match_transitions::step_played(m, {}, BOARD_IN_PLAY); },
+         USER_OPENING_MOVE,
+         {}},
+        {"the last checker borne off",
+         USER_MOVING,
+         [](MatchState m) { return match_transitions::step_played(m, {3}, USER_WON_GAMMON); },
+         ROUND_FINISHED,
+         {3}},
+        {"an undo",
+         USER_MOVING,
+         [](MatchState m) { return match_transitions::step_undone(m, 4, BOARD_IN_PLAY); },
+         USER_MOVING,
+         {2, 4}},
+        {"an undo with nothing to take back",
+         USER_MOVING,
+         [](MatchState m) { return match_transitions::step_undone(m, 0, BOARD_IN_PLAY); },
+         USER_MOVING,
+         {2}},
+        {"moves shown on a decided board",
+         USER_MOVING,
+         [](MatchState m) { return match_transitions::round_decided(m, RIVAL_WON_SINGLE); },
+         ROUND_FINISHED,
+         {2}},
+        {"moves shown on a board in play",
+         USER_OPENING_MOVE,
+         [](MatchState m) { return match_transitions::round_decided(m, BOARD_IN_PLAY); },
+         USER_OPENING_MOVE,
+         {2}},
+    };
+    for (const Case& c : cases) {
+        MatchState before = midMatch();
+        before.activeState = c.before;
+        before.dice = {2, 4};
+        before.playableDice = {2};
+        const MatchState next = c.transition(before);
+        EXPECT_EQ(next.activeState, c.next) << c.what;
+        EXPECT_EQ(next.playableDice, c.playable) << c.what;
+        EXPECT_EQ(next.dice, before.dice) << c.what;
+    }
+}
+
+// A turn ends by the player's confirm, which only a move in progress has,
+// and by the computer's move played back, after which the player's turn
+// begins unless the computer bore off its last checker.
+TEST(MatchTransitions, ATurnEndsByTheConfirmOrTheComputersMove) {
+    struct Case {
+        const char* what;
+        GAME_STATE before;
+        bool confirmed;
+        BOARD_STATE board;
+        GAME_STATE next;
+    };
+    const std::vector<Case> cases = {
+        {"confirmed move", USER_MOVING, true, BOARD_IN_PLAY, RIVAL_TURN},
+        {"confirmed opening move", USER_OPENING_MOVE, true, BOARD_IN_PLAY, RIVAL_TURN},
+        {"confirm before rolling", USER_TURN, true, BOARD_IN_PLAY, USER_TURN},
+        {"confirm on the round table", ROUND_OVER, true, BOARD_IN_PLAY, ROUND_OVER},
+        {"computer's move", RIVAL_TURN, false, BOARD_IN_PLAY, USER_TURN},
+        {"computer's opening move", RIVAL_OPENING_MOVE, false, BOARD_IN_PLAY, USER_TURN},
+        {"computer's last checker off", RIVAL_TURN, false, RIVAL_WON_BACKGAMMON, ROUND_FINISHED},
+    };
+    for (const Case& c : cases) {
+        MatchState before = midMatch();
+        before.activeState = c.before;
+        before.playableDice = {6};
+        const MatchState next = c.confirmed ? match_transitions::turn_confirmed(before)
+                                            : match_transitions::rival_played(before, c.board);
+        EXPECT_EQ(next.activeState, c.next) << c.what;
+        EXPECT_EQ(next.playableDice, before.playableDice) << c.what;
+    }
+}
+
+// Who may offer a double and when: each side at the start of its own turn,
+// the cube in play and below 64, never redoubling its own double; the
+// offer shows the cube's next face.
+TEST(MatchTransitions, ADoubleIsOfferedOnlyByTheRulesOfTheCube) {
+    using match_rules::NOBODY_DOUBLED;
+    using match_rules::RIVAL_DOUBLED;
+    using match_rules::USER_DOUBLED;
+    struct Case {
+        const char* what;
+        int offerer;
+        GAME_STATE state;
+        bool cubeInPlay, doublingOn;
+        int lastDoubled, cube;
+        std::optional<int> face;
+    };
+    const std::vector<Case> cases = {
+        {"the player's first double", USER_DOUBLED, USER_TURN, true, true, NOBODY_DOUBLED, 0, 1},
+        {"the player redoubles", USER_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 2, 3},
+        {"the player's own double", USER_DOUBLED, USER_TURN, true, true, USER_DOUBLED, 1, {}},
+        {"the cube at 64", USER_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 6, {}},
+        {"the Crawford round", USER_DOUBLED, USER_TURN, false, true, NOBODY_DOUBLED, 0, {}},
+        {"doubling off", USER_DOUBLED, USER_TURN, true, false, NOBODY_DOUBLED, 0, {}},
+        {"the player has rolled", USER_DOUBLED, USER_MOVING, true, true, NOBODY_DOUBLED, 0, {}},
+        {"the computer's first double", RIVAL_DOUBLED, RIVAL_TURN, true, true, NOBODY_DOUBLED, 0,
+         1},
+        {"the computer redoubles", RIVAL_DOUBLED, RIVAL_TURN, true, true, USER_DOUBLED, 4, 5},
+        {"the computer's own double", RIVAL_DOUBLED, RIVAL_TURN, true, true, RIVAL_DOUBLED, 1, {}},
+        {"the computer's opening move",
+         RIVAL_DOUBLED,
+         RIVAL_OPENING_MOVE,
+         true,
+         true,
+         NOBODY_DOUBLED,
+         0,
+         {}},
+        {"the computer at 64", RIVAL_DOUBLED, RIVAL_TURN, true, true, USER_DOUBLED, 6, {}},
+        {"nobody offers", NOBODY_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 0, {}},
+    };
+    for (const Case& c : cases) {
+        MatchState match = midMatch();
+        match.activeState = c.state;
+        match.doublingAllowed = c.cubeInPlay;
+        match.settings.doubling_active = c.doublingOn;
+        match.lastDoubledPlayer = c.lastDoubled;
+        match.doublingDiceFace = c.cube;
+        EXPECT_EQ(match_transitions::double_offered(match, c.offerer), c.face) << c.what;
+    }
+}
+
+// A turn begins by who can move: the side plays, passes when it is closed
+// out, or, when neither side can ever move again, the round starts afresh
+// on the starting position with the match score kept.
+TEST(MatchTransitions, ATurnBeginsByWhoCanMove) {
+    struct Case {
+        int side;
+        GAME_STATE before;
+        bool sideCanMove, otherCanMove;
+        GAME_STATE next;
+    };
+    const std::vector<Case> cases = {
+        {OWNER_USER, USER_TURN, true, true, USER_TURN},
+        {OWNER_USER, USER_TURN, true, false, USER_TURN},
+        {OWNER_USER, USER_TURN, false, true, RIVAL_TURN},
+        {OWNER_RIVAL, RIVAL_TURN, true, false, RIVAL_TURN},
+        {OWNER_RIVAL, RIVAL_TURN, false, true, USER_TURN},
+        {OWNER_USER, USER_TURN, false, false, ROUND_START},
+        {OWNER_RIVAL, RIVAL_TURN, false, false, ROUND_START},
+    };
+    for (const Case& c : cases) {
+        MatchState before = midMatch();
+        before.activeState = c.before;
+        before.position.places[24] = {OWNER_USER};
+        before.doublingDiceFace = 2;
+        const MatchState next =
+            match_transitions::turn_begun(before, c.side, c.sideCanMove, c.otherCanMove);
+        const std::string what = std::to_string(c.side) + (c.sideCanMove ? " moves" : " stuck") +
+                                 (c.otherCanMove ? ", other moves" : ", other stuck");
+        EXPECT_EQ(next.activeState, c.next) << what;
+        const bool restarted = c.next == ROUND_START;
+        EXPECT_EQ(next.position == board_layout::starting_position(), restarted) << what;
+        EXPECT_EQ(next.doublingDiceFace, restarted ? 0 : 2) << what;
+        EXPECT_EQ(next.playerDiceAndDoubles1, restarted ? 0 : 40) << what;
+        EXPECT_EQ(next.overallScore1, 2) << what;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "widgets/selection/bgp_preview.h"
+#include "pieces/bgp_preview.h"
 
 #include <gtest/gtest.h>
 
