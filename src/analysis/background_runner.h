@@ -25,5 +25,7 @@ class InlineRunner : public BackgroundRunner {
 
 // The runner of this build: a worker thread where there are threads.
 std::unique_ptr<BackgroundRunner> makeBackgroundRunner();
+// Whether that runner works on a thread of its own (not in the browser).
+bool backgroundRunnerHasThread();
 
 }  // namespace analysis

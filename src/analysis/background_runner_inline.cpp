@@ -6,4 +6,8 @@ std::unique_ptr<BackgroundRunner> makeBackgroundRunner() {
     return std::make_unique<InlineRunner>();
 }
 
+bool backgroundRunnerHasThread() {
+    return false;
+}
+
 }  // namespace analysis

@@ -62,4 +62,8 @@ std::unique_ptr<BackgroundRunner> makeBackgroundRunner() {
     return std::make_unique<ThreadRunner>();
 }
 
+bool backgroundRunnerHasThread() {
+    return true;
+}
+
 }  // namespace analysis

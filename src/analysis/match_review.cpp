@@ -1,15 +1,14 @@
 #include "analysis/match_review.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_map>
 
 #include "analysis/match_equity.h"
 #include "analysis/match_score.h"
 #include "notation/match_id.h"
 #include "notation/position_id.h"
-#include "rules/game_result.h"
 #include "rules/network_input_key.h"
 #include "rules/weighted_rolls.h"
 #include "table/board_geometry.h"
@@ -54,21 +53,6 @@ int pointOf(int side, int place) {
     return side == mr::kPlayer ? place + 1 : kPoints - place;
 }
 
-}  // namespace
-
-BackgammonMove rulesMoveOf(int side, const std::vector<mr::step>& play) {
-    BackgammonMove move;
-    for (const mr::step& s : play) {
-        const int from = placeOf(side, s.from);
-        const int to = placeOf(side, s.to);
-        const int pips = s.from == mr::kBar ? mr::kBar - s.to : s.from - s.to;
-        move.appendMove({from, to, pips, s.hit ? BackgammonMove::HIT : BackgammonMove::NOHIT});
-    }
-    return move;
-}
-
-namespace {
-
 std::vector<mr::step> stepsOf(int side, const BackgammonMove& move, BoardPosition position) {
     std::vector<mr::step> steps;
     for (const BackgammonMove::Step& s : move.steps) {
@@ -86,22 +70,6 @@ NetworkInputKey keyAfter(BoardPosition& position, int side, const BackgammonMove
     position.undoAction(move, side, hits);
     return key;
 }
-
-}  // namespace
-
-bool isLegalPlay(const BoardPosition& before, int side, std::array<int, 2> dice,
-                 const BackgammonMove& move) {
-    if (!table::geometry::is_die(dice[0]) || !table::geometry::is_die(dice[1])) return false;
-    BoardPosition position = before;
-    const BoardPosition::MoveList legal = position.legalMoves(side, {dice[0], dice[1]});
-    if (legal.empty()) return move.isEmpty();
-    const NetworkInputKey wanted = keyAfter(position, side, move);
-    return std::any_of(legal.begin(), legal.end(), [&](const BackgammonMove& m) {
-        return keyAfter(position, side, m) == wanted;
-    });
-}
-
-namespace {
 
 // The match state of a game for one side.
 struct Stand {
@@ -156,6 +124,11 @@ std::string matchIdOf(const Stand& stand, int onRoll, int turn, bool offered,
     return notation::encodeMatchId(key);
 }
 
+// An evaluation that failed (a network that overflows) judges nothing.
+bool finite(const Chances& chances) {
+    return std::all_of(chances.begin(), chances.end(), [](float p) { return std::isfinite(p); });
+}
+
 void judge(ReviewedAction& action, double played, double best) {
     action.judged = true;
     action.playedEquity = played;
@@ -180,10 +153,11 @@ class Reviewer {
         return stand.equityOf(side, valueStanding(position, side, stand));
     }
 
-    // The side's value of the position left as it is, the other side on roll.
+    // The side's value of the position left as it is, the other side on roll
+    // (a failed evaluation: an even game).
     double valueStanding(BoardPosition& position, int side, const Stand& stand) {
         const Chances rival = evaluator_.evaluateOne(networkInputKeyOf(position, 1 - side)).chances;
-        const Chances own = chancesOf(side, rival);
+        const Chances own = finite(rival) ? chancesOf(side, rival) : Chances{0.5f, 0, 0, 0, 0};
         const std::optional<MatchScore> score = stand.scoreOf(side);
         return score ? matchWinningChance(own, *score) : moneyEquity(own);
     }
@@ -232,6 +206,7 @@ class Reviewer {
     void judgeCube(ReviewedAction& action, int doubler, const Stand& stand) {
         const Chances rival =
             evaluator_.evaluateOne(networkInputKeyOf(action.position, doubler)).chances;
+        if (!finite(rival)) return;
         const CubeDecision d =
             decideCube(chancesOf(doubler, rival), stand.ownerFor(doubler), stand.scoreOf(doubler));
         action.cubeAdvice = d.action;
@@ -361,6 +336,29 @@ RankingSettings reviewRankingSettings() {
     return settings;
 }
 
+BackgammonMove rulesMoveOf(int side, const std::vector<mr::step>& play) {
+    BackgammonMove move;
+    for (const mr::step& s : play) {
+        const int from = placeOf(side, s.from);
+        const int to = placeOf(side, s.to);
+        const int pips = s.from == mr::kBar ? mr::kBar - s.to : s.from - s.to;
+        move.appendMove({from, to, pips, s.hit ? BackgammonMove::HIT : BackgammonMove::NOHIT});
+    }
+    return move;
+}
+
+bool isLegalPlay(const BoardPosition& before, int side, std::array<int, 2> dice,
+                 const BackgammonMove& move) {
+    if (!table::geometry::is_die(dice[0]) || !table::geometry::is_die(dice[1])) return false;
+    BoardPosition position = before;
+    const BoardPosition::MoveList legal = position.legalMoves(side, {dice[0], dice[1]});
+    if (legal.empty()) return move.isEmpty();
+    const NetworkInputKey wanted = keyAfter(position, side, move);
+    return std::any_of(legal.begin(), legal.end(), [&](const BackgammonMove& m) {
+        return keyAfter(position, side, m) == wanted;
+    });
+}
+
 MatchReview replay_match(const mr::record& match) {
     MatchReview review;
     review.key = reviewKey(match);
@@ -442,34 +440,58 @@ void summarise(MatchReview& review) {
     review.worst = std::move(player);
 }
 
+// The analyser's judgement of one action after another.
+class MatchReviewer::Judge : public Reviewer {
+  public:
+    using Reviewer::Reviewer;
+};
+
+MatchReviewer::MatchReviewer(mr::record match, Evaluator& evaluator,
+                             const RankingSettings& settings)
+    : match_(std::move(match)),
+      review_(replay_match(match_)),
+      judge_(std::make_unique<Judge>(evaluator, settings)) {
+    for (const GameReview& game : review_.games) total_ += game.actions.size();
+}
+
+MatchReviewer::~MatchReviewer() = default;
+
+bool MatchReviewer::step() {
+    while (game_ < review_.games.size() && action_ >= review_.games[game_].actions.size()) {
+        ++game_;
+        action_ = 0;
+    }
+    if (game_ >= review_.games.size()) return false;
+    ReviewedAction& action = review_.games[game_].actions[action_];
+    if (action.followsRules) {
+        const Stand stand{match_, match_.games[game_], action.cube, action.cubeOwner};
+        if (action.kind == mr::action_kind::roll) {
+            action.luck = judge_->luckOf(action.position, action.side, action.dice, stand);
+            judge_->judgePlay(action, stand);
+        } else {
+            const int doubler =
+                action.kind == mr::action_kind::double_offer ? action.side : 1 - action.side;
+            judge_->judgeCube(action, doubler, stand);
+        }
+    }
+    ++action_;
+    ++done_;
+    return true;
+}
+
+MatchReview MatchReviewer::finish() {
+    summarise(review_);
+    return std::move(review_);
+}
+
 std::optional<MatchReview> review_match(const mr::record& match, Evaluator& evaluator,
                                         const ReviewProgress& progress,
                                         const RankingSettings& settings) {
-    MatchReview review = replay_match(match);
-    std::size_t total = 0;
-    for (const GameReview& game : review.games) total += game.actions.size();
-    std::size_t done = 0;
-    Reviewer reviewer(evaluator, settings);
-    for (std::size_t g = 0; g < review.games.size(); ++g) {
-        for (ReviewedAction& action : review.games[g].actions) {
-            if (action.followsRules) {
-                Stand stand{match, match.games[g], action.cube, action.cubeOwner};
-                if (action.kind == mr::action_kind::roll) {
-                    action.luck = reviewer.luckOf(action.position, action.side, action.dice, stand);
-                    reviewer.judgePlay(action, stand);
-                } else {
-                    const int doubler = action.kind == mr::action_kind::double_offer
-                                            ? action.side
-                                            : 1 - action.side;
-                    reviewer.judgeCube(action, doubler, stand);
-                }
-            }
-            ++done;
-            if (progress && !progress(done, total)) return std::nullopt;
-        }
+    MatchReviewer reviewer(match, evaluator, settings);
+    while (reviewer.step()) {
+        if (progress && !progress(reviewer.done(), reviewer.total())) return std::nullopt;
     }
-    summarise(review);
-    return review;
+    return reviewer.finish();
 }
 
 }  // namespace analysis

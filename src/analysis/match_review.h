@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,8 +152,10 @@ struct MatchReview {
 // practically never.
 std::string reviewKey(const model::match_record::record& match);
 
-// How deep the review ranks each play: every play at 0-ply, the best few at
-// 1-ply, no 2-ply; the play made is always judged as deep as the best.
+// How deep the review ranks each play: every play at 0-ply, the best eight
+// within 0.16 at 1-ply (the hint's first look ahead), no 2-ply, so that a
+// 7-point match takes a few seconds on one core; the play made is always
+// judged as deep as the best.
 RankingSettings reviewRankingSettings();
 
 // Called after each action reviewed with the actions done and the total;
@@ -166,6 +169,35 @@ using ReviewProgress = std::function<bool(std::size_t done, std::size_t total)>;
 std::optional<MatchReview> review_match(const model::match_record::record& match,
                                         Evaluator& evaluator, const ReviewProgress& progress = {},
                                         const RankingSettings& settings = reviewRankingSettings());
+
+// A review worked out one action at a time, for a caller that shares its
+// thread with other work (the browser's frames) or reports progress.
+class MatchReviewer {
+  public:
+    MatchReviewer(model::match_record::record match, Evaluator& evaluator,
+                  const RankingSettings& settings = reviewRankingSettings());
+    ~MatchReviewer();
+    MatchReviewer(const MatchReviewer&) = delete;
+    MatchReviewer& operator=(const MatchReviewer&) = delete;
+
+    // Reviews the next action; false once every action is reviewed.
+    bool step();
+    std::size_t done() const { return done_; }
+    std::size_t total() const { return total_; }
+    // The review, once step() has returned false.
+    MatchReview finish();
+
+  private:
+    class Judge;
+
+    model::match_record::record match_;
+    MatchReview review_;
+    std::unique_ptr<Judge> judge_;
+    std::size_t game_ = 0;
+    std::size_t action_ = 0;
+    std::size_t done_ = 0;
+    std::size_t total_ = 0;
+};
 
 // The record replayed without judging anything: every action with the
 // position before it, its IDs and the play made (a review's frame, which

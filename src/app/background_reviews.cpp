@@ -3,6 +3,7 @@
 #include "analysis/background_runner.h"
 #include "analysis/coach_evaluator.h"
 #include "match/game_scene.h"
+#include "match/saved/open_match.h"
 #include "platform/engine/scheduler.h"
 #include "review/match_reviews.h"
 #include "rules/ai_agent.h"
@@ -13,8 +14,11 @@ namespace {
 
 constexpr const char* kPollKey = "match reviews";
 // How often a finished review is looked for: the screen shows the progress
-// itself, so a few times a second is plenty.
-constexpr float kPollSeconds = 0.25f;
+// itself, so a few times a second is plenty. Without a thread the review is
+// worked out by the polls, a slice each frame.
+float pollSeconds() {
+    return analysis::backgroundRunnerHasThread() ? 0.25f : 0.0f;
+}
 // A match is filed in the same call that makes its end screen.
 constexpr float kFiledDelay = 0.1f;
 
@@ -26,7 +30,7 @@ void keepPolling(review::MatchReviews& reviews) {
             reviews.poll();
             if (!reviews.busy()) engine::Scheduler::getInstance().unschedule(kPollKey, &reviews);
         },
-        &reviews, kPollSeconds, engine::Scheduler::REPEAT_FOREVER, 0.0f, false, kPollKey);
+        &reviews, pollSeconds(), engine::Scheduler::REPEAT_FOREVER, 0.0f, false, kPollKey);
 }
 
 }  // namespace
@@ -35,7 +39,8 @@ BackgroundReviews::BackgroundReviews() {
     const std::string networkPath = AIAgent::checkpointNetworkPath(GameScene::CHECKPOINT);
     reviews_ = std::make_unique<review::MatchReviews>(
         [networkPath] { return analysis::coachEvaluator(networkPath); },
-        analysis::makeBackgroundRunner());
+        analysis::backgroundRunnerHasThread() ? analysis::makeBackgroundRunner() : nullptr);
+    reviews_->holdLuckWhile(&saved_match::is_match_open);
     review::MatchReviews::install(reviews_.get());
 }
 

@@ -7,7 +7,7 @@
 
 namespace notation {
 
-// gnubg Match IDs, the companion of the Position ID: 12 characters of base64
+// Match IDs, the companion of the Position ID: 12 characters of base64
 // over a 66-bit key, packed from bit 0 up (see base64_key.h):
 //
 //   bits  0-3   the cube's exponent (the cube shows 2^e)

@@ -15,9 +15,13 @@ namespace {
 namespace mr = model::match_record;
 using model::json::Allocator;
 
-// Equities lie within -3..3 (a backgammon at the cube); luck within twice that.
+// Money equities lie within -3..3; on the scale of a single game at a match
+// score they may reach far beyond where a single game decides little (one
+// side a point from the match, the other far behind).
 constexpr int kMillion = 1000000;
-constexpr int kHighestFigure = 6 * kMillion;
+constexpr int kHighestFigure = 1000 * kMillion;
+// A match's luck, summed over its rolls.
+constexpr int kHighestLuck = 2000 * kMillion;
 constexpr int kHighestAdvice = static_cast<int>(analysis::CubeAction::TooGood);
 
 // An action as one list of integers: flags, the three figures, the cube
@@ -25,10 +29,10 @@ constexpr int kHighestAdvice = static_cast<int>(analysis::CubeAction::TooGood);
 enum Flag { kJudged = 1, kTakeAdvised = 2 };
 constexpr std::size_t kFixed = 5;
 
-int millionths(double value) {
+int millionths(double value, int highest = kHighestFigure) {
     if (!std::isfinite(value)) return 0;
     const double scaled = std::round(value * kMillion);
-    return static_cast<int>(std::clamp(scaled, -double(kHighestFigure), double(kHighestFigure)));
+    return static_cast<int>(std::clamp(scaled, -double(highest), double(highest)));
 }
 
 double figure(int value) {
@@ -94,6 +98,9 @@ std::optional<KeptReview> review_of(const rapidjson::Value& entry) {
     KeptReview kept;
     kept.key = model::json::read_string(entry, "key");
     kept.luckCounted = model::json::read_bool(entry, "luck_counted");
+    kept.playerLuck = static_cast<int>(model::json::read_integer_within(
+        entry, "player_luck", -kHighestLuck, kHighestLuck, kHighestLuck + 1));
+    if (kept.playerLuck > kHighestLuck) return std::nullopt;
     if (kept.key.empty()) return std::nullopt;
     for (const rapidjson::Value& game : games->GetArray()) {
         if (!game.IsArray()) return std::nullopt;
@@ -131,6 +138,7 @@ void write_kept_reviews(const std::vector<KeptReview>& reviews) {
         const KeptReview& kept = reviews[i];
         rapidjson::Value entry(rapidjson::kObjectType);
         model::json::add_string(entry, "key", kept.key, allocator);
+        model::json::add_int(entry, "player_luck", kept.playerLuck, allocator);
         model::json::add_bool(entry, "luck_counted", kept.luckCounted, allocator);
         rapidjson::Value games(rapidjson::kArrayType);
         for (const std::vector<KeptAction>& game : kept.games) {
@@ -151,6 +159,7 @@ void write_kept_reviews(const std::vector<KeptReview>& reviews) {
 KeptReview kept_of(const analysis::MatchReview& reviewed) {
     KeptReview kept;
     kept.key = reviewed.key;
+    kept.playerLuck = millionths(reviewed.sides[mr::kPlayer].luck, kHighestLuck);
     for (const analysis::GameReview& game : reviewed.games) {
         std::vector<KeptAction>& actions = kept.games.emplace_back();
         for (const analysis::ReviewedAction& action : game.actions) {

@@ -33,7 +33,9 @@ struct KeptAction {
 
 struct KeptReview {
     std::string key;
-    // The player's luck of the match is counted in the statistics.
+    // The player's luck over the match (millionths), and whether it is
+    // counted in the statistics yet.
+    int playerLuck = 0;
     bool luckCounted = false;
     std::vector<std::vector<KeptAction>> games;
 };

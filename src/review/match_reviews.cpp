@@ -1,6 +1,7 @@
 #include "review/match_reviews.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "model/match_record_documents.h"
@@ -17,10 +18,10 @@ MatchReviews* g_installed = nullptr;
 
 // The one place where a kept review's luck joins the statistics: the
 // player's luck over the match's games.
-void countReviewedLuck(const analysis::MatchReview& reviewed) {
+void countReviewedLuck(KeptReview& kept) {
     model::stat_data stats;
-    model::add_reviewed_luck(stats, reviewed.sides[mr::kPlayer].luck,
-                             static_cast<int>(reviewed.games.size()));
+    model::add_reviewed_luck(stats, kept.playerLuck / 1e6, static_cast<int>(kept.games.size()));
+    kept.luckCounted = true;
 }
 
 }  // namespace
@@ -36,6 +37,7 @@ MatchReviews::~MatchReviews() {
     if (g_installed == this) g_installed = nullptr;
     stopping_ = true;
     runner_.reset();
+    sliced_.reset();
 }
 
 MatchReviews* MatchReviews::installed() {
@@ -66,7 +68,25 @@ const KeptReview* MatchReviews::keptFor(const std::string& key) const {
     return found == kept_.end() ? nullptr : &*found;
 }
 
+void MatchReviews::holdLuckWhile(std::function<bool()> playing) {
+    holdLuck_ = std::move(playing);
+}
+
+void MatchReviews::countWaitingLuck() {
+    if (holdLuck_ && holdLuck_()) return;
+    kept();
+    const bool waiting =
+        std::any_of(kept_.begin(), kept_.end(), [](const KeptReview& k) { return !k.luckCounted; });
+    if (!waiting) return;
+    const storage::document_batch together;
+    for (KeptReview& k : kept_) {
+        if (!k.luckCounted) countReviewedLuck(k);
+    }
+    write_kept_reviews(kept_);
+}
+
 void MatchReviews::start() {
+    countWaitingLuck();
     const std::vector<mr::record> finished = mr::read_finished_records();
     // The newest first; one already waiting or running is not asked twice.
     for (auto match = finished.rbegin(); match != finished.rend(); ++match) {
@@ -103,6 +123,12 @@ void MatchReviews::handOverNext() {
         finished_.reset();
         jobEnded_ = false;
     }
+    if (!runner_) {
+        // Worked out by poll(), a slice at a time.
+        sliced_ = std::make_unique<analysis::MatchReviewer>(*running_, evaluator(), settings_);
+        total_ = sliced_->total();
+        return;
+    }
     runner_->run([this, match = *running_] {
         const analysis::ReviewProgress progress = [this](std::size_t done, std::size_t total) {
             done_ = done;
@@ -118,7 +144,20 @@ void MatchReviews::handOverNext() {
     });
 }
 
+void MatchReviews::workSlice() {
+    const auto end = std::chrono::steady_clock::now() + kSlice;
+    bool more = true;
+    while (more && std::chrono::steady_clock::now() < end) more = sliced_->step();
+    done_ = sliced_->done();
+    if (more) return;
+    const std::lock_guard lock(mutex_);
+    finished_ = sliced_->finish();
+    jobEnded_ = true;
+    sliced_.reset();
+}
+
 void MatchReviews::poll() {
+    if (sliced_) workSlice();
     std::optional<analysis::MatchReview> result;
     {
         const std::lock_guard lock(mutex_);
@@ -143,13 +182,11 @@ void MatchReviews::keep(const analysis::MatchReview& reviewed) {
     std::erase_if(kept_, [&](const KeptReview& k) {
         return k.key == reviewed.key || std::find(keys.begin(), keys.end(), k.key) == keys.end();
     });
-    KeptReview kept = kept_of(reviewed);
-    kept.luckCounted = true;
-    kept_.push_back(std::move(kept));
+    kept_.push_back(kept_of(reviewed));
     if (kept_.size() > kReviewsKept) kept_.erase(kept_.begin());
     // The luck is counted and marked counted together.
     const storage::document_batch together;
-    countReviewedLuck(reviewed);
+    if (!holdLuck_ || !holdLuck_()) countReviewedLuck(kept_.back());
     write_kept_reviews(kept_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -22,9 +23,9 @@ namespace review {
 // kept (kept_reviews.h), so that a review opened again is there at once.
 // Every finished match without a kept review is reviewed, the newest first;
 // a match asked for moves to the front. An app killed while a review runs
-// has kept nothing of it, and the next start reviews the match again. When
-// a review is kept, the player's luck in it is counted in the statistics,
-// once: the kept review marks it in the same landing.
+// has kept nothing of it, and the next start reviews the match again. The
+// player's luck of a kept review is counted in the statistics once: the
+// kept review marks it in the same landing.
 //
 // Everything but the review itself runs on the caller's (main) thread: the
 // documents are read and written there, by start(), poll() and the
@@ -32,6 +33,8 @@ namespace review {
 class MatchReviews {
   public:
     using EvaluatorMaker = std::function<std::unique_ptr<Evaluator>()>;
+
+    static constexpr std::chrono::milliseconds kSlice{6};
 
     enum class State { NotStarted, Running, Done };
     struct Status {
@@ -41,6 +44,8 @@ class MatchReviews {
     };
 
     // `makeEvaluator` runs once, by the runner, before the first review.
+    // Without a runner (a build without threads) the reviews are worked out
+    // by poll() itself, a slice of kSlice at a time: poll every frame then.
     MatchReviews(EvaluatorMaker makeEvaluator, std::unique_ptr<analysis::BackgroundRunner> runner,
                  analysis::RankingSettings settings = analysis::reviewRankingSettings());
     // Stops the review running (nothing of it is kept) and waits for it.
@@ -53,7 +58,8 @@ class MatchReviews {
     // have been filed since.
     void start();
     // Keeps a review the worker has finished, counts its luck, and hands the
-    // next match to the worker. Called regularly while busy().
+    // next match to the worker (without a runner, works a slice of the
+    // review first). Called regularly while busy().
     void poll();
     // A review runs or waits to run.
     bool busy() const;
@@ -67,13 +73,21 @@ class MatchReviews {
     // among the finished ones; a match reviewed already stays as it is.
     void prioritise(const model::match_record::record& match);
 
+    // While `playing` says so, a kept review's luck waits to be counted (at
+    // the next start()): a match being played keeps a copy of the
+    // statistics of its own and would write over the count.
+    void holdLuckWhile(std::function<bool()> playing);
+
     // The service the app runs, for the screens; none in tests and tools.
     static MatchReviews* installed();
     static void install(MatchReviews* reviews);
 
   private:
     void handOverNext();
+    void workSlice();
     void keep(const analysis::MatchReview& reviewed);
+    // Counts every kept review's luck not counted yet, unless held.
+    void countWaitingLuck();
     // The kept reviews, read at the first need.
     const std::vector<KeptReview>& kept() const;
     const KeptReview* keptFor(const std::string& key) const;
@@ -91,6 +105,7 @@ class MatchReviews {
     mutable bool keptRead_ = false;
     std::deque<model::match_record::record> queue_;
     std::optional<model::match_record::record> running_;
+    std::function<bool()> holdLuck_;
     std::string runningKey_;
     // The last review restored, for the screen asking again, and which
     // kept reviews were found not to fit their records.
@@ -104,6 +119,9 @@ class MatchReviews {
     std::atomic<std::size_t> done_{0};
     std::atomic<std::size_t> total_{0};
     std::atomic<bool> stopping_{false};
+
+    // The review poll() works on when there is no runner.
+    std::unique_ptr<analysis::MatchReviewer> sliced_;
 
     // Last: destroyed first, so no job outlives what it uses.
     std::unique_ptr<analysis::BackgroundRunner> runner_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "analysis/race_evaluator.h"
 #include "notation/match_id.h"
@@ -228,6 +230,33 @@ TEST(MatchReview, ProgressIsReportedAndStopsTheReview) {
     const auto stopped = analysis::review_match(
         match, evaluator, [](std::size_t done, std::size_t) { return done < 2; });
     EXPECT_FALSE(stopped.has_value());
+}
+
+// A network that overflows gives no number: the review still gives numbers
+// everywhere, and judges no double on it.
+TEST(MatchReview, FailedEvaluationsLeaveNoNanBehind) {
+    class Overflowing : public Evaluator {
+      public:
+        void evaluate(std::span<const NetworkInputKey> positions,
+                      std::span<Evaluation> out) override {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                out[i] = {nan, {nan, nan, nan, nan, nan}};
+        }
+    } evaluator;
+    const mr::record match =
+        sevenPointMatch({kComputerSplits, kPlayerMissesBoth,
+                         mr::cube_action(mr::action_kind::double_offer, mr::kComputer, 2),
+                         mr::cube_action(mr::action_kind::take, mr::kPlayer, 2)});
+    const std::optional<MatchReview> review = analysis::review_match(match, evaluator);
+    ASSERT_TRUE(review);
+    for (const analysis::SideSummary& side : review->sides) {
+        EXPECT_TRUE(std::isfinite(side.errorRate));
+        EXPECT_TRUE(std::isfinite(side.luck));
+        EXPECT_TRUE(std::isfinite(side.totalLoss));
+    }
+    EXPECT_FALSE(review->games[0].actions[2].judged);
+    EXPECT_FALSE(review->games[0].actions[3].judged);
 }
 
 TEST(MatchReview, KeysTellRecordsApart) {

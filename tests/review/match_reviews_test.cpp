@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "analysis/race_evaluator.h"
 #include "model/match_record_documents.h"
@@ -150,7 +152,7 @@ TEST_F(MatchReviewsTest, DamagedKeptReviewsReadAsNotReviewedYet) {
     const Case cases[] = {
         {"not JSON", "{\"reviews\": [", false},
         {"no list", R"({"reviews": 5})", false},
-        {"a figure out of bounds", entry("[1, 99000000, 0, 0, 0]"), false},
+        {"a figure out of bounds", entry("[1, 1500000000, 0, 0, 0]"), false},
         {"an unknown flag", entry("[8, 0, 0, 0, 0]"), false},
         {"a step cut short", entry("[1, 0, 0, 0, 0, 24, 18]"), false},
         {"a best play the rules forbid", entry("[1, 0, 0, 0, 0, 24, 12, 0]"), true},
@@ -239,6 +241,64 @@ TEST_F(MatchReviewsTest, AReviewCutShortByAKillStartsAgainAtTheNextStart) {
     ASSERT_EQ(review::read_kept_reviews().size(), 1u);
     EXPECT_TRUE(review::read_kept_reviews()[0].luckCounted);
     EXPECT_EQ(model::stat_data().reviewed_games, 1);
+}
+
+// A match being played keeps its own copy of the statistics: the luck of a
+// review finished meanwhile waits for the match to end.
+TEST_F(MatchReviewsTest, LuckWaitsWhileAMatchIsPlayed) {
+    const mr::record match = playedMatch(2, 1'700'000'000);
+    mr::file_finished_record(match);
+    bool playing = true;
+    const std::unique_ptr<MatchReviews> reviews = inlineService();
+    reviews->holdLuckWhile([&playing] { return playing; });
+    reviews->start();
+    reviews->poll();
+    EXPECT_EQ(reviews->status(match).state, State::Done);
+    EXPECT_EQ(model::stat_data().reviewed_games, 0);
+    ASSERT_EQ(review::read_kept_reviews().size(), 1u);
+    EXPECT_FALSE(review::read_kept_reviews()[0].luckCounted);
+
+    playing = false;
+    reviews->start();
+    {
+        const model::stat_data stats;
+        EXPECT_EQ(stats.reviewed_games, 2);
+        EXPECT_NEAR(stats.reviewed_luck, directReview(match).sides[mr::kPlayer].luck, 1e-4);
+    }
+    EXPECT_TRUE(review::read_kept_reviews()[0].luckCounted);
+    reviews->start();
+    EXPECT_EQ(model::stat_data().reviewed_games, 2);
+}
+
+// Without a thread (the browser) each poll works a slice of the review:
+// the progress grows poll by poll and the review is the same.
+TEST_F(MatchReviewsTest, WithoutARunnerThePollsWorkTheReviewOutInSlices) {
+    class SlowRace : public analysis_testing::RaceEvaluator {
+      public:
+        void evaluate(std::span<const NetworkInputKey> positions,
+                      std::span<Evaluation> out) override {
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            RaceEvaluator::evaluate(positions, out);
+        }
+    };
+    const mr::record match = playedMatch(2, 1'700'000'000);
+    mr::file_finished_record(match);
+    MatchReviews reviews([] { return std::make_unique<SlowRace>(); }, nullptr);
+    reviews.start();
+    double last = 0.0;
+    int polls = 0;
+    while (reviews.status(match).state == State::Running && polls < 10000) {
+        const double progress = reviews.status(match).progress;
+        EXPECT_GE(progress, last);
+        EXPECT_LT(progress, 1.0);
+        last = progress;
+        reviews.poll();
+        ++polls;
+    }
+    EXPECT_GT(polls, 2);
+    ASSERT_EQ(reviews.status(match).state, State::Done);
+    EXPECT_FALSE(reviews.busy());
+    expectSameFigures(*reviews.review(match), directReview(match));
 }
 
 TEST_F(MatchReviewsTest, AMatchAskedForIsReviewedNext) {

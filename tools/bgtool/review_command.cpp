@@ -13,6 +13,7 @@
 #include "command_registry.h"
 #include "model/storage/storage.h"
 #include "record_file.h"
+#include "review/kept_reviews.h"
 #include "rules/network_evaluator.h"
 #include "shipped_network.h"
 
@@ -80,20 +81,29 @@ int reviewRecord(const std::string& path, std::size_t index, std::ostream& out, 
         err << "error: the shipped network " << kShippedNetwork << " was not found\n";
         return kExitFailure;
     }
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     const std::optional<analysis::MatchReview> review = analysis::review_match(*match, network);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (!review) return kExitFailure;
+    // What opening the review again costs: its kept figures over the replayed record.
+    const review::KeptReview kept = review::kept_of(*review);
+    const auto reopened = Clock::now();
+    const bool restores = review::restored(*match, kept).has_value();
+    const double reopenMillis =
+        std::chrono::duration<double, std::milli>(Clock::now() - reopened).count();
 
     std::size_t actions = 0;
     for (const analysis::GameReview& game : review->games) actions += game.actions.size();
     out << (match->length > 0 ? std::to_string(match->length) + "-point match" : "money game")
-        << ", " << review->games.size() << " games, " << actions << " actions, reviewed in "
-        << std::fixed << std::setprecision(2) << seconds << " s ("
+        << ", " << review->games.size() << (review->games.size() == 1 ? " game, " : " games, ")
+        << actions << " actions, reviewed in " << std::fixed << std::setprecision(2) << seconds
+        << " s ("
         << (review->atScore ? "equity from the match-winning chance at the score"
                             : "cubeless money equity")
-        << ")\n";
+        << ")\n"
+        << "kept, it opens again in " << std::setprecision(1) << reopenMillis << " ms"
+        << (restores ? "" : " (but does not fit the record)") << "\n";
     const auto table = [&out, &match](const std::array<analysis::SideSummary, 2>& sides) {
         out << "  " << std::left << std::setw(10) << "" << std::right
             << " decisions error rate doubtful  bad very bad      luck\n";

@@ -67,6 +67,23 @@ TEST_F(ExportCommand, WritesTheFileGivenAndRefusesWhatHoldsNoRecord) {
     }
 }
 
+// The review of the list's Nth match with the shipped network: the player's
+// drop of a double in the opening is its one decision besides the 6-5.
+TEST_F(ExportCommand, ReviewsTheMatchAskedForAndRefusesOneThatIsNot) {
+    const std::string list = file("match_records.json", "[" + kRecord + "]");
+    const Answer a = run({"review", list, "--match", "1"});
+    EXPECT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out.rfind("1-point match, 1 game, 3 actions, reviewed in ", 0), 0u) << a.out;
+    EXPECT_NE(a.out.find("game 1 at 0-0:"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("  Ayse              2"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("  Omar              1"), std::string::npos) << a.out;
+
+    const Answer beyond = run({"review", list, "--match", "2"});
+    EXPECT_EQ(beyond.code, 1);
+    EXPECT_EQ(beyond.err.rfind("error: RECORD: ", 0), 0u) << beyond.err;
+    EXPECT_EQ(run({"review", list, "--match", "0"}).code, 2);
+}
+
 TEST(ShowCommand, PrintsTheMatchIdBesideThePosition) {
     const Answer a = run({"show", "4HPwATDgc/ABMA", "--match-id", "UYkqASAAIAAA"});
     EXPECT_EQ(a.code, 0) << a.err;
