@@ -32,7 +32,7 @@ constexpr float kPanelHeight = 0.7f;
 constexpr float kRowsBottom = 0.14f;
 constexpr float kRowsTop = 0.95f;
 constexpr float kRowWidth = 0.9f;
-constexpr float kRowTextShare = 0.75f;
+constexpr float kRowTextShare = 0.9f;
 // Over the statistics, whose title and panel would show through the usual
 // dimming.
 constexpr std::uint8_t kDimming = 248;
