@@ -180,6 +180,7 @@ void ReviewScene::buildFrame() {
                    top - (area.getMinY() + margin)};
 
     add_shade(this, columnArea_, kShade);
+    add_shade(this, detailArea_, kShade);
     detail_ = engine::Node::create();
     detail_->setName(DETAIL);
     addChild(detail_, 1);
@@ -585,7 +586,6 @@ void ReviewScene::showAction(const analysis::ActionRef& ref) {
     }
 
     detail_->removeAllChildren();
-    add_shade(detail_, detailArea_, kShade);
     const float line =
         std::min(DETAIL_LINE_MOST * area_.size.height, detailArea_.size.height / 4.4f);
     const float x = detailArea_.getMinX() + 0.03f * detailArea_.size.width;
