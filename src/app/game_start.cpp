@@ -2,6 +2,7 @@
 
 #include "app/background_reviews.h"
 #include "app/storage_notice.h"
+#include "coach/review_scene.h"
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
 #include "economy/scenes/economy_scenes.h"
@@ -42,6 +43,8 @@ void installGameLinks() {
     economy_scenes::register_economy_scenes(scenes);
     scenes.registerScene(navigation::Destination::MATCH,
                          [](int) { return GameScene::createScene(); });
+    scenes.registerScene(navigation::Destination::REVIEW,
+                         [](int fromNewest) { return ReviewScene::createScene(fromNewest); });
 
     MatchLinks& match = MatchLinks::installed();
     match.roundTable.set(&makeRoundTable);

@@ -11,6 +11,7 @@
 #include "economy/eg_component.h"
 #include "economy/market_bar.h"
 #include "model/convert.h"
+#include "navigation/scene_factory.h"
 #include "platform/engine/actions_instant.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/director.h"
@@ -24,6 +25,7 @@
 #include "widgets/info_bar/ig_player_bar.h"
 #include "widgets/info_bar/level_bar.h"
 #include "widgets/label_factory.h"
+#include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/popup_frame.h"
 #include "widgets/titled_button.h"
 
@@ -125,7 +127,30 @@ bool EndGameScreen::build(std::pair<int, int> score,
                            ui_utils::ANCHOR_BOTTOM_RIGHT, -kButtonPanelGap);
     playButton = addButton(panel, "button_oyun1.png", "PLAY", TAG_PLAY,
                            ui_utils::ANCHOR_BOTTOM_LEFT, 1 + kButtonPanelGap);
+    reviewButton = addReviewButton(panel);
     return menuButton && playButton;
+}
+
+// Above PLAY, in the strip right of the panel that the unlocked cards leave
+// free.
+engine::Button* EndGameScreen::addReviewButton(engine::Node* bg) {
+    auto* button =
+        ui_utils::create_titled_button("button_oyun2.png", Localization::localize("REVIEW"), 24);
+    if (!button || !playButton) return nullptr;
+    button->setTag(TAG_REVIEW);
+    button->setScale(playButton->getScale());
+    const engine::Rect play = playButton->getBoundingBox();
+    button->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    button->setPosition(play.getMinX(),
+                        play.getMaxY() + kButtonPanelGap * bg->getContentSize().height);
+    button->setEnabled(false);
+    button->setOpacity(kWaitingOpacity);
+    button->addClickEventListener([](engine::Button*) {
+        screen_kit::play_click();
+        navigation::SceneFactory::getInstance().replaceScene(navigation::Destination::REVIEW, 0);
+    });
+    bg->addChild(button);
+    return button;
 }
 
 void EndGameScreen::addTitle(engine::Node* bg) {
@@ -353,6 +378,10 @@ engine::Rect EndGameScreen::unlockStrip() const {
 void EndGameScreen::releaseButtons() {
     menuButton->setEnabled(true);
     menuButton->setOpacity(kReadyOpacity);
+    if (reviewButton) {
+        reviewButton->setEnabled(true);
+        reviewButton->setOpacity(kReadyOpacity);
+    }
     if (payout.next_match_affordable) {
         playButton->setEnabled(true);
         playButton->setOpacity(kReadyOpacity);

@@ -38,6 +38,7 @@ class EndGameScreen : public TarnBaseLayer {
     enum TAG {
         TAG_PLAY = 16,
         TAG_MENU = 24,
+        TAG_REVIEW = 25,
     };
     // One won round shown per step.
     static constexpr float EXPERIENCE_STEP_SECONDS = 0.7f;
@@ -64,7 +65,10 @@ class EndGameScreen : public TarnBaseLayer {
     const std::vector<model::market_object>& getUnlockedItems() const { return payout.unlocked; }
     engine::Button* getMenuButton() const { return menuButton; }
     engine::Button* getPlayButton() const { return playButton; }
+    engine::Button* getReviewButton() const { return reviewButton; }
 
+    // "PLAY" and "MENU" report here. "REVIEW" opens the review of the match
+    // just recorded itself: the match has nothing left to do once it is over.
     info_bar::ClickCallback onClick;
 
   protected:
@@ -84,6 +88,7 @@ class EndGameScreen : public TarnBaseLayer {
                        unsigned long bet);
     engine::Button* addButton(engine::Node* panel, const char* picture, const char* title, int tag,
                               const engine::Vec2& anchor, float fx);
+    engine::Button* addReviewButton(engine::Node* panel);
 
     void showExperience(const model::experience_step& step);
     void runSequence();
@@ -105,4 +110,5 @@ class EndGameScreen : public TarnBaseLayer {
     EGComponent* experienceTile = nullptr;
     engine::Button* menuButton = nullptr;
     engine::Button* playButton = nullptr;
+    engine::Button* reviewButton = nullptr;
 };

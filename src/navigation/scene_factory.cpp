@@ -8,8 +8,8 @@ namespace navigation {
 
 namespace {
 
-constexpr std::array<const char*, kDestinationCount> kNames = {"MENU",         "MATCH",    "MARKET",
-                                                               "DAILY_REWARD", "SETTINGS", "HELP"};
+constexpr std::array<const char*, kDestinationCount> kNames = {
+    "MENU", "MATCH", "MARKET", "DAILY_REWARD", "SETTINGS", "HELP", "REVIEW"};
 
 template <std::size_t... I>
 std::array<Maker<engine::Scene*(int)>, kDestinationCount> namedMakers(std::index_sequence<I...>) {

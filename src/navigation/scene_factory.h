@@ -11,9 +11,10 @@ class Scene;
 
 namespace navigation {
 
-// The scenes one screen opens in place of itself.
-enum class Destination { MENU, MATCH, MARKET, DAILY_REWARD, SETTINGS, HELP };
-inline constexpr std::size_t kDestinationCount = 6;
+// The scenes one screen opens in place of itself. REVIEW's page is the
+// recorded match reviewed, 0 the most recent one.
+enum class Destination { MENU, MATCH, MARKET, DAILY_REWARD, SETTINGS, HELP, REVIEW };
+inline constexpr std::size_t kDestinationCount = 7;
 
 // "MENU", "MATCH", ... as the log names them.
 const char* destinationName(Destination destination);
@@ -23,7 +24,8 @@ const char* destinationName(Destination destination);
 // registers a maker for every destination at start-up.
 class SceneFactory {
   public:
-    // `page` is the market's tab or the help page, 0 for the others.
+    // `page` is the market's tab, the help page or the match reviewed, 0 for
+    // the others.
     using SceneMaker = Maker<engine::Scene*(int page)>::Function;
 
     static SceneFactory& getInstance();

@@ -110,6 +110,11 @@ void Checker3D::toCollected() {
     model_->setRotation3D(kCollectedPose);
 }
 
+void Checker3D::toLying() {
+    model_->stopActionByTag(kTumbleTag);
+    model_->setRotation3D(kLyingPose);
+}
+
 void Checker3D::tumbleThenTurnTo(const engine::Vec3& pose) {
     const engine::Vec3 spin(static_cast<float>(engine::random(0, 360)),
                             static_cast<float>(engine::random(0, 360)),

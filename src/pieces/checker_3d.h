@@ -50,6 +50,8 @@ class Checker3D : public engine::Node, public table::checker_handle {
     void animateToCollected();
     // The upright pose of a borne-off checker, at once.
     void toCollected();
+    // The lying pose of a checker on a point, at once.
+    void toLying();
 
     // Touches begin on a touchable checker only. While the finger is down the
     // checker floats enlarged above the table and follows it; lifting it runs

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "economy/statistics/figure_texts.h"
+#include "economy/statistics/recent_matches_popup.h"
 #include "economy/statistics/stat_box.h"
 #include "model/dice_fairness.h"
+#include "model/match_record_documents.h"
 #include "model/win_rate.h"
 #include "platform/engine/draw_node.h"
 #include "platform/engine/label.h"
@@ -65,7 +67,27 @@ bool StatisticsScreen::init(const model::stat_data& record) {
         if (onClick) onClick(pressed);
     });
     if (back) back->setTag(BACK_TAG);
+    addRecentMatchesButton();
     return true;
+}
+
+// Top right, opposite the way back: the recorded matches, each opening its
+// review.
+void StatisticsScreen::addRecentMatchesButton() {
+    auto* button = ui_utils::create_titled_button("button_oyun1.png",
+                                                  Localization::localize("RECENT_MATCHES"), 24);
+    if (!button) return;
+    button->setName(RECENT_BUTTON_NAME);
+    ui_utils::scale_to_width(button, 0.18f * getContentSize().width);
+    ui_utils::place(button, ui_utils::ANCHOR_TOP_RIGHT, 0.99f, 0.99f, getContentSize());
+    button->addClickEventListener([this](engine::Button*) {
+        screen_kit::play_click();
+        if (getChildByName(RecentMatchesPopup::NAME)) return;
+        if (auto* list = RecentMatchesPopup::create(model::match_record::read_finished_records())) {
+            addChild(list, 10);
+        }
+    });
+    addChild(button, 1);
 }
 
 void StatisticsScreen::drawTitle() {

@@ -21,6 +21,7 @@ class StatisticsScreen : public TarnBaseLayer {
     static constexpr int BACK_TAG = 15;
     static constexpr const char* DETAIL_NAME = "detailView";
     static constexpr const char* FIGURES_NAME = "figuresView";
+    static constexpr const char* RECENT_BUTTON_NAME = "recentMatchesButton";
     static constexpr const char* PREVIOUS_NAME = "previousPage";
     static constexpr const char* NEXT_NAME = "nextPage";
     static constexpr const char* PAGE_DOTS_NAME = "pageDots";
@@ -50,6 +51,7 @@ class StatisticsScreen : public TarnBaseLayer {
   private:
     void drawTitle();
     void drawPanel();
+    void addRecentMatchesButton();
     void drawPageControl(engine::Node* panel);
     void step(int by);
     void showPages();

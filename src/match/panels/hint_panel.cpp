@@ -1,6 +1,6 @@
 #include "match/panels/hint_panel.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "match/panels/hint_texts.h"
@@ -11,6 +11,7 @@
 #include "services/sound_player.h"
 #include "table/board_geometry.h"
 #include "table/owner_id.h"
+#include "widgets/board_arrows.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
 #include "widgets/titled_button.h"
@@ -42,8 +43,6 @@ constexpr float LIST_WIDTH = 0.38f;
 constexpr float ARROW_HALF_WIDTH = 0.006f;
 constexpr float ARROW_HEAD = 0.025f;
 
-const engine::Color4F kBestArrow{0.2f, 0.9f, 0.3f, 0.85f};
-const engine::Color4F kOtherArrow{1.0f, 0.8f, 0.2f, 0.85f};
 const engine::Color4F kListShade{0.0f, 0.0f, 0.0f, 0.55f};
 
 // Light text that reads over the board's colours.
@@ -51,21 +50,6 @@ engine::Label* outlinedLabel(const std::string& text) {
     engine::Label* label = ui_utils::create_label(text, FONT_SIZE);
     if (label) label->enableOutline(engine::Color4B{0, 0, 0, 200}, 3);
     return label;
-}
-
-void drawArrow(engine::DrawNode* node, engine::Vec2 from, engine::Vec2 to, float halfWidth,
-               float head, const engine::Color4F& colour) {
-    const engine::Vec2 along = to - from;
-    const float length = std::sqrt(along.x * along.x + along.y * along.y);
-    if (length <= 0) return;
-    const engine::Vec2 unit{along.x / length, along.y / length};
-    const engine::Vec2 across{-unit.y, unit.x};
-    const engine::Vec2 base = to - engine::Vec2{unit.x * head, unit.y * head};
-    node->drawSegment(from, base, halfWidth, colour);
-    const engine::Vec2 tip[3] = {
-        to, base + engine::Vec2{across.x * head * 0.6f, across.y * head * 0.6f},
-        base - engine::Vec2{across.x * head * 0.6f, across.y * head * 0.6f}};
-    node->drawSolidPoly(tip, 3, colour);
 }
 
 }  // namespace
@@ -249,8 +233,8 @@ void HintPanel::showPlay(std::size_t index) {
     for (const BackgammonMove::Step& step : plays_[index].move.steps) {
         const Arrow arrow{stackPosition_(table::geometry::stack_of_place(side, step[0])),
                           stackPosition_(table::geometry::stack_of_place(side, step[1]))};
-        drawArrow(arrows_, arrow.from, arrow.to, halfWidth, head,
-                  index == 0 ? kBestArrow : kOtherArrow);
+        board_arrows::draw(arrows_, arrow.from, arrow.to, halfWidth, head,
+                           index == 0 ? board_arrows::BEST : board_arrows::OTHER);
         arrowsShown_.push_back(arrow);
     }
 }

@@ -4,20 +4,25 @@
 //   shell_screenshots OUTPUT_DIR [WIDTHxHEIGHT] [en|tr|ar]
 // Each picture is OUTPUT_DIR/<screen>-<language>-<width>x<height>.png. The
 // exit status is 1 when a screen could not be opened or saved.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/background_reviews.h"
 #include "app/game_start.h"
+#include "coach/review_scene.h"
 #include "match/double_offer_popups.h"
 #include "match/game_scene.h"
 #include "match/match_links.h"
 #include "match/saved/saved_match_documents.h"
 #include "model/convert.h"
 #include "model/game_data.h"
+#include "model/match_record_documents.h"
 #include "model/pref_data.h"
 #include "model/round_result.h"
 #include "model/saved_game_data.h"
@@ -35,6 +40,7 @@
 #include "shell/shell_links.h"
 #include "support/game_stage.h"
 #include "support/offscreen_renderer.h"
+#include "support/played_match.h"
 #include "table/board_state.h"
 #include "widgets/tarn_base_layer.h"
 
@@ -91,6 +97,7 @@ class Walk {
         shellScreens();
         economyScreens();
         match();
+        review();
     }
 
   private:
@@ -209,6 +216,48 @@ class Walk {
         stage_.advance(SETTLE);
         save("statistics-figures");
 #endif
+    }
+
+    // --- the coach's review ---------------------------------------------------
+    // Two recorded matches: the statistics list them, the review shows the
+    // newest once the coach has worked it out.
+    void review() {
+        model::match_record::file_finished_record(testing_support::played_match(3, 4));
+        model::match_record::file_finished_record(testing_support::played_match(5, 9));
+#ifdef BG_WALK_ECONOMY
+        open(Destination::MENU);
+        pressOnMenu(MenuScene::STATS_TAG);
+        if (auto* stats = find("menuScene/statScreen")) {
+            if (auto* list = dynamic_cast<engine::Button*>(
+                    stats->getChildByName(StatisticsScreen::RECENT_BUTTON_NAME))) {
+                stage_.tap(list);
+                stage_.advance(SETTLE);
+                saveWith("menuScene/statScreen/recentMatches", "statistics-recent");
+            }
+        }
+#endif
+        open(Destination::REVIEW, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto* shown = dynamic_cast<ReviewScene*>(find(ReviewScene::NAME));
+        save("review-running");
+        while (shown && !shown->getReview() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stage_.frame();
+        }
+        if (!shown || !shown->getReview()) {
+            fail("review: the coach's review did not come");
+            return;
+        }
+        stage_.advance(SETTLE);
+        save("review");
+        auto* screen = dynamic_cast<ReviewScene*>(find(ReviewScene::NAME));
+        if (!screen) return;
+        screen->showScope(1);
+        const std::vector<analysis::ActionRef> listed = screen->getListed();
+        if (listed.size() > 3) screen->showAction(listed[3]);
+        screen->exportMatch();
+        stage_.advance(SETTLE);
+        save("review-game");
     }
 
     void shellScreens() {
@@ -410,6 +459,8 @@ int main(int argc, char** argv) {
     engine::Device::setLanguageCode(language);
     Localization::getInstance().initialize();
     testing_support::GameStage stage(std::move(renderer));
+    // As the program runs them: the coach reviews the recorded matches.
+    app::BackgroundReviews reviews;
 
     Walk walk(out, language + "-" + std::to_string(width) + "x" + std::to_string(height), stage);
     walk.run();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+// Where the table's 28 stacks stand on the board picture, the same on every
+// board skin: each stack's base (the edge of the board it grows from) and how
+// high each of its checkers stands, for either direction of play. Shares of
+// the picture's width and height, so that any screen drawing a board places
+// its checkers where the match does.
+namespace table::picture {
+
+// One point's width, a share of the board's width.
+inline constexpr float POINT_WIDTH = 0.063263f;
+// A checker's diameter, a share of the board's width.
+inline constexpr float CHECKER_DIAMETER = 0.0600998f;
+
+struct Spot {
+    float x = 0;
+    float y = 0;
+};
+
+// The base of the stack as shares of the board's width and height. With
+// homeOnTheLeft the player's home is the lower-left quarter.
+Spot stack_base(unsigned stack, bool homeOnTheLeft);
+
+// How far the checker at `index` (0 the bottom one) of a stack of `count`
+// stands from the stack's base, towards the middle of the board, on a board
+// of that size. Up to three checkers of a point stand one diameter apart;
+// more are squeezed so that the top one stays 3.1 diameters from the edge.
+float checker_rise(unsigned stack, std::size_t index, std::size_t count, float boardWidth,
+                   float boardHeight);
+
+}  // namespace table::picture
