@@ -1,13 +1,14 @@
 // The browser build played in headless Chromium (WebGL drawn by SwiftShader):
 // it loads without a console error, a touch tap on PLAY NOW starts a match,
 // a roll and a touch drag play a step, the match survives a reload and a
-// closed tab, the Arabic page renders, and the page plays offline and is
-// replaced by a new version.
+// closed tab, the Arabic page renders, a 1080p phone's first visit stays
+// within its budget, and the page plays offline and is replaced by a new
+// version.
 // Screenshots are kept in BG_WEB_ARTIFACTS.
 //   node --test tests/web/   (BG_WEB_SITE: the built page, build-web/site)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
@@ -44,7 +45,7 @@ after(async () => {
 
 // A page of a touch phone held in landscape, with the game's log lines and
 // the console's errors gathered.
-async function openGame(context, query = "") {
+async function openGame(context, query = "", at = origin) {
   const page = await context.newPage();
   page.log = [];
   page.errors = [];
@@ -54,7 +55,7 @@ async function openGame(context, query = "") {
   });
   page.on("pageerror", (error) => page.errors.push(String(error)));
   page.cdp = await context.newCDPSession(page);
-  await page.goto(origin + query);
+  await page.goto(at + query);
   await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
                              { timeout: 60000 });
   return page;
@@ -263,6 +264,50 @@ test("the Arabic page renders", async () => {
   await context.close();
 });
 
+test("a 1080p phone's first visit fetches one picture set, within 15 MB in all", async () => {
+  // Its own server, so that only this visit is counted: the page, the
+  // module, the core pack and the one picture set the screen chooses, and
+  // what the service worker stores for offline play.
+  const phoneServer = await serve(site);
+  const phone = await browser.newContext({ viewport: { width: 640, height: 360 },
+                                           hasTouch: true, isMobile: true,
+                                           deviceScaleFactor: 3 });
+  try {
+    let pageBytes = 0;
+    phone.on("requestfinished", async (request) => {
+      pageBytes += (await request.sizes()).responseBodySize;
+    });
+    const page = await openGame(phone, "", `http://127.0.0.1:${phoneServer.address().port}/`);
+    await page.waitForFunction(async () => {
+      for (const name of await caches.keys()) {
+        if (await (await caches.open(name)).match("pictures-3x.data")) return true;
+      }
+      return false;
+    }, null, { timeout: 60000, polling: 500 });
+
+    // The loading bar counted every byte of the files the page needed,
+    // though the server sent some of them compressed.
+    const needed = ["backgammon.wasm", "core.data", "pictures-3x.data"];
+    const megabytes = (needed.reduce((sum, name) => sum + statSync(join(site, name)).size, 0) /
+                       1048576).toFixed(1);
+    assert.equal(await page.textContent("#bytes"), `${megabytes} / ${megabytes} MB`);
+    assert.equal(await page.evaluate(() => document.getElementById("fill").style.width), "100%");
+
+    const paths = phoneServer.served.map((entry) => entry.path);
+    assert.deepEqual(paths.filter((path) => /pictures-.*\.data$/.test(path))
+                         .filter((path, i, all) => all.indexOf(path) === i),
+                     ["/pictures-3x.data"]);
+    const served = phoneServer.served.reduce((sum, entry) => sum + entry.bytes, 0);
+    figures.phone1080pFirstVisit = { servedBytes: served, pageResponseBytes: pageBytes,
+                                     requests: phoneServer.served };
+    assert.ok(served <= 15e6, `first visit sent ${served} bytes`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await phone.close();
+    phoneServer.close();
+  }
+});
+
 test("the table follows the window, and portrait shows it whole in a letterbox", async () => {
   const resizedContext = await touchContext();
   const page = await openGame(resizedContext);
@@ -294,8 +339,10 @@ test("the table follows the window, and portrait shows it whole in a letterbox",
 test("once visited, the page plays offline", async () => {
   const offlineContext = await touchContext();
   const first = await openGame(offlineContext);
-  // The service worker keeps the page and, once told, the picture set.
+  // The service worker serves the page, and keeps the picture set the page
+  // fetched.
   await first.waitForFunction(async () => {
+    if (!navigator.serviceWorker.controller) return false;
     const names = await caches.keys();
     for (const name of names) {
       const cache = await caches.open(name);
