@@ -3,9 +3,9 @@
 # the build put there): the shell, its manifest, icons and service worker,
 # and the assets of a native build tree ASSETS (its res/ and fonts/) as
 # packs: one of everything every screen needs, and one per picture set, of
-# which a device fetches only the one its screen chooses. The picture sets'
-# PNG pictures travel as WebP (web/encode_picture.sh), encoded into PICTURES
-# once and again only when the desktop's picture changes.
+# which a device fetches only the one its screen chooses. The PNG pictures
+# travel as WebP (web/encode_picture.sh), encoded into PICTURES once and
+# again only when the desktop's picture changes.
 #   web/pack.sh ASSETS SITE PICTURES
 set -euo pipefail
 assets=$1
@@ -39,34 +39,33 @@ pack() {
     --no-node >/dev/null
 }
 
-shared=()
-for entry in "$assets"/res/*; do
-  case $(basename "$entry") in
-    1x | 2x | 3x | 4x) ;;
-    *) shared+=("$entry@/res/$(basename "$entry")") ;;
-  esac
-done
-pack core "${shared[@]}" "$assets/fonts@/fonts"
-
-# PICTURES/SET mirrors res/SET: each PNG encoded, every other file (the
-# sheets' frame lists, the JPEG boards) copied; what the desktop no longer
-# has is dropped.
-mirror_set() {
+# The files under $1, less the picture sets, that also match the find tests
+# after it.
+files_of() {
+  (cd "$1" && find . \( -path ./1x -o -path ./2x -o -path ./3x -o -path ./4x \) -prune -o \
+     -type f ! -name '*.tmp' "${@:2}" -print)
+}
+# PICTURES mirrors res/ (each picture set, and the rest as core): each PNG
+# encoded, every other file (the sheets' frame lists, the JPEG boards, the
+# network, the sounds) copied; what the desktop no longer has is dropped.
+mirror() {
   local from=$1 to=$2 file
   mkdir -p "$to"
-  (cd "$to" && find . -type f ! -name '*.tmp') | while read -r file; do
+  files_of "$to" | while read -r file; do
     [ -e "$from/$file" ] || rm -f "$to/$file"
   done
-  (cd "$from" && find . -type f ! -name '*.png') | while read -r file; do
+  files_of "$from" ! -name '*.png' | while read -r file; do
     [ "$to/$file" -nt "$from/$file" ] || { mkdir -p "$(dirname "$to/$file")"; cp "$from/$file" "$to/$file"; }
   done
-  (cd "$from" && find . -type f -name '*.png') | while read -r file; do
+  files_of "$from" -name '*.png' | while read -r file; do
     [ "$to/$file" -nt "$from/$file" ] || printf '%s\0%s\0' "$from/$file" "$to/$file"
   done | xargs -0 -r -n 2 -P "$jobs" bash "$web/encode_picture.sh"
 }
 
+mirror "$assets/res" "$pictures/core"
+pack core "$pictures/core@/res" "$assets/fonts@/fonts"
 for set in 1x 2x 3x 4x; do
-  mirror_set "$assets/res/$set" "$pictures/$set"
+  mirror "$assets/res/$set" "$pictures/$set"
   pack "pictures-$set" "$pictures/$set@/res/$set"
 done
 

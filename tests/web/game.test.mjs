@@ -273,11 +273,10 @@ test("a 1080p phone's first visit fetches one picture set, within 15 MB in all",
                                            hasTouch: true, isMobile: true,
                                            deviceScaleFactor: 3 });
   try {
-    let pageBytes = 0;
-    phone.on("requestfinished", async (request) => {
-      pageBytes += (await request.sizes()).responseBodySize;
-    });
+    const opened = Date.now();
     const page = await openGame(phone, "", `http://127.0.0.1:${phoneServer.address().port}/`);
+    await waitForLog(page, /first frame after/);
+    const openToFirstFrameMs = Date.now() - opened;
     await page.waitForFunction(async () => {
       for (const name of await caches.keys()) {
         if (await (await caches.open(name)).match("pictures-3x.data")) return true;
@@ -293,13 +292,21 @@ test("a 1080p phone's first visit fetches one picture set, within 15 MB in all",
     assert.equal(await page.textContent("#bytes"), `${megabytes} / ${megabytes} MB`);
     assert.equal(await page.evaluate(() => document.getElementById("fill").style.width), "100%");
 
-    const paths = phoneServer.served.map((entry) => entry.path);
-    assert.deepEqual(paths.filter((path) => /pictures-.*\.data$/.test(path))
-                         .filter((path, i, all) => all.indexOf(path) === i),
-                     ["/pictures-3x.data"]);
+    // Each large file once, and one picture set: the worker keeps what the
+    // page fetched rather than fetching it again.
+    const large = phoneServer.served.map((entry) => entry.path)
+                                    .filter((path) => /\.(wasm|data)$/.test(path));
+    assert.deepEqual(large.sort(), ["/backgammon.wasm", "/core.data", "/pictures-3x.data"]);
     const served = phoneServer.served.reduce((sum, entry) => sum + entry.bytes, 0);
-    figures.phone1080pFirstVisit = { servedBytes: served, pageResponseBytes: pageBytes,
-                                     requests: phoneServer.served };
+    // What the browser says it received, by the page's and its worker's
+    // resource timings (headers included, nothing for what came from a cache).
+    const received = (target) => target.evaluate(() => performance.getEntriesByType("navigation")
+        .concat(performance.getEntriesByType("resource"))
+        .reduce((sum, entry) => sum + entry.transferSize, 0));
+    let browserBytes = await received(page);
+    for (const worker of phone.serviceWorkers()) browserBytes += await received(worker);
+    figures.phone1080pFirstVisit = { servedBytes: served, browserReceivedBytes: browserBytes,
+                                     openToFirstFrameMs, requests: phoneServer.served };
     assert.ok(served <= 15e6, `first visit sent ${served} bytes`);
     assert.deepEqual(page.errors, []);
   } finally {
