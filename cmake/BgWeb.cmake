@@ -22,7 +22,7 @@ endif()
 
 # The game, its plain libraries and their unit tests; the tools, benchmarks
 # and the tests that need a window or the built art stay native.
-set(BG_ONLY "src;tests/rules;tests/table;tests/platform/services" CACHE STRING
+set(BG_ONLY "src;tests/rules;tests/table;tests/platform/services;tests/model" CACHE STRING
     "Folders to build, e.g. 'src/rules;tests/rules' (empty: everything)")
 set(BG_BUILD_ASSETS OFF CACHE BOOL "Build the asset tree (res/, fonts/) from assets/" FORCE)
 

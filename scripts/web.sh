@@ -22,13 +22,16 @@ cmake --build "$root/build-web" --parallel "$jobs"
 
 if [ "${1:-}" = "test" ]; then
   # Left to the desktop: the saving queue's own tests hold its writer
-  # thread (the browser build writes the saves as they are queued), and the
-  # tests that run a child process (under a file size limit, or to leave
-  # temporaries of a writer that ended) need processes, which WebAssembly
-  # has none of.
+  # thread (the browser build writes the saves as they are queued) or save
+  # from a thread of their own, and the tests that run a child process
+  # (under a file size limit, or to leave temporaries of a writer that
+  # ended) need processes, which WebAssembly has none of.
   desktop_only=(
     "DocumentSavingQueue[.].*"
     "UserDefault[.]AReloadBeforeTheSaveIsWrittenSeesTheQueuedStore"
+    "Storage[.]QueuedSavesAreReadBackAndComeBeforeDirectWrites"
+    "DocumentBatch[.]OtherThreadsSaveAtOnce"
+    "Storage[.]ASaveThatDoesNotFitKeepsTheStoredRecord"
     "DocumentSaving[.]AFullDiskKeepsEveryDocumentAndLogsEachReasonOncePerFailingRun"
     "FileUtils[.]TemporariesOfWritersThatNoLongerRunAreRemoved"
     "TrustedDocument[.]EachReplaceKeepsTheContentItReplacesAndNothingElseBeside"

@@ -76,8 +76,8 @@ std::string factor_text(float factor) {
     return text;
 }
 
-int clamp_to_int(unsigned long value) {
-    return static_cast<int>(std::min<unsigned long>(value, std::numeric_limits<int>::max()));
+int clamp_to_int(std::uint64_t value) {
+    return static_cast<int>(std::min<std::uint64_t>(value, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void set_clock(std::function<std::uint32_t()> clock);
 std::string get_readable_time(int seconds);
 
 // "999", "1.5k", "2.5mn", ... (one decimal once the amount reaches 1000).
-std::string format_chip(unsigned long amount);
+std::string format_chip(std::uint64_t amount);
 
 // The level, progress and requirement of a total of experience over the
 // 200-level ladder; logs the result.

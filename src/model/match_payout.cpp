@@ -15,8 +15,8 @@ bool user_won_round(int state) {
     return state == USER_WON_BACKGAMMON || state == USER_WON_GAMMON || state == USER_WON_SINGLE;
 }
 
-unsigned long match_winnings(unsigned long bet) {
-    return 2 * std::min<unsigned long>(bet, std::numeric_limits<long>::max() / 2);
+std::uint64_t match_winnings(std::uint64_t bet) {
+    return 2 * std::min<std::uint64_t>(bet, std::numeric_limits<std::int64_t>::max() / 2);
 }
 
 float average_doubling(const std::vector<round_result>& results) {
@@ -78,13 +78,13 @@ std::vector<market_object> grant_unlocks(int level_before, int level_reached) {
 
 }  // namespace
 
-match_payout pay_match(bool won, unsigned long bet, const std::vector<round_result>& results,
+match_payout pay_match(bool won, std::uint64_t bet, const std::vector<round_result>& results,
                        int level_before) {
     match_payout payout;
     user_info profile;
     if (won) {
         payout.winnings = match_winnings(bet);
-        profile.update_credits(static_cast<long>(payout.winnings));
+        profile.update_credits(static_cast<std::int64_t>(payout.winnings));
     }
     count_rounds(profile, results, payout);
     payout.level_reached = profile.level;

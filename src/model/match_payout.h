@@ -22,7 +22,7 @@ struct experience_step {
 struct match_payout {
     // The credits a won match adds; 0 for a lost one (its bet was taken when
     // it started).
-    unsigned long winnings = 0;
+    std::uint64_t winnings = 0;
     // The lost rounds, applied together: their summed gain and the standing
     // after the last of them. Empty when the user won every round.
     std::optional<experience_step> lost_rounds;
@@ -42,7 +42,7 @@ bool user_won_round(int state);
 
 // A won match pays twice the bet; a bet beyond any balance pays the most a
 // credit change can carry.
-unsigned long match_winnings(unsigned long bet);
+std::uint64_t match_winnings(std::uint64_t bet);
 
 // The average cube factor (doubling exponent + 1) of the rounds; 1 without
 // rounds.
@@ -60,7 +60,7 @@ const room_data* first_room_opened(const std::vector<room_data>& rooms, int leve
 // room the climb from level_before opened. Each record is saved as it
 // changes, so nothing here is granted twice or lost when the screen that
 // shows it goes at once.
-match_payout pay_match(bool won, unsigned long bet, const std::vector<round_result>& results,
+match_payout pay_match(bool won, std::uint64_t bet, const std::vector<round_result>& results,
                        int level_before);
 
 }  // namespace model

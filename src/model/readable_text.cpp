@@ -1,4 +1,5 @@
 #include <array>
+#include <cinttypes>
 #include <cstdio>
 
 #include "model/convert.h"
@@ -23,17 +24,17 @@ std::string get_readable_time(int seconds) {
     return text;
 }
 
-std::string format_chip(unsigned long amount) {
-    // An unsigned long of 64 bits needs at most six divisions by 1000.
+std::string format_chip(std::uint64_t amount) {
+    // 64 bits need at most six divisions by 1000.
     static constexpr std::array<const char*, 7> kSuffixes = {"", "k", "mn", "mr", "t", "kt", "st"};
     char text[48];
     if (amount < 1000) {
-        std::snprintf(text, sizeof text, "%lu", amount);
+        std::snprintf(text, sizeof text, "%" PRIu64, amount);
         return text;
     }
     std::size_t divisions = 0;
-    unsigned long divisor = 1;
-    for (unsigned long quotient = amount; quotient >= 1000; quotient /= 1000) {
+    std::uint64_t divisor = 1;
+    for (std::uint64_t quotient = amount; quotient >= 1000; quotient /= 1000) {
         ++divisions;
         divisor *= 1000;
     }

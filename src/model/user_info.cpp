@@ -63,7 +63,7 @@ model::level_info user_info::level_info() const {
     return convert::xp_to_level(total_exp);
 }
 
-void user_info::update_credits(long delta) {
+void user_info::update_credits(std::int64_t delta) {
     const auto balance = static_cast<long long>(credits);
     long long updated = 0;
     if (delta < -balance) {

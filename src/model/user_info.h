@@ -31,7 +31,7 @@ class user_info {
 
     // Applies a signed change, keeps the balance at the floor or above, tells
     // credits_listener and saves.
-    void update_credits(long delta);
+    void update_credits(std::int64_t delta);
     // Adds the experience of one finished round: the outcome's points times
     // the room factor times (cube exponent + 1); recomputes the level, tells
     // level_listener the new standing and the gain, and saves.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,14 +87,14 @@ TEST(LevelLookup, LogsItsResult) {
 
 TEST(FormatChip, ShortensLargeAmounts) {
     struct Row {
-        unsigned long amount;
+        std::uint64_t amount;
         const char* text;
     };
     for (const Row row :
          {Row{0, "0"}, Row{999, "999"}, Row{1000, "1.0k"}, Row{1500, "1.5k"}, Row{12345, "12.3k"},
           Row{999950, "1000.0k"}, Row{1000000, "1.0mn"}, Row{2500000, "2.5mn"},
-          Row{4294967295ul, "4.3mr"}, Row{1000000000000ul, "1.0t"},
-          Row{1000000000000000ul, "1.0kt"}, Row{18446744073709551615ul, "18.4st"}}) {
+          Row{4294967295u, "4.3mr"}, Row{1000000000000u, "1.0t"}, Row{1000000000000000u, "1.0kt"},
+          Row{UINT64_MAX, "18.4st"}}) {
         EXPECT_EQ(convert::format_chip(row.amount), row.text) << row.amount;
     }
 }

@@ -1,7 +1,6 @@
 #include "model/match_payout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,7 +50,7 @@ struct payout_case {
     } before;
     struct match {
         bool won;
-        unsigned long bet;
+        std::uint64_t bet;
         // The bet stored for the next match.
         std::uint32_t next_bet;
         std::vector<model::round_result> rounds;
@@ -59,7 +58,7 @@ struct payout_case {
     struct earnings {
         std::uint32_t credits;
         std::uint32_t experience;
-        unsigned long winnings;
+        std::uint64_t winnings;
         int lost_gain;
         std::vector<int> won_gains;
         int level;
@@ -115,10 +114,10 @@ const std::vector<payout_case> kCases{
      {1400, 59, 400, kNoLostRounds, {30}, 2, false, {}}},
     {"a bet beyond any balance pays the most a credit change carries",
      {1000, 29, 2},
-     {true, ULONG_MAX, 200, {{USER_WON_SINGLE, 0, 1.0f}}},
+     {true, UINT64_MAX, 200, {{USER_WON_SINGLE, 0, 1.0f}}},
      {UINT32_MAX,
       59,
-      2 * (static_cast<unsigned long>(LONG_MAX) / 2),
+      2 * (static_cast<std::uint64_t>(INT64_MAX) / 2),
       kNoLostRounds,
       {30},
       2,
@@ -131,8 +130,11 @@ TEST_F(MatchPayout, GrantsWhatTheRulesOfTheEconomySay) {
         SCOPED_TRACE(c.name);
         write_asset("rooms.json", kRooms);
         write_asset("market_config.json", kCatalogue);
+        // Each case starts from the records' defaults. An empty document would
+        // read as damaged and bring back the case before as its previous
+        // version.
         for (const char* name : {"user_info.json", "user_assets.json", "market_objects.json"}) {
-            write_stored(name, "");
+            write_stored(name, "{}");
         }
         model::market_objects().update_newly_availables(c.before.market_seen);
         model::user_info profile;

@@ -127,7 +127,7 @@ TEST(RoundResult, KeepsTheRoomFactorAsAFloat) {
         EXPECT_EQ(again.doubling_factor, 2);
         EXPECT_EQ(again.room_factor, factor);
     }
-    const model::round_result empty(rapidjson::Value(rapidjson::kArrayType));
+    const model::round_result empty{rapidjson::Value(rapidjson::kArrayType)};
     EXPECT_EQ(empty.state, 0);
     EXPECT_EQ(empty.room_factor, 0.0f);
 }

@@ -1,6 +1,7 @@
 #include "model/user_info.h"
 
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "model_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(UserInfo, AvatarOutsideTheTwelveShowsTheFirst) {
 
 struct CreditCase {
     std::uint32_t balance;
-    long delta;
+    std::int64_t delta;
     std::uint32_t expected;
 };
 
@@ -86,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CreditChange,
                                            CreditCase{300, -500, 100}, CreditCase{300, -300, 100},
                                            CreditCase{300, -199, 101}, CreditCase{1000, -200, 800},
                                            CreditCase{1000, 250, 1250},
-                                           CreditCase{0, LONG_MIN, 100},
+                                           CreditCase{0, INT64_MIN, 100},
                                            CreditCase{4294967295u, 1, 4294967295u},
-                                           CreditCase{1000, LONG_MAX, 4294967295u}));
+                                           CreditCase{1000, 5000000000, 4294967295u},
+                                           CreditCase{1000, INT64_MAX, 4294967295u}));
 
 struct RoundCase {
     BOARD_STATE state;

@@ -10,6 +10,7 @@
 #include "level_picker.h"
 #include "lookahead.h"
 #include "money_game.h"
+#include "platform/services/seeded_draws.h"
 #include "position_record.h"
 #include "pubeval.h"
 #include "rules/network_input_key.h"
@@ -297,13 +298,13 @@ TEST(SupervisedFit, LearnsItsLabelsAndResumesLikeAStraightRun) {
 // are left out.
 std::vector<std::vector<train::LabelledPosition>> randomTurns(int games, std::uint32_t seed) {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> die(1, 6);
+    const auto die = [&rng] { return engine::seeded::between(rng, 1, 6); };
     std::vector<std::vector<train::LabelledPosition>> turns;
     for (int g = 0; g < games; ++g) {
         train::MoneyGame game;
         int side = g % 2;
         for (int k = 0; k < 3000 && !game.over(); ++k, side = 1 - side) {
-            const AIAgent::Dice roll{die(rng), die(rng)};
+            const AIAgent::Dice roll{die(), die()};
             const AIAgent::MoveList moves = game.legalMoves(side, roll);
             std::vector<train::LabelledPosition> turn;
             for (std::size_t m = 0; m < moves.size() && turn.size() < 12; ++m) {
@@ -317,9 +318,7 @@ std::vector<std::vector<train::LabelledPosition>> randomTurns(int games, std::ui
             }
             if (!turn.empty()) turns.push_back(turn);
             if (!moves.empty()) {
-                game.play(
-                    moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)],
-                    side);
+                game.play(moves[engine::seeded::below(rng, moves.size())], side);
             }
         }
     }

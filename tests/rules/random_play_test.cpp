@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/services/seeded_draws.h"
 #include "rules/board_position.h"
 #include "rules/position_builder.h"
 #include "table/owner_id.h"
@@ -206,10 +207,8 @@ Position mirrored(const Position& p) {
 
 class RandomPlay : public ::testing::Test {
   protected:
-    int die() { return std::uniform_int_distribution<int>(1, 6)(rng_); }
-    std::size_t pick(std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
-    }
+    int die() { return engine::seeded::between(rng_, 1, 6); }
+    std::size_t pick(std::size_t n) { return engine::seeded::below(rng_, n); }
 
     // Checks one turn and returns the moves it listed.
     BoardPosition::MoveList checkTurn(const Position& p, int side, int a, int b) {

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/seeded_draws.h"
+
 namespace train {
 
 namespace {
@@ -24,10 +26,9 @@ class PairDice {
 
     const BoardPosition::Dice& roll(std::size_t index) {
         while (rolls_.size() <= index) {
-            std::uniform_int_distribution<int> die(1, 6);
-            BoardPosition::Dice next{die(rng_), die(rng_)};
+            BoardPosition::Dice next{die(), die()};
             while (rolls_.empty() && next[0] == next[1]) {
-                next = {die(rng_), die(rng_)};
+                next = {die(), die()};
             }
             rolls_.push_back(next);
         }
@@ -35,6 +36,8 @@ class PairDice {
     }
 
   private:
+    int die() { return engine::seeded::between(rng_, 1, 6); }
+
     std::mt19937 rng_;
     std::vector<BoardPosition::Dice> rolls_;
 };

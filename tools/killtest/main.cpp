@@ -31,6 +31,7 @@
 #include "model/storage/storage.h"
 #include "model/user_info.h"
 #include "platform/services/file_utils.h"
+#include "platform/services/seeded_draws.h"
 #include "save_audit.h"
 
 namespace {
@@ -211,10 +212,8 @@ void KillRun::checkProcessEnd(int number, int status) {
 
 void KillRun::killOnce(int number) {
     appendToJournal(journal_, "P " + std::to_string(number));
-    const auto moment = static_cast<KillMoment>(random_() % 3);
-    const int stallAt =
-        1 + static_cast<int>(random_() % static_cast<unsigned>(options_.latestSave));
-    std::uniform_real_distribution<double> delay(0.0, options_.longestDelay);
+    const auto moment = static_cast<KillMoment>(engine::seeded::below(random_, 3));
+    const int stallAt = engine::seeded::between(random_, 1, options_.latestSave);
     ++moments_[static_cast<int>(moment)];
 
     ChildProcess child(arguments(0), environment(moment, stallAt), log_);
@@ -223,7 +222,7 @@ void KillRun::killOnce(int number) {
         return;
     }
     if (moment == KillMoment::Timed) {
-        child.waitFor(delay(random_));
+        child.waitFor(options_.longestDelay * engine::seeded::unitDouble(random_));
     } else {
         waitForStall(child);
     }

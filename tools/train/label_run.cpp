@@ -13,6 +13,7 @@
 
 #include "lookahead.h"
 #include "money_game.h"
+#include "platform/services/seeded_draws.h"
 #include "pubeval.h"
 
 namespace train {
@@ -22,8 +23,12 @@ namespace {
 constexpr int kMaxRolls = 5000;
 
 BoardPosition::Dice throwDice(std::mt19937& rng) {
-    std::uniform_int_distribution<int> die(1, 6);
-    return {die(rng), die(rng)};
+    return {engine::seeded::between(rng, 1, 6), engine::seeded::between(rng, 1, 6)};
+}
+
+// True with the chance `share` (0 never, 1 always).
+bool chance(std::mt19937& rng, float share) {
+    return engine::seeded::unitFloat(rng) < share;
 }
 
 // Labels positions by the settings' search or rollout; rollouts draw dice
@@ -73,8 +78,7 @@ std::vector<std::size_t> chosenCandidates(const TdNetwork& net, const LabelSetti
     std::vector<std::size_t> chosen;
     for (std::size_t r = 0; r < best; ++r) chosen.push_back(ranked[r].move);
     for (int k = 0; k < settings.randomCandidates && !rest.empty(); ++k) {
-        const std::size_t pick =
-            std::uniform_int_distribution<std::size_t>(0, rest.size() - 1)(rng);
+        const std::size_t pick = engine::seeded::below(rng, rest.size());
         chosen.push_back(rest[pick]);
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -84,14 +88,13 @@ std::vector<std::size_t> chosenCandidates(const TdNetwork& net, const LabelSetti
 void labelCandidates(const TdNetwork& net, const LabelSettings& settings, const Labeller& labeller,
                      MoneyGame& play, const BoardPosition::MoveList& moves, int side, int turn,
                      std::mt19937& rng, std::vector<LabelledPosition>& out) {
-    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
     const std::vector<std::size_t> chosen = chosenCandidates(net, settings, play, moves, side, rng);
     for (std::size_t c = 0; c < chosen.size(); ++c) {
         const BackgammonMove& move = moves[chosen[c]];
         const HitRecord hits = play.rules().takeAction(move, side);
         if (!play.over()) {
             const NetworkInputKey key = networkInputKeyOf(play.rules(), 1 - side);
-            if (keyHasContact(key) || chance(rng) < settings.raceShare) {
+            if (keyHasContact(key) || chance(rng, settings.raceShare)) {
                 out.push_back({key, labeller.label(play, 1 - side, turn, static_cast<int>(c))});
             }
         }
@@ -104,7 +107,6 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     std::seed_seq seq{settings.seed, static_cast<std::uint32_t>(game),
                       static_cast<std::uint32_t>(game >> 32), 0x1abe1u};
     std::mt19937 rng(seq);
-    std::uniform_real_distribution<float> chance(0.0f, 1.0f);
     const Labeller labeller(net, settings, game);
     PubevalPicker benchmark;
     // Odd games face the benchmark evaluator, which takes either side.
@@ -119,14 +121,14 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
     for (int k = 0; k < kMaxRolls && !play.over(); ++k) {
         const BoardPosition::MoveList moves = play.legalMoves(side, roll);
         if (settings.candidates > 0) {
-            if (!moves.empty() && chance(rng) < settings.keepShare) {
+            if (!moves.empty() && chance(rng, settings.keepShare)) {
                 labelCandidates(net, settings, labeller, play, moves, side, k, rng, out);
             }
         } else {
             const NetworkInputKey key = networkInputKeyOf(play.rules(), side);
-            bool keep = keyHasContact(key) || chance(rng) < settings.raceShare;
+            bool keep = keyHasContact(key) || chance(rng, settings.raceShare);
             if (keep && settings.keepShare < 1.0f) {
-                keep = chance(rng) < settings.keepShare;
+                keep = chance(rng, settings.keepShare);
             }
             if (keep) {
                 out.push_back({key, labeller.label(play, side, k, -1)});
@@ -138,8 +140,8 @@ void playAndLabel(const TdNetwork& net, const LabelSettings& settings, long game
                 const BackgammonMove move = benchmark.pick(play, moves, roll, side);
                 chosen = static_cast<std::size_t>(std::find(moves.begin(), moves.end(), move) -
                                                   moves.begin());
-            } else if (chance(rng) < settings.exploration) {
-                chosen = std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng);
+            } else if (chance(rng, settings.exploration)) {
+                chosen = engine::seeded::below(rng, moves.size());
             } else {
                 chosen = static_cast<std::size_t>(chooseGreedy(net, play, moves, side).index);
             }

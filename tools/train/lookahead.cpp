@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/services/seeded_draws.h"
 #include "rules/game_result.h"
 #include "rules/network_input_key.h"
 #include "rules/weighted_rolls.h"
@@ -17,6 +18,13 @@ namespace {
 float equityFor(int side, const Outcomes& outcomes) {
     const float equity = moneyEquity(outcomes);
     return side == 1 ? equity : -equity;
+}
+
+// The 21 rolls' weights add up to a little more than 1 in float, so an
+// average of sure outcomes would come to 1.0000002: chances stay at most 1.
+Outcomes asChances(Outcomes total) {
+    for (float& chance : total) chance = std::min(chance, 1.0f);
+    return total;
 }
 
 }  // namespace
@@ -95,7 +103,7 @@ Outcomes Lookahead::search(MoneyGame& game, int side, int plies) const {
                                              : bestAfterRoll(game, moves, side, plies);
         for (std::size_t k = 0; k < total.size(); ++k) total[k] += roll.weight * after[k];
     }
-    return total;
+    return asChances(total);
 }
 
 Outcomes Lookahead::bestAfterRoll(MoneyGame& game, const BoardPosition::MoveList& moves, int side,
@@ -135,7 +143,7 @@ Outcomes TruncatedRollout::evaluate(MoneyGame& game, int side, std::mt19937& dic
             }
         }
     }
-    return total;
+    return asChances(total);
 }
 
 Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const BoardPosition::Dice& first,
@@ -146,7 +154,6 @@ Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const BoardPositio
         HitRecord hits;
     };
     std::vector<Played> played;
-    std::uniform_int_distribution<int> die(1, 6);
     BoardPosition::Dice roll = first;
     int mover = side;
     Outcomes result{};
@@ -164,7 +171,7 @@ Outcomes TruncatedRollout::playOut(MoneyGame& game, int side, const BoardPositio
             rated = false;
         }
         mover = 1 - mover;
-        roll = {die(dice), die(dice)};
+        roll = {engine::seeded::between(dice, 1, 6), engine::seeded::between(dice, 1, 6)};
     }
     if (!rated) {
         result =

@@ -8,6 +8,7 @@
 
 #include "lookahead.h"
 #include "money_game.h"
+#include "platform/services/seeded_draws.h"
 
 namespace train {
 
@@ -53,11 +54,11 @@ void SelfPlayTrainer::learnStep(const TdNetwork& net, const SparseFeatures& x,
 // (previous position's features, new target). Returns the moves played.
 template <typename Learn>
 int playSelfPlayGame(const TdNetwork& net, std::mt19937& dice, const Learn& learn) {
-    std::uniform_int_distribution<int> die(1, 6);
+    const auto die = [&dice] { return engine::seeded::between(dice, 1, 6); };
     MoneyGame game;
-    BoardPosition::Dice roll{die(dice), die(dice)};
+    BoardPosition::Dice roll{die(), die()};
     while (roll[0] == roll[1]) {
-        roll = {die(dice), die(dice)};
+        roll = {die(), die()};
     }
     int side = roll[0] > roll[1] ? 1 : 0;
     SparseFeatures previous;
@@ -82,7 +83,7 @@ int playSelfPlayGame(const TdNetwork& net, std::mt19937& dice, const Learn& lear
         previous = choice.features;
         havePrevious = true;
         side = 1 - side;
-        roll = {die(dice), die(dice)};
+        roll = {die(), die()};
     }
     return moves + 1;
 }

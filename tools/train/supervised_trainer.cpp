@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/services/seeded_draws.h"
+
 namespace train {
 
 namespace {
@@ -149,7 +151,7 @@ double SupervisedTrainer::runEpoch(const std::vector<LabelledPosition>& data) {
     }
     std::vector<std::uint32_t> order(starts.size() - 1);
     std::iota(order.begin(), order.end(), 0u);
-    std::shuffle(order.begin(), order.end(), rng);
+    engine::seeded::shuffle(order.begin(), order.end(), rng);
     if (settings_.batch > 1) {
         squares = learnMinibatches(data, starts, order, alpha);
     } else {

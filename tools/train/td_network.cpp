@@ -10,6 +10,8 @@
 #include <memory>
 #include <ostream>
 
+#include "platform/services/seeded_draws.h"
+
 namespace train {
 
 namespace {
@@ -58,11 +60,11 @@ TdNetwork::TdNetwork(int hidden, std::uint32_t seed)
       hiddenBias_(static_cast<std::size_t>(hidden)),
       outputWeights_(static_cast<std::size_t>(kOutcomeCount * hidden)) {
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> small(-0.1f, 0.1f);
-    for (auto& w : inputWeights_) w = small(rng);
-    for (auto& w : hiddenBias_) w = small(rng);
-    for (auto& w : outputWeights_) w = small(rng);
-    for (auto& w : outputBias_) w = small(rng);
+    const auto small = [&rng] { return 0.2f * engine::seeded::unitFloat(rng) - 0.1f; };
+    for (auto& w : inputWeights_) w = small();
+    for (auto& w : hiddenBias_) w = small();
+    for (auto& w : outputWeights_) w = small();
+    for (auto& w : outputBias_) w = small();
 }
 
 Outcomes TdNetwork::evaluate(const SparseFeatures& x) const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/services/seeded_draws.h"
+
 namespace engine {
 
 std::mt19937& Random::generator() {
@@ -11,14 +13,11 @@ std::mt19937& Random::generator() {
 
 int Random::uniformInt(int low, int high) {
     if (high < low) std::swap(low, high);
-    std::uniform_int_distribution<int> dist(low, high);
-    return dist(generator());
+    return seeded::between(generator(), low, high);
 }
 
 float Random::uniformFloat() {
-    std::uniform_real_distribution<float> dist(0.0f, 1.0f);
-    float v = dist(generator());
-    return v < 1.0f ? v : 0.0f;
+    return seeded::unitFloat(generator());
 }
 
 void Random::seed(std::uint32_t value) {

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The process-wide random source: one MT19937 seeded from the system's
-// random device on first use. Tests seed it for repeatable games.
+// random device on first use. Tests and tools seed it for repeatable games;
+// its draws (seeded_draws.h) make a seed deal the same game in every build.
 class Random {
   public:
     // A uniform integer in [low, high], both bounds included. When high is

@@ -19,8 +19,8 @@ TEST_F(MoveGenSignature, TheBenchmarkRunIsUnchanged) {
         bgtool::movegenSamples(bgtool::kMoveGenBenchSeed, bgtool::kMoveGenBenchSamples);
     ASSERT_EQ(samples.size(), bgtool::kMoveGenBenchSamples);
     const bgtool::MoveGenSignature signature = bgtool::movegenSignature(samples);
-    EXPECT_EQ(signature.sequences, 364725);
-    EXPECT_EQ(signature.positionHash, 6039447543989949904u);
+    EXPECT_EQ(signature.sequences, 375377);
+    EXPECT_EQ(signature.positionHash, 3527879583422916486u);
 }
 
 // The hash sees the order of the listed moves, not only their set.
