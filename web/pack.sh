@@ -91,10 +91,9 @@ done
 sed "s/@VERSION@/$version/; s|/\*@SIZES@\*/|${sizes%, }|" "$web/loader.js" >"$site/loader.js"
 
 # Compressed copies for servers that send them as they are (gzip_static and
-# the like): the module, the scripts, the shell and the core pack. The
-# picture packs are compressed already.
-for file in "$site"/*.wasm "$site"/*.js "$site"/core.data "$site"/*.html \
-            "$site"/*.webmanifest; do
+# the like): the module, the scripts, the shell and the packs (a picture
+# set's by a few per cent only, its sheets' frame lists).
+for file in "$site"/*.wasm "$site"/*.js "$site"/*.data "$site"/*.html "$site"/*.webmanifest; do
   [ "$file.gz" -nt "$file" ] || gzip -9 -n -k -f "$file"
 done
 echo "pack: page in $site (version $version)"
