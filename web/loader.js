@@ -171,14 +171,15 @@
       .catch((error) => console.warn("offline play unavailable: " + error));
   }
 
-  // On the first visit no worker serves the page yet: the files it fetched
-  // go into the worker's cache from here, rather than being fetched a second
-  // time (later visits fetch through the worker, which keeps what it fetches).
+  // On the first visit no worker serves the page's fetches: the files they
+  // brought go into the worker's cache from here, rather than being fetched a
+  // second time (later visits fetch through the worker, which keeps what it
+  // fetches). A worker that takes the page over while they are under way
+  // sees none of them.
   const cacheName = "backgammon-@VERSION@";
+  const fetchedPastWorker = "serviceWorker" in navigator && !navigator.serviceWorker.controller;
   function keepForOffline(byName) {
-    if (!("serviceWorker" in navigator) || navigator.serviceWorker.controller || !window.caches) {
-      return;
-    }
+    if (!fetchedPastWorker || !window.caches) return;
     caches.open(cacheName)
       .then((cache) => Promise.all(files.map((name) => cache.put(name, new Response(byName[name])))))
       .catch((error) => console.warn("offline play unavailable: " + error));

@@ -43,9 +43,18 @@ after(async () => {
   server?.close();
 });
 
+// The game opened in a watched page, once its runtime has started.
+async function openGame(context, query = "", at = origin) {
+  const page = await watchedPage(context);
+  await page.goto(at + query);
+  await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                             { timeout: 60000 });
+  return page;
+}
+
 // A page of a touch phone held in landscape, with the game's log lines and
 // the console's errors gathered.
-async function openGame(context, query = "", at = origin) {
+async function watchedPage(context) {
   const page = await context.newPage();
   page.log = [];
   page.errors = [];
@@ -55,9 +64,6 @@ async function openGame(context, query = "", at = origin) {
   });
   page.on("pageerror", (error) => page.errors.push(String(error)));
   page.cdp = await context.newCDPSession(page);
-  await page.goto(at + query);
-  await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
-                             { timeout: 60000 });
   return page;
 }
 
@@ -344,8 +350,20 @@ test("the table follows the window, and portrait shows it whole in a letterbox",
 });
 
 test("once visited, the page plays offline", async () => {
+  // The packs are held back until the worker has taken the page over, as on
+  // a phone's slow network: what the page fetched before is kept all the same.
+  let sendPacks;
+  const packsSent = new Promise((done) => { sendPacks = done; });
+  const slowServer = await serve(site, 0, { before: (path) => path.endsWith(".data") ? packsSent
+                                                                                   : null });
   const offlineContext = await touchContext();
-  const first = await openGame(offlineContext);
+  const first = await watchedPage(offlineContext);
+  await first.goto(`http://127.0.0.1:${slowServer.address().port}/`);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                              { timeout: 60000 });
+  sendPacks();
+  await first.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                              { timeout: 60000 });
   // The service worker serves the page, and keeps the picture set the page
   // fetched.
   await first.waitForFunction(async () => {
@@ -365,6 +383,7 @@ test("once visited, the page plays offline", async () => {
   await waitForLog(first, /first frame after/);
   assert.deepEqual(first.errors, []);
   await offlineContext.close();
+  slowServer.close();
 });
 
 test("a new version of the page replaces the cached one on the next visit", async () => {

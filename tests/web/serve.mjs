@@ -1,7 +1,8 @@
 // Serves a folder on 127.0.0.1, as a plain static web server would: the
 // browser tests' server and scripts/web.sh's. A file with a compressed copy
 // beside it (NAME.gz) is sent compressed to a browser that accepts it. The
-// server lists what it sent (`served`: each path and its body's bytes).
+// server lists what it sent (`served`: each path and its body's bytes); a
+// test may hold files back (`before(path)`: a promise to wait for, or none).
 //   node tests/web/serve.mjs FOLDER [PORT]
 import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
@@ -15,10 +16,11 @@ const TYPES = {
 };
 
 // Resolves with the server once it listens; port 0 takes a free one.
-export function serve(folder, port = 0) {
+export function serve(folder, port = 0, { before = () => null } = {}) {
   const root = resolve(folder);
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    await before(path);
     let file = normalize(join(root, path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
