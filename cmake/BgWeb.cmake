@@ -2,8 +2,13 @@
 # libraries that scripts/web-deps.sh builds into BG_WEB_PREFIX. Configure it
 # with emcmake (scripts/web.sh does): emcmake cmake -S . -B build-web.
 
-set(BG_WEB_PREFIX "$ENV{HOME}/.cache/backgammon-web" CACHE PATH
-    "Where scripts/web-deps.sh put the WebAssembly libraries")
+if(DEFINED ENV{BG_WEB_PREFIX})
+  set(_bg_web_prefix "$ENV{BG_WEB_PREFIX}")
+else()
+  set(_bg_web_prefix "$ENV{HOME}/.cache/backgammon-web")
+endif()
+set(BG_WEB_PREFIX "${_bg_web_prefix}" CACHE PATH
+    "Where scripts/web-deps.sh put the WebAssembly libraries (as its BG_WEB_PREFIX)")
 set(BG_WEB_ASSETS "${PROJECT_SOURCE_DIR}/build" CACHE PATH
     "A native build tree whose res/ and fonts/ the page ships")
 if(NOT EXISTS "${BG_WEB_PREFIX}/lib/libSDL2.a")
@@ -48,7 +53,8 @@ file(WRITE ${_bg_web_helpers} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_bg_web_helpers})
 
 # The page: the game's script and module beside our own shell, its
-# manifest and service worker, and the asset packs (web/pack.sh).
+# manifest and service worker, and the asset packs (web/pack.sh), whose
+# pictures are WebP encoded into web-pictures/.
 function(bg_web_page)
   set(site ${CMAKE_BINARY_DIR}/site)
   set_target_properties(backgammon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
@@ -59,6 +65,7 @@ function(bg_web_page)
       -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
   add_custom_target(web_page ALL
       COMMAND bash ${PROJECT_SOURCE_DIR}/web/pack.sh ${BG_WEB_ASSETS} ${site}
+              ${CMAKE_BINARY_DIR}/web-pictures
       DEPENDS backgammon
       COMMENT "The page and its asset packs in ${site}"
       VERBATIM)

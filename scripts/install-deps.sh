@@ -20,7 +20,7 @@ PACKAGES=(
 # The browser build (scripts/web-deps.sh): Emscripten, its JavaScript
 # optimiser's parser, the unpacker of source packages, and the browser of
 # its tests.
-WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils make chromium)
+WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils make chromium webp)
 if [ "${1:-}" = "--web" ]; then
   PACKAGES+=("${WEB_PACKAGES[@]}")
   # The tests' driver comes from npm; a node that brought its own npm keeps it.

@@ -226,19 +226,34 @@ build_sdl2_ttf() {
     "sdl2 harfbuzz freetype2"
 }
 
+build_libwebp() {
+  local src
+  src=$(source_dir libwebp)
+  # The libraries alone: the page decodes its pictures, the tools that make
+  # them run on this machine (Debian's webp package).
+  cmake_build "$src" "$work/build-libwebp" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+    -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+    -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF \
+    -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF
+  write_pc libwebpdecoder "$(version_of "$src")" "-I\${includedir}" webpdecoder
+}
+
 build_sdl2_image() {
   local src
   src=$(source_dir libsdl2-image)
-  # Its own stb loaders read the PNG pictures and the JPEG boards.
+  # Its own stb loaders read the PNG pictures and the JPEG boards; libwebp
+  # the page's WebP pictures.
   cmake_build "$src" "$work/build-sdl2-image" -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=ON \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_WEBP=ON -Dwebp_LIBRARY="$prefix/lib/libwebpdecoder.a" \
+    -Dwebp_INCLUDE_PATH="$prefix/include" \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
     -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
   write_pc SDL2_image "$(version_of "$src")" "-I\${includedir}/SDL2" \
-    SDL2_image sdl2
+    SDL2_image "sdl2 libwebpdecoder"
 }
 
 build_sdl2_mixer() {
@@ -326,8 +341,11 @@ build_googletest() {
     -DINSTALL_GTEST=ON
 }
 
-LIBRARIES=(zlib sdl2 freetype harfbuzz fribidi sdl2_ttf sdl2_image sdl2_mixer fann tinyxml2
-           tinyobjloader stb rapidjson cli11 googletest)
+# In the order they are built. A library whose recipe changes gets a new
+# revision after its name (name:N, 1 when none): a prefix built with an
+# older one builds that library again and keeps the rest.
+LIBRARIES=(zlib sdl2 freetype harfbuzz fribidi sdl2_ttf libwebp sdl2_image:2 sdl2_mixer fann
+           tinyxml2 tinyobjloader stb rapidjson cli11 googletest)
 
 main() {
   "$root/scripts/install-deps.sh" --web
@@ -340,9 +358,17 @@ main() {
     echo "$toolchain" >"$stamps/toolchain"
   fi
   export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
-  local lib started
-  for lib in "${LIBRARIES[@]}"; do
-    [ -f "$stamps/$lib.done" ] && continue
+  local entry lib revision built started
+  for entry in "${LIBRARIES[@]}"; do
+    lib=${entry%%:*}
+    revision=1
+    [ "$lib" = "$entry" ] || revision=${entry#*:}
+    # A stamp holds the revision it was built at (an empty one is from
+    # before revisions: the first).
+    if [ -f "$stamps/$lib.done" ]; then
+      built=$(cat "$stamps/$lib.done")
+      [ "${built:-1}" = "$revision" ] && continue
+    fi
     started=$SECONDS
     echo "web-deps: building $lib"
     # In a subshell of its own, so that the first failing command stops it
@@ -357,7 +383,7 @@ main() {
       exit 1
     fi
     echo "web-deps: $lib built in $((SECONDS - started)) s"
-    touch "$stamps/$lib.done"
+    echo "$revision" >"$stamps/$lib.done"
   done
   echo "web-deps: libraries ready in $prefix"
 }

@@ -7,7 +7,9 @@
 #                           browser tests in headless Chromium
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${BG_WEB_JOBS:-4}
+# Also the number of pictures the page's packing encodes at once.
+export BG_WEB_JOBS=${BG_WEB_JOBS:-4}
+jobs=$BG_WEB_JOBS
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 "$root/scripts/web-deps.sh"

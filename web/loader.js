@@ -84,7 +84,9 @@
   const set = pictureSet();
   const files = ["backgammon.wasm", "core.data", "pictures-" + set + ".data"];
   const loaded = {};
-  const sizes = {};
+  // The files' sizes, written in by the build: a server that compresses
+  // them in transit says only how many bytes it sends.
+  const sizes = {/*@SIZES@*/};
   function showProgress() {
     const megabytes = (n) => (n / 1048576).toFixed(1);
     let done = 0;
@@ -100,7 +102,6 @@
   async function fetchWithProgress(name) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ": HTTP " + response.status);
-    sizes[name] = Number(response.headers.get("Content-Length")) || 0;
     const reader = response.body.getReader();
     const chunks = [];
     let got = 0;
@@ -166,10 +167,21 @@
   window.addEventListener("pagehide", storeSavesNow);
 
   if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready)
-      .then((registration) => {
-        if (registration.active) registration.active.postMessage({ keep: files.slice(1) });
-      })
+    navigator.serviceWorker.register("sw.js")
+      .catch((error) => console.warn("offline play unavailable: " + error));
+  }
+
+  // On the first visit no worker serves the page's fetches: the files they
+  // brought go into the worker's cache from here, rather than being fetched a
+  // second time (later visits fetch through the worker, which keeps what it
+  // fetches). A worker that takes the page over while they are under way
+  // sees none of them.
+  const cacheName = "backgammon-@VERSION@";
+  const fetchedPastWorker = "serviceWorker" in navigator && !navigator.serviceWorker.controller;
+  function keepForOffline(byName) {
+    if (!fetchedPastWorker || !window.caches) return;
+    caches.open(cacheName)
+      .then((cache) => Promise.all(files.map((name) => cache.put(name, new Response(byName[name])))))
       .catch((error) => console.warn("offline play unavailable: " + error));
   }
 
@@ -177,6 +189,7 @@
   Promise.all(files.map(fetchWithProgress)).then((buffers) => {
     const byName = {};
     files.forEach((name, i) => { byName[name] = buffers[i]; });
+    keepForOffline(byName);
     window.Module = {
       canvas: canvas,
       arguments: ["--data-dir", dataFolder].concat(asked ? ["--language", language] : []),

@@ -1,10 +1,13 @@
 // Keeps the game playable offline after the first visit. Its cache is named
 // after the build; a new build's worker fills a new cache and drops the old
-// one, so the next visit plays the new version.
+// one, so the next visit plays the new version. It fetches the page's small
+// files itself; the module and the packs (one picture set of four) are put
+// in by the first page, which fetched them already, or kept as later pages
+// fetch them through it.
 const CACHE = "backgammon-@VERSION@";
 const PAGE = ["./", "index.html", "loader.js", "manifest.webmanifest", "backgammon.js",
-              "backgammon.wasm", "core.js", "core.data", "pictures-1x.js", "pictures-2x.js",
-              "pictures-3x.js", "pictures-4x.js", "icon-256.png", "icon-512.png"];
+              "core.js", "pictures-1x.js", "pictures-2x.js", "pictures-3x.js", "pictures-4x.js",
+              "icon-256.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PAGE))
@@ -16,12 +19,6 @@ self.addEventListener("activate", (event) => {
       .then((keys) => Promise.all(keys.filter((key) => key.startsWith("backgammon-") && key !== CACHE)
                                       .map((key) => caches.delete(key))))
       .then(() => self.clients.claim()));
-});
-
-// The page tells which picture set its screen uses; only that one is kept.
-self.addEventListener("message", (event) => {
-  const keep = event.data && event.data.keep;
-  if (Array.isArray(keep)) event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(keep)));
 });
 
 self.addEventListener("fetch", (event) => {

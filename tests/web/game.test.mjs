@@ -1,13 +1,14 @@
 // The browser build played in headless Chromium (WebGL drawn by SwiftShader):
 // it loads without a console error, a touch tap on PLAY NOW starts a match,
 // a roll and a touch drag play a step, the match survives a reload and a
-// closed tab, the Arabic page renders, and the page plays offline and is
-// replaced by a new version.
+// closed tab, the Arabic page renders, a 1080p phone's first visit stays
+// within its budget, and the page plays offline and is replaced by a new
+// version.
 // Screenshots are kept in BG_WEB_ARTIFACTS.
 //   node --test tests/web/   (BG_WEB_SITE: the built page, build-web/site)
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 import { chromium } from "playwright-core";
@@ -42,9 +43,18 @@ after(async () => {
   server?.close();
 });
 
+// The game opened in a watched page, once its runtime has started.
+async function openGame(context, query = "", at = origin) {
+  const page = await watchedPage(context);
+  await page.goto(at + query);
+  await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                             { timeout: 60000 });
+  return page;
+}
+
 // A page of a touch phone held in landscape, with the game's log lines and
 // the console's errors gathered.
-async function openGame(context, query = "") {
+async function watchedPage(context) {
   const page = await context.newPage();
   page.log = [];
   page.errors = [];
@@ -54,9 +64,6 @@ async function openGame(context, query = "") {
   });
   page.on("pageerror", (error) => page.errors.push(String(error)));
   page.cdp = await context.newCDPSession(page);
-  await page.goto(origin + query);
-  await page.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
-                             { timeout: 60000 });
   return page;
 }
 
@@ -263,6 +270,57 @@ test("the Arabic page renders", async () => {
   await context.close();
 });
 
+test("a 1080p phone's first visit fetches one picture set, within 15 MB in all", async () => {
+  // Its own server, so that only this visit is counted: the page, the
+  // module, the core pack and the one picture set the screen chooses, and
+  // what the service worker stores for offline play.
+  const phoneServer = await serve(site);
+  const phone = await browser.newContext({ viewport: { width: 640, height: 360 },
+                                           hasTouch: true, isMobile: true,
+                                           deviceScaleFactor: 3 });
+  try {
+    const opened = Date.now();
+    const page = await openGame(phone, "", `http://127.0.0.1:${phoneServer.address().port}/`);
+    await waitForLog(page, /first frame after/);
+    const openToFirstFrameMs = Date.now() - opened;
+    await page.waitForFunction(async () => {
+      for (const name of await caches.keys()) {
+        if (await (await caches.open(name)).match("pictures-3x.data")) return true;
+      }
+      return false;
+    }, null, { timeout: 60000, polling: 500 });
+
+    // The loading bar counted every byte of the files the page needed,
+    // though the server sent some of them compressed.
+    const needed = ["backgammon.wasm", "core.data", "pictures-3x.data"];
+    const megabytes = (needed.reduce((sum, name) => sum + statSync(join(site, name)).size, 0) /
+                       1048576).toFixed(1);
+    assert.equal(await page.textContent("#bytes"), `${megabytes} / ${megabytes} MB`);
+    assert.equal(await page.evaluate(() => document.getElementById("fill").style.width), "100%");
+
+    // Each large file once, and one picture set: the worker keeps what the
+    // page fetched rather than fetching it again.
+    const large = phoneServer.served.map((entry) => entry.path)
+                                    .filter((path) => /\.(wasm|data)$/.test(path));
+    assert.deepEqual(large.sort(), ["/backgammon.wasm", "/core.data", "/pictures-3x.data"]);
+    const served = phoneServer.served.reduce((sum, entry) => sum + entry.bytes, 0);
+    // What the browser says it received, by the page's and its worker's
+    // resource timings (headers included, nothing for what came from a cache).
+    const received = (target) => target.evaluate(() => performance.getEntriesByType("navigation")
+        .concat(performance.getEntriesByType("resource"))
+        .reduce((sum, entry) => sum + entry.transferSize, 0));
+    let browserBytes = await received(page);
+    for (const worker of phone.serviceWorkers()) browserBytes += await received(worker);
+    figures.phone1080pFirstVisit = { servedBytes: served, browserReceivedBytes: browserBytes,
+                                     openToFirstFrameMs, requests: phoneServer.served };
+    assert.ok(served <= 15e6, `first visit sent ${served} bytes`);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await phone.close();
+    phoneServer.close();
+  }
+});
+
 test("the table follows the window, and portrait shows it whole in a letterbox", async () => {
   const resizedContext = await touchContext();
   const page = await openGame(resizedContext);
@@ -292,10 +350,24 @@ test("the table follows the window, and portrait shows it whole in a letterbox",
 });
 
 test("once visited, the page plays offline", async () => {
+  // The packs are held back until the worker has taken the page over, as on
+  // a phone's slow network: what the page fetched before is kept all the same.
+  let sendPacks;
+  const packsSent = new Promise((done) => { sendPacks = done; });
+  const slowServer = await serve(site, 0, { before: (path) => path.endsWith(".data") ? packsSent
+                                                                                   : null });
   const offlineContext = await touchContext();
-  const first = await openGame(offlineContext);
-  // The service worker keeps the page and, once told, the picture set.
+  const first = await watchedPage(offlineContext);
+  await first.goto(`http://127.0.0.1:${slowServer.address().port}/`);
+  await first.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                              { timeout: 60000 });
+  sendPacks();
+  await first.waitForFunction(() => window.bgStartedAfterMs !== undefined, null,
+                              { timeout: 60000 });
+  // The service worker serves the page, and keeps the picture set the page
+  // fetched.
   await first.waitForFunction(async () => {
+    if (!navigator.serviceWorker.controller) return false;
     const names = await caches.keys();
     for (const name of names) {
       const cache = await caches.open(name);
@@ -311,6 +383,7 @@ test("once visited, the page plays offline", async () => {
   await waitForLog(first, /first frame after/);
   assert.deepEqual(first.errors, []);
   await offlineContext.close();
+  slowServer.close();
 });
 
 test("a new version of the page replaces the cached one on the next visit", async () => {

@@ -1,7 +1,10 @@
 // Serves a folder on 127.0.0.1, as a plain static web server would: the
-// browser tests' server and scripts/web.sh's.
+// browser tests' server and scripts/web.sh's. A file with a compressed copy
+// beside it (NAME.gz) is sent compressed to a browser that accepts it. The
+// server lists what it sent (`served`: each path and its body's bytes); a
+// test may hold files back (`before(path)`: a promise to wait for, or none).
 //   node tests/web/serve.mjs FOLDER [PORT]
-import { createReadStream, statSync } from "node:fs";
+import { createReadStream, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -13,10 +16,11 @@ const TYPES = {
 };
 
 // Resolves with the server once it listens; port 0 takes a free one.
-export function serve(folder, port = 0) {
+export function serve(folder, port = 0, { before = () => null } = {}) {
   const root = resolve(folder);
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
+    await before(path);
     let file = normalize(join(root, path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
@@ -24,17 +28,25 @@ export function serve(folder, port = 0) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, "index.html");
-      const size = statSync(file).size;
-      response.writeHead(200, {
+      const headers = {
         "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-        "Content-Length": size,
         "Cache-Control": "no-cache",
-      });
-      createReadStream(file).pipe(response);
+        "Vary": "Accept-Encoding",
+      };
+      let body = file;
+      if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && existsSync(file + ".gz")) {
+        body = file + ".gz";
+        headers["Content-Encoding"] = "gzip";
+      }
+      headers["Content-Length"] = statSync(body).size;
+      response.writeHead(200, headers);
+      server.served.push({ path, bytes: headers["Content-Length"] });
+      createReadStream(body).pipe(response);
     } catch {
       response.writeHead(404).end();
     }
   });
+  server.served = [];
   return new Promise((done) => server.listen(port, "127.0.0.1", () => done(server)));
 }
 
