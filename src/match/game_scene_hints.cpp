@@ -3,11 +3,10 @@
 
 #include <memory>
 
+#include "analysis/coach_evaluator.h"
 #include "analysis/hint_service.h"
 #include "match/game_scene.h"
 #include "match/panels/hint_panel.h"
-#include "rules/fallback_evaluator.h"
-#include "rules/network_evaluator.h"
 
 namespace {
 
@@ -17,21 +16,14 @@ constexpr int HINTED_LEVELS = 2;
 // edge.
 constexpr float ARROW_DEPTH = 0.3f;
 
-// The coach's own copy of the network the opponent plays on, loaded by the
-// coach's worker; the built-in evaluation when it cannot be read.
-std::unique_ptr<Evaluator> coachEvaluator(const std::string& networkPath) {
-    auto network = std::make_unique<NetworkEvaluator>();
-    if (network->load(networkPath)) return network;
-    return std::make_unique<FallbackEvaluator>();
-}
-
 }  // namespace
 
 void GameScene::addHintPanel() {
     if (prefs.hints_off || rivalLevel >= HINTED_LEVELS) return;
     const std::string networkPath = AIAgent::checkpointNetworkPath(CHECKPOINT);
     auto service = std::make_unique<analysis::HintService>(
-        [networkPath] { return coachEvaluator(networkPath); }, analysis::makeBackgroundRunner());
+        [networkPath] { return analysis::coachEvaluator(networkPath); },
+        analysis::makeBackgroundRunner());
     hintPanel = HintPanel::create(
         std::move(service),
         [this](unsigned stack) {
