@@ -183,4 +183,19 @@ std::vector<RankedPlay> PlayRanker::rank(const BoardPosition& position, int side
     return plays;
 }
 
+RankedPlay PlayRanker::judge(const BoardPosition& position, int side, const BackgammonMove& move,
+                             int plies, const std::optional<MatchScore>& score) {
+    work_.loadPosition(position.board, position.bar, position.removed);
+    side_ = side;
+    score_ = score;
+    Chances rival = afterEach({move}, side).front();
+    const HitRecord hits = work_.takeAction(move, side);
+    if (plies > 0 && winnerOf(work_) < 0) {
+        rival = averageOverRolls(1 - side, plies - 1);
+    }
+    work_.undoAction(move, side, hits);
+    const Chances own = chancesOf(side, rival);
+    return {move, own, moneyEquity(own), valueOf(rival), plies};
+}
+
 }  // namespace analysis

@@ -57,6 +57,12 @@ class PlayRanker {
     // Positions evaluated by the last ranking.
     long evaluationsUsed() const { return evaluations_; }
 
+    // One play judged at `plies` as rank() judges its candidates, so that a
+    // play outside the candidates can be compared with the best on equal
+    // terms. Evaluations of the ranking before it are reused.
+    RankedPlay judge(const BoardPosition& position, int side, const BackgammonMove& move, int plies,
+                     const std::optional<MatchScore>& score);
+
   private:
     // The rival's chances of the positions after each of `moves` by `mover`
     // from the working position, each evaluated at 0-ply.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/background_reviews.h"
 #include "app/data_folder_lock.h"
 #include "app/demo_player.h"
 #include "app/desktop_paths.h"
@@ -164,7 +165,9 @@ int DesktopApp::run() {
         companionSettings.adsEnabled = options_.ads == AdsMode::Simulated;
         companion::EngineCompanion companion(companionSettings, kCompanionFont);
 
+        BackgroundReviews reviews;
         if (startGame()) {
+            reviews.start();
             status = runFrames(*display, renderer);
         } else {
             std::fprintf(stderr, "backgammon: the game could not start (see the log)\n");

@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "app/background_reviews.h"
 #include "app/storage_notice.h"
 #include "economy/end_game_screen.h"
 #include "economy/round_table.h"
@@ -31,6 +32,7 @@ TarnBaseLayer* makeEndScreen(std::pair<int, int> scores, std::vector<model::roun
     EndGameScreen* screen =
         EndGameScreen::create(scores, std::move(rounds), std::move(players), bet);
     if (screen) screen->onClick = std::move(onClick);
+    BackgroundReviews::matchEnded();
     return screen;
 }
 

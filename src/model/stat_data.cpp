@@ -1,6 +1,7 @@
 #include "model/stat_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "model/record_fields.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kDocument = "stat_data.json";
 // A count is never negative.
 constexpr json::bounds kCount{0, std::numeric_limits<int>::max()};
-const json::fields<stat_data, 16> kFields{{
+const json::fields<stat_data, 18> kFields{{
     {"game", &stat_data::game, kCount},
     {"win", &stat_data::win, kCount},
     {"s_win", &stat_data::s_win, kCount},
@@ -29,6 +30,8 @@ const json::fields<stat_data, 16> kFields{{
     {"die_faces", &stat_data::die_faces},
     {"rolls", &stat_data::rolls, kCount},
     {"doubles", &stat_data::doubles, kCount},
+    {"reviewed_luck", &stat_data::reviewed_luck},
+    {"reviewed_games", &stat_data::reviewed_games, kCount},
 }};
 
 constexpr std::size_t kFaces = 6;
@@ -173,6 +176,21 @@ int stat_data::get_user_rival_level() const {
         return 1;
     }
     return 2;
+}
+
+void add_reviewed_luck(stat_data& stats, double luck_sum, int games) {
+    if (games <= 0 || !std::isfinite(luck_sum)) return;
+    if (stats.reviewed_games > std::numeric_limits<int>::max() - games) return;
+    const double total = static_cast<double>(stats.reviewed_luck) + luck_sum;
+    if (std::fabs(total) > std::numeric_limits<float>::max()) return;
+    stats.reviewed_luck = static_cast<float>(total);
+    stats.reviewed_games += games;
+    stats.save();
+}
+
+double average_reviewed_luck(const stat_data& stats) {
+    if (stats.reviewed_games <= 0) return 0.0;
+    return static_cast<double>(stats.reviewed_luck) / stats.reviewed_games;
 }
 
 }  // namespace model

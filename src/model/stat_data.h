@@ -63,6 +63,21 @@ class stat_data {
     std::vector<int> die_faces;
     int rolls = 0;
     int doubles = 0;
+    // The player's luck over the matches the coach reviewed: the equity the
+    // player's rolls gained against the average roll, summed over the games
+    // of those matches, and how many games that is.
+    float reviewed_luck = 0.0f;
+    int reviewed_games = 0;
 };
+
+// Adds a reviewed match's luck (the sum over its games) and its games, and
+// saves. Nothing changes, and nothing is written, for no games, a negative
+// count, a luck that is no finite number, or totals the record cannot hold.
+// The review calls it once per match, inside the document batch that keeps
+// the review, so that a killed app never counts a match twice.
+void add_reviewed_luck(stat_data& stats, double luck_sum, int games);
+
+// The player's average luck per reviewed game; 0 before the first.
+double average_reviewed_luck(const stat_data& stats);
 
 }  // namespace model

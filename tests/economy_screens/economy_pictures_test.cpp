@@ -110,6 +110,7 @@ TEST_P(EconomyPictures, EveryScreenDrawsAndEveryStepChangesThePicture) {
     stats.g_win = 2;
     stats.s_loose = 4;
     stats.b_loose = 1;
+    stats.hints_used = 3;
     auto* layer = StatisticsScreen::create(stats);
     ASSERT_TRUE(layer);
     auto* holder = engine::Scene::create();
@@ -127,12 +128,14 @@ TEST_P(EconomyPictures, EveryScreenDrawsAndEveryStepChangesThePicture) {
     stats.die_faces = {101, 96, 99, 104, 97, 103};
     stats.rolls = 300;
     stats.doubles = 52;
+    stats.reviewed_luck = -0.42f;
+    stats.reviewed_games = 8;
     auto* figures = StatisticsScreen::create(stats);
     ASSERT_TRUE(figures);
     auto* figuresHolder = engine::Scene::create();
     figuresHolder->addChild(figures);
     stage_.run(figuresHolder);
-    figures->toggleFigures();
+    figures->showPage(StatisticsScreen::Page::figures);
     take("stats-figures");
 
     // A screen is a picture of many colours, never a blank frame.

@@ -1,5 +1,6 @@
 // The statistics layer: the win circle growing to the share won, its legend,
-// the table of every counter, and the layer opened and closed over the menu.
+// the pages of counters and figures the arrows step through, and the layer
+// opened and closed over the menu.
 
 #include "economy/statistics/statistics_screen.h"
 
@@ -9,6 +10,7 @@
 
 #include "economy/scenes/economy_scenes.h"
 #include "economy/screen_parts/screen_frame.h"
+#include "economy/statistics/figure_texts.h"
 #include "economy/statistics/stat_box.h"
 #include "economy_screens/screens_fixture.h"
 #include "model/stat_data.h"
@@ -124,11 +126,19 @@ TEST_F(StatisticsTest, NoMatchesShowAnEmptyChart) {
     EXPECT_FLOAT_EQ(StatBox::create(9, 3)->getWinAngle(), 360);
 }
 
-TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
-    StatisticsScreen* screen = show(record(21, 7));
+TEST_F(StatisticsTest, TheArrowsStepThroughEveryPageAndStopAtTheEnds) {
+    model::stat_data stats = record(21, 7);
+    stats.hints_used = 9;
+    StatisticsScreen* screen = show(stats);
+    const std::string next = "stats/" + std::string(StatisticsScreen::NEXT_NAME);
+    const std::string previous = "stats/" + std::string(StatisticsScreen::PREVIOUS_NAME);
     const int clicksBefore = audio.clicks;
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
-    EXPECT_TRUE(screen->isDetailShown());
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::circle);
+    stage.tap(previous);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::circle) << "nothing before the first";
+
+    stage.tap(next);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::counters);
     engine::Node* detail = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME));
     EXPECT_TRUE(detail->isVisible());
     EXPECT_FALSE(box().isVisible());
@@ -137,7 +147,7 @@ TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
         const char* value;
     } rows[] = {{"NO_OF_GAMES", "21"}, {"NO_OF_WINS", "7"},      {"STANDARD_WINS", "1"},
                 {"GAMMON_WINS", "2"},  {"BACKGAMMON_WINS", "3"}, {"STANDARD_LOSE", "4"},
-                {"GAMMON_LOSE", "5"},  {"BACKGAMMON_LOSE", "6"}};
+                {"GAMMON_LOSE", "5"},  {"BACKGAMMON_LOSE", "6"}, {"HINTS_USED", "9"}};
     for (const auto& row : rows) {
         const engine::Label* label = labelShowing(detail, Localization::localize(row.key));
         const engine::Label* value = labelShowing(detail, row.value);
@@ -151,19 +161,53 @@ TEST_F(StatisticsTest, TheInfoButtonSwitchesToTheTableAndBack) {
         EXPECT_GE(screen_frame::box_on_screen(value).size.height, 0.04f * screenHeight) << row.key;
     }
 
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
-    EXPECT_FALSE(screen->isDetailShown());
+    stage.tap(next);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures);
+    EXPECT_TRUE(
+        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME))->isVisible());
     EXPECT_FALSE(detail->isVisible());
+    stage.tap(next);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures) << "nothing after the last";
+
+    stage.tap(previous);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::counters);
+    EXPECT_EQ(stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME)), detail)
+        << "the table is built once";
+    stage.tap(previous);
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::circle);
     EXPECT_TRUE(box().isVisible());
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
-    EXPECT_EQ(stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME)), detail);
-    EXPECT_EQ(audio.clicks - clicksBefore, 3);
+    EXPECT_FALSE(detail->isVisible());
+    // A click for each step taken, none for the two that led nowhere.
+    EXPECT_EQ(audio.clicks - clicksBefore, 4);
 
     stage.tap("stats/#15");
     EXPECT_EQ(closedWith, (std::vector<int>{StatisticsScreen::BACK_TAG}));
 }
 
-TEST_F(StatisticsTest, TheFiguresButtonShowsEachLevelAndTheDiceVerdict) {
+// Forward is the way the player reads; both arrows stand on the panel, one
+// on each side of the frame that holds the pages.
+TEST_F(StatisticsTest, TheArrowsPointTheWayThePlayerReads) {
+    for (const int language : {Localization::LANGUAGE_ENGLISH, Localization::LANGUAGE_ARABIC}) {
+        SCOPED_TRACE(language);
+        Localization::getInstance().fillValuesForLanguage(language);
+        show(record(3, 1));
+        const engine::Rect panel = screen_frame::box_on_screen(stage.node("stats/bg"));
+        const engine::Rect pages = screen_frame::box_on_screen(stage.node("stats/bg/bgx"));
+        const engine::Rect next = screen_frame::box_on_screen(
+            stage.node("stats/" + std::string(StatisticsScreen::NEXT_NAME)));
+        const engine::Rect previous = screen_frame::box_on_screen(
+            stage.node("stats/" + std::string(StatisticsScreen::PREVIOUS_NAME)));
+        const bool rightToLeft = language == Localization::LANGUAGE_ARABIC;
+        const engine::Rect& right = rightToLeft ? previous : next;
+        const engine::Rect& left = rightToLeft ? next : previous;
+        EXPECT_GE(right.getMinX(), pages.getMaxX());
+        EXPECT_LE(right.getMaxX(), panel.getMaxX());
+        EXPECT_LE(left.getMaxX(), pages.getMinX());
+        EXPECT_GE(left.getMinX(), panel.getMinX());
+    }
+}
+
+TEST_F(StatisticsTest, TheFiguresShowEachLevelTheDiceAndThePlayersLuck) {
     model::stat_data stats = record(21, 7);
     stats.level_matches = {4, 0, 0};
     stats.level_match_wins = {3, 0, 0};
@@ -172,12 +216,14 @@ TEST_F(StatisticsTest, TheFiguresButtonShowsEachLevelAndTheDiceVerdict) {
     stats.die_faces = {200, 200, 200, 200, 200, 200};
     stats.rolls = 600;
     stats.doubles = 100;
+    stats.reviewed_luck = 0.41f;
+    stats.reviewed_games = 12;
     StatisticsScreen* screen = show(stats);
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_BUTTON_NAME));
-    EXPECT_TRUE(screen->isFiguresShown());
+    stage.tap("stats/" + std::string(StatisticsScreen::NEXT_NAME));
+    stage.tap("stats/" + std::string(StatisticsScreen::NEXT_NAME));
+    EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures);
     engine::Node* figures =
         stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME));
-    ASSERT_NE(figures, nullptr);
     EXPECT_TRUE(figures->isVisible());
     EXPECT_FALSE(box().isVisible());
     EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LEVEL", "1")), nullptr);
@@ -185,14 +231,31 @@ TEST_F(StatisticsTest, TheFiguresButtonShowsEachLevelAndTheDiceVerdict) {
     EXPECT_NE(labelShowing(figures, "0/0 · 0/0 · -"), nullptr);
     EXPECT_NE(labelShowing(figures, "16.7 16.7 16.7 16.7 16.7 16.7"), nullptr);
     EXPECT_NE(labelShowing(figures, Localization::localize("DICE_FAIR")), nullptr);
+    const engine::Label* luck =
+        labelShowing(figures, Localization::localize("FIGURES_LUCK_REVIEWED", "12"));
+    const engine::Label* perGame =
+        labelShowing(figures, Localization::localize("FIGURES_LUCK_PER_GAME", "+0.034"));
+    ASSERT_NE(luck, nullptr);
+    ASSERT_NE(perGame, nullptr);
+    EXPECT_FLOAT_EQ(luck->getPositionY(), perGame->getPositionY());
 
-    // The table of counters takes its place, and the circle comes back.
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
-    EXPECT_TRUE(screen->isDetailShown());
-    EXPECT_FALSE(screen->isFiguresShown());
-    EXPECT_FALSE(figures->isVisible());
-    stage.tap("stats/bg/bgx/" + std::string(StatisticsScreen::INFO_NAME));
-    EXPECT_TRUE(box().isVisible());
+    // Before the first reviewed match the line says so.
+    screen = show(record(21, 7));
+    screen->showPage(StatisticsScreen::Page::figures);
+    figures = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME));
+    EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LUCK")), nullptr);
+    EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LUCK_NONE")), nullptr);
+}
+
+TEST(FigureTexts, AnEquityShowsItsSignInThreeDecimals) {
+    const struct {
+        double equity;
+        const char* shown;
+    } cases[] = {{0.0344, "+0.034"}, {-0.12, "-0.120"}, {0, "0.000"},          {-0.0004, "0.000"},
+                 {0.0004, "0.000"},  {1.5, "+1.500"},   {-12.3456, "-12.346"}, {0.0006, "+0.001"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(figure_texts::signed_equity(c.equity), c.shown) << c.equity;
+    }
 }
 
 // Over the real menu, as the app links it: the statistics button opens the

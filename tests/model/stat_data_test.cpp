@@ -1,5 +1,7 @@
 #include "model/stat_data.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/saved_game_data.h"
@@ -60,11 +62,12 @@ TEST_F(StatData, CountsEachOutcomeUnderItsOwnKey) {
     stats.game_finish(true);
     stats.hint_used();
     stats.hint_used();
-    EXPECT_EQ(stored_keys("stat_data.json"),
-              (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose",
-                                        "g_loose", "b_loose", "hints_used", "level_matches",
-                                        "level_match_wins", "level_games", "level_game_wins",
-                                        "die_faces", "rolls", "doubles"}));
+    EXPECT_EQ(
+        stored_keys("stat_data.json"),
+        (std::vector<std::string>{"game", "win", "s_win", "g_win", "b_win", "s_loose", "g_loose",
+                                  "b_loose", "hints_used", "level_matches", "level_match_wins",
+                                  "level_games", "level_game_wins", "die_faces", "rolls", "doubles",
+                                  "reviewed_luck", "reviewed_games"}));
     expect_scrambled("stat_data.json");
 
     const model::stat_data again;
@@ -132,6 +135,63 @@ TEST_F(StatData, CountsStopAtTheTopOfTheRange) {
     stats.game_finish(true);
     EXPECT_EQ(stats.game, 2147483647);
     EXPECT_EQ(stats.win, 2147483647);
+}
+
+TEST_F(StatData, ReviewedLuckAddsUpAcrossMatchesAndOldDocumentsReadNone) {
+    // A document from before the reviews were counted.
+    write_stored("stat_data.json", R"({"game": 3, "win": 1, "hints_used": 2})");
+    model::stat_data stats;
+    EXPECT_EQ(stats.reviewed_games, 0);
+    EXPECT_EQ(stats.reviewed_luck, 0.0f);
+    EXPECT_EQ(model::average_reviewed_luck(stats), 0.0);
+
+    model::add_reviewed_luck(stats, 0.25, 3);
+    model::add_reviewed_luck(stats, -0.625, 2);
+    const model::stat_data again;
+    EXPECT_EQ(again.reviewed_games, 5);
+    EXPECT_FLOAT_EQ(again.reviewed_luck, -0.375f);
+    EXPECT_NEAR(model::average_reviewed_luck(again), -0.075, 1e-9);
+    EXPECT_EQ(again.game, 3);
+    EXPECT_EQ(again.hints_used, 2);
+}
+
+TEST_F(StatData, ReviewedLuckRefusesWhatItCannotCount) {
+    model::stat_data fresh;
+    model::add_reviewed_luck(fresh, std::nan(""), 1);
+    EXPECT_FALSE(stored("stat_data.json")) << "a refused luck writes nothing";
+
+    const struct {
+        double luck;
+        int games;
+    } refused[] = {{0.5, 0},
+                   {0.5, -2},
+                   {std::nan(""), 1},
+                   {std::numeric_limits<double>::infinity(), 1},
+                   {-std::numeric_limits<double>::infinity(), 2},
+                   {1e39, 1},  // beyond what the document's number holds
+                   {0.5, std::numeric_limits<int>::max()}};
+    for (const auto& c : refused) {
+        model::stat_data stats;
+        stats.reviewed_luck = 1.5f;
+        stats.reviewed_games = 4;
+        stats.save();
+        model::add_reviewed_luck(stats, c.luck, c.games);
+        const model::stat_data again;
+        EXPECT_EQ(stats.reviewed_games, 4) << c.luck << " over " << c.games;
+        EXPECT_EQ(again.reviewed_games, 4) << c.luck << " over " << c.games;
+        EXPECT_FLOAT_EQ(again.reviewed_luck, 1.5f) << c.luck << " over " << c.games;
+    }
+}
+
+TEST_F(StatData, DamagedReviewedLuckReadsAsNone) {
+    for (const char* text : {R"({"reviewed_luck": "lucky", "reviewed_games": -3})",
+                             R"({"reviewed_luck": 1e300, "reviewed_games": 2.5})",
+                             R"({"reviewed_luck": 2.5, "reviewed_games": 0})"}) {
+        write_stored("stat_data.json", text);
+        const model::stat_data stats;
+        EXPECT_EQ(stats.reviewed_games, 0) << text;
+        EXPECT_EQ(model::average_reviewed_luck(stats), 0.0) << text;
+    }
 }
 
 using SavedGameData = ModelTest;

@@ -48,7 +48,7 @@ void benchThroughput(const std::vector<Sample>& samples, std::ostream& out) {
 // The side on roll with one checker on each of its points 10..24 and nothing
 // in its way: every step of a double can start from almost any point.
 TablePosition spreadSingles() {
-    PositionKey key;
+    notation::PositionKey key;
     for (std::size_t point = 9; point < 24; ++point) {
         key.onRoll[point] = 1;
     }

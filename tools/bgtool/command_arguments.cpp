@@ -40,13 +40,13 @@ std::optional<int> parseDie(const std::string& text) {
 
 std::optional<TablePosition> readPosition(const std::string& id, std::ostream& err) {
     std::string reason;
-    const auto key = decodePositionKey(id, reason);
+    const auto key = notation::decodePositionKey(id, reason);
     if (!key) {
         err << "error: malformed position ID " << command_line::shortQuote(id) << ": " << reason
             << "\n";
         return std::nullopt;
     }
-    if (const std::string impossible = whyImpossible(*key); !impossible.empty()) {
+    if (const std::string impossible = notation::whyImpossible(*key); !impossible.empty()) {
         err << "error: impossible position " << command_line::shortQuote(id) << ": " << impossible
             << "\n";
         return std::nullopt;

@@ -5,30 +5,13 @@
 
 #include "command_line/quoted_text.h"
 #include "command_registry.h"
-#include "model/match_record_json.h"
 #include "model/match_text.h"
-#include "model/storage/json_document.h"
 #include "model/storage/storage.h"
+#include "record_file.h"
 
 namespace bgtool {
 
 namespace {
-
-// A document holding one record, or a list of them (the finished matches:
-// the last is the most recent), in the game's scrambled form or as plain
-// text.
-std::optional<model::match_record::record> readRecord(const std::string& text) {
-    for (const std::string& candidate : {text, rwfile::encryptDecrypt(text)}) {
-        for (const rapidjson::Type root : {rapidjson::kObjectType, rapidjson::kArrayType}) {
-            const auto document = model::json::parse_exact(candidate, root);
-            if (!document) continue;
-            if (root == rapidjson::kObjectType) return model::match_record::from_json(*document);
-            if (document->Empty()) return std::nullopt;
-            return model::match_record::from_json((*document)[document->Size() - 1]);
-        }
-    }
-    return std::nullopt;
-}
 
 int exportMatch(const std::string& path, const std::string& outPath, std::ostream& out,
                 std::ostream& err) {

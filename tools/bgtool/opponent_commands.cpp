@@ -1,17 +1,12 @@
 // The computer opponent on the command line: the move it plays, duels
 // against the benchmark evaluator or another network, and its timing.
 //
-// Without --net the shipped network is used: the built asset tree beside the
-// executable (<build>/res/anns/ann-85863061.net) when the assets were built,
-// the installed one (bin/../share/backgammon/res/anns/...), else
-// assets/anns/ann-85863061.net in the nearest folder above the executable
-// that has one (a build folder inside the source tree).
+// Without --net the shipped network is used (shipped_network.h).
 // "--net none" plays without a network, on the built-in evaluation.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -33,40 +28,13 @@
 #include "rules/ai_agent.h"
 #include "rules/network_evaluator.h"
 #include "rules/network_input_key.h"
+#include "shipped_network.h"
 
 namespace bgtool {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kShippedNetwork = "anns/ann-85863061.net";
 constexpr const char* kNoNetwork = "none";
-
-std::string shippedNetworkPath() {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return {};
-    }
-    for (const fs::path& root :
-         {exe.parent_path().parent_path(), exe.parent_path() / BG_DATA_DIR_FROM_BIN}) {
-        const fs::path shipped = root / "res" / kShippedNetwork;
-        if (fs::exists(shipped, error)) {
-            return shipped.string();
-        }
-    }
-    for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        const fs::path source = dir / "assets" / kShippedNetwork;
-        if (fs::exists(source, error)) {
-            return source.string();
-        }
-        if (dir == dir.root_path()) {
-            break;
-        }
-    }
-    return {};
-}
 
 // Loads --net (or the shipped network) into `network` and has `agent` play
 // on it; "none" leaves the agent on its fallback. Writes one error line and

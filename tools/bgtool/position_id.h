@@ -1,47 +1,18 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "notation/position_id.h"
 #include "table_position.h"
 
 namespace bgtool {
 
-// gnubg Position IDs: 14 characters of base64 over an 80-bit key. The key
-// holds one half per side, first the side not on roll, then the side on
-// roll; each half lists, for the side's points 1..24 counted from its own
-// home and then its bar, that many 1 bits followed by a 0 bit.
-//
-// In the rules engine the side on roll is OWNER_RIVAL and its opponent
-// OWNER_USER; checkers missing from a half are borne off.
-
-// Checker counts of one side in its own numbering: index 0..23 its points
-// 1..24, index 24 its bar.
-using SideCounts = std::array<int, 25>;
-
-struct PositionKey {
-    SideCounts notOnRoll{};
-    SideCounts onRoll{};
-};
-
-inline constexpr std::size_t kPositionIdLength = 14;
-
-// Rejects anything that is not a well-formed ID: a wrong length or
-// character, a key that ends before every point is listed, or bits set after
-// the last point. `error` says why. A well-formed key may still describe a
-// position no game reaches.
-std::optional<PositionKey> decodePositionKey(std::string_view id, std::string& error);
-std::string encodePositionKey(const PositionKey& key);
-
-// Why no game reaches the key's position (more than fifteen checkers of a
-// side, both sides on one point, or both sides borne off), or "" when a game
-// can.
-std::string whyImpossible(const PositionKey& key);
-
-TablePosition tableFromKey(const PositionKey& key);
-PositionKey keyFromTable(const TablePosition& position);
+// Position IDs of whole positions. In the rules engine the side on roll is
+// OWNER_RIVAL and its opponent OWNER_USER.
+TablePosition tableFromKey(const notation::PositionKey& key);
+notation::PositionKey keyFromTable(const TablePosition& position);
 
 // The position of a well-formed ID of a possible position; `error` says why not.
 std::optional<TablePosition> decodePositionId(std::string_view id, std::string& error);

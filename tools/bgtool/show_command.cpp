@@ -6,7 +6,7 @@
 #include "board_diagram.h"
 #include "command_line/quoted_text.h"
 #include "command_registry.h"
-#include "match_id.h"
+#include "notation/match_id.h"
 #include "position_id.h"
 
 namespace bgtool {
@@ -16,16 +16,16 @@ namespace {
 int showPosition(const std::string& id, const std::string& matchId, std::ostream& out,
                  std::ostream& err) {
     std::string error;
-    std::optional<MatchKey> match;
+    std::optional<notation::MatchKey> match;
     if (!matchId.empty()) {
-        match = decodeMatchId(matchId, error);
+        match = notation::decodeMatchId(matchId, error);
         if (!match) {
             err << "error: --match-id: malformed match ID " << command_line::shortQuote(matchId)
                 << ": " << error << "\n";
             return kExitUsage;
         }
     }
-    const auto key = decodePositionKey(id, error);
+    const auto key = notation::decodePositionKey(id, error);
     if (!key) {
         err << "error: malformed position ID " << command_line::shortQuote(id) << ": " << error
             << "\n";
@@ -33,8 +33,9 @@ int showPosition(const std::string& id, const std::string& matchId, std::ostream
     }
     // Any well-formed ID can be looked at, even one no game reaches.
     out << "Position ID: " << id << '\n';
-    if (match) out << "Match ID:    " << matchId << " (" << describeMatch(*match) << ")\n";
-    if (const std::string impossible = whyImpossible(*key); !impossible.empty()) {
+    if (match)
+        out << "Match ID:    " << matchId << " (" << notation::describeMatch(*match) << ")\n";
+    if (const std::string impossible = notation::whyImpossible(*key); !impossible.empty()) {
         out << "impossible position: " << impossible << '\n';
     }
     out << drawBoard(tableFromKey(*key));

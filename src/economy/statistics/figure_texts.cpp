@@ -46,4 +46,13 @@ std::string share_with_decimal(double share) {
     return one_decimal(share) + " %";
 }
 
+std::string signed_equity(double equity) {
+    // Room for the widest float a document can hold.
+    char text[64];
+    std::snprintf(text, sizeof text, "%+.3f", equity);
+    const std::string written = text;
+    if (written == "+0.000" || written == "-0.000") return "0.000";
+    return written;
+}
+
 }  // namespace figure_texts

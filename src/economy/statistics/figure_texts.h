@@ -19,5 +19,8 @@ std::string level_line(int matchesWon, int matchesPlayed, const model::win_rate&
 std::string faces_line(const model::dice_fairness& dice);
 // "16.9 %", one decimal.
 std::string share_with_decimal(double share);
+// "+0.034", "-0.120": an equity in three decimals with its sign; "0.000",
+// unsigned, for one that rounds to nothing.
+std::string signed_equity(double equity);
 
 }  // namespace figure_texts

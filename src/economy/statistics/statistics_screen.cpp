@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "economy/statistics/figure_texts.h"
 #include "economy/statistics/stat_box.h"
 #include "model/dice_fairness.h"
 #include "model/win_rate.h"
+#include "platform/engine/draw_node.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
+#include "widgets/color.h"
 #include "widgets/fit.h"
 #include "widgets/label_factory.h"
+#include "widgets/reading_order.h"
 #include "widgets/screen_kit/back_controls.h"
 #include "widgets/screen_kit/click_sound.h"
 #include "widgets/screen_kit/popup_frame.h"
@@ -23,10 +27,20 @@
 namespace {
 
 constexpr const char* kSheet = "statistics.plist";
-constexpr int kRows = 8;
-constexpr float kRowShare = 0.125f;
-constexpr float kRowTextShare = 0.7f;
-constexpr float kCornerInset = 3;
+// Both pages of rows share one row height: the counters' nine rows fill it.
+constexpr int kRows = 9;
+constexpr float kRowShare = 1.0f / kRows;
+constexpr float kRowTextShare = 0.75f;
+// The page control: an arrow on the panel's felt on each side of the frame,
+// a dot for each page centred below the panel.
+constexpr float kArrowHeight = 0.1f;  // of the panel's height
+constexpr float kArrowX = 0.066f;     // of the panel's width, from its side
+constexpr float kDotsBelow = 0.019f;  // of the layer's height, under the panel
+constexpr float kDotRadius = 0.009f;  // of the layer's height
+constexpr float kDotSpacing = 0.04f;  // of the layer's height, centre to centre
+constexpr int kDotSegments = 32;
+constexpr std::uint8_t kOtherDotAlpha = 80;
+constexpr std::uint8_t kIdleArrowOpacity = 90;
 
 }  // namespace
 
@@ -91,66 +105,103 @@ void StatisticsScreen::drawPanel() {
         panel->addChild(statBox, 1);
     }
 
-    auto* info = ui_utils::create_picture_button("button_i.png");
-    if (!info || !frame) return;
-    info->setName(INFO_NAME);
-    ui_utils::scale_to_width(info, 0.06f * area.width / frame->getScale());
-    info->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
-    info->setPosition(kCornerInset, frame->getContentSize().height - kCornerInset);
-    info->addClickEventListener([this](engine::Button*) {
-        screen_kit::play_click();
-        toggleStats();
-    });
-    frame->addChild(info, 2);
+    drawPageControl(panel);
+}
 
-    // The figures a player checks the game by: results by level, the dice.
-    auto* figures = ui_utils::create_picture_button("button_i.png");
-    if (!figures) return;
-    figures->setName(FIGURES_BUTTON_NAME);
-    ui_utils::scale_to_width(figures, 0.06f * area.width / frame->getScale());
-    figures->setAnchorPoint(ui_utils::ANCHOR_TOP_RIGHT);
-    figures->setPosition(frame->getContentSize().width - kCornerInset,
-                         frame->getContentSize().height - kCornerInset);
-    figures->addClickEventListener([this](engine::Button*) {
-        screen_kit::play_click();
-        toggleFigures();
-    });
-    frame->addChild(figures, 2);
+void StatisticsScreen::drawPageControl(engine::Node* panel) {
+    const engine::Rect box = panel->getBoundingBox();
+    const engine::Size layer = getContentSize();
+    // Forward is the way the player reads: to the right, or to the left in
+    // a right-to-left language.
+    const bool forwardIsLeft = ui_utils::reads_right_to_left();
+    auto addArrow = [&](const char* name, bool atLeft, int by) -> engine::Button* {
+        auto* arrow = ui_utils::create_picture_button("button_sag_sol.png");
+        if (!arrow) return nullptr;
+        arrow->setName(name);
+        ui_utils::scale_to_height(arrow, kArrowHeight * box.size.height);
+        const float offset = kArrowX * box.size.width;
+        arrow->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        arrow->setPosition(atLeft ? box.getMinX() + offset : box.getMaxX() - offset, box.getMidY());
+        if (atLeft) arrow->setRotation(180);
+        arrow->addClickEventListener([this, by](engine::Button*) {
+            screen_kit::play_click();
+            step(by);
+        });
+        addChild(arrow, 1);
+        return arrow;
+    };
+    previous = addArrow(PREVIOUS_NAME, !forwardIsLeft, -1);
+    next = addArrow(NEXT_NAME, forwardIsLeft, 1);
+
+    dots = engine::DrawNode::create();
+    if (dots) {
+        dots->setName(PAGE_DOTS_NAME);
+        dots->setPosition(box.getMidX(), box.getMinY() - kDotsBelow * layer.height);
+        addChild(dots, 1);
+    }
+    showPages();
+}
+
+void StatisticsScreen::step(int by) {
+    const int to = static_cast<int>(page) + by;
+    if (to < 0 || to >= PAGES) return;
+    showPage(static_cast<Page>(to));
+}
+
+void StatisticsScreen::showPage(Page shown) {
+    page = shown;
+    showPages();
 }
 
 void StatisticsScreen::toggleStats() {
-    if (!frame) return;
-    detailShown = !detailShown;
-    if (detailShown) figuresShown = false;
-    showPages();
-}
-
-void StatisticsScreen::toggleFigures() {
-    if (!frame) return;
-    figuresShown = !figuresShown;
-    if (figuresShown) detailShown = false;
-    showPages();
+    showPage(page == Page::counters ? Page::circle : Page::counters);
 }
 
 void StatisticsScreen::showPages() {
-    if (detailShown && !frame->getChildByName(DETAIL_NAME)) buildDetail();
-    if (figuresShown && !frame->getChildByName(FIGURES_NAME)) buildFigures();
-    if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) detail->setVisible(detailShown);
-    if (engine::Node* figures = frame->getChildByName(FIGURES_NAME)) {
-        figures->setVisible(figuresShown);
+    if (frame && page == Page::counters && !frame->getChildByName(DETAIL_NAME)) buildDetail();
+    if (frame && page == Page::figures && !frame->getChildByName(FIGURES_NAME)) buildFigures();
+    if (frame) {
+        if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) {
+            detail->setVisible(page == Page::counters);
+        }
+        if (engine::Node* figures = frame->getChildByName(FIGURES_NAME)) {
+            figures->setVisible(page == Page::figures);
+        }
     }
-    if (statBox) statBox->setVisible(!detailShown && !figuresShown);
+    if (statBox) statBox->setVisible(page == Page::circle);
+
+    // The arrow that would step past the first or the last page is dimmed
+    // and does not react.
+    const int at = static_cast<int>(page);
+    for (auto [arrow, open] : {std::pair{previous, at > 0}, std::pair{next, at < PAGES - 1}}) {
+        if (!arrow) continue;
+        arrow->setEnabled(open);
+        arrow->setOpacity(open ? 255 : kIdleArrowOpacity);
+    }
+    if (!dots) return;
+    dots->clear();
+    const float spacing = kDotSpacing * getContentSize().height;
+    const float radius = kDotRadius * getContentSize().height;
+    const engine::Color4B lit = color::bet_text();
+    for (int i = 0; i < PAGES; ++i) {
+        // The first page's dot on the side the player starts reading from.
+        const int place = ui_utils::reads_right_to_left() ? PAGES - 1 - i : i;
+        const float x = (static_cast<float>(place) - (PAGES - 1) / 2.0f) * spacing;
+        engine::Color4B shade = lit;
+        if (i != at) shade.a = kOtherDotAlpha;
+        dots->drawSolidCircle({x, 0}, radius, kDotSegments, engine::Color4F(shade));
+    }
 }
 
 namespace {
 
-// A page of rows inside the frame's border, right of the info button.
+// A page of rows inside the frame's border.
 engine::Node* add_page(engine::Sprite* frame, const char* name) {
     const engine::Size area = frame->getContentSize();
     auto* view = engine::Node::create();
     view->setName(name);
-    view->setContentSize({0.86f * area.width, 0.94f * area.height});
-    ui_utils::place(view, ui_utils::ANCHOR_BOTTOM_LEFT, 0.1f, 0.03f, area);
+    view->setContentSize({0.94f * area.width, 0.94f * area.height});
+    ui_utils::place(view, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
     frame->addChild(view, 1);
     return view;
 }
@@ -163,7 +214,7 @@ void add_row(engine::Node* view, int index, const std::string& text, const std::
     if (!row) return;
     row->setName("row_" + std::to_string(index));
     row->setOpacity(index % 2 == 0 ? 255 : 10);
-    ui_utils::scale_to_height(row, kRowShare * size.height);
+    ui_utils::scale_to_size(row, {size.width, kRowShare * size.height});
     ui_utils::place(row, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
     view->addChild(row);
 
@@ -195,6 +246,19 @@ void add_row(engine::Node* view, int index, const std::string& text, const std::
     view->addChild(value, 1);
 }
 
+// The luck row: the games reviewed and the player's average luck in them;
+// before the first reviewed game, that there is none yet.
+std::pair<std::string, std::string> luck_row(const model::stat_data& stats) {
+    if (stats.reviewed_games <= 0) {
+        return {Localization::localize("FIGURES_LUCK"),
+                Localization::localize("FIGURES_LUCK_NONE")};
+    }
+    return {
+        Localization::localize("FIGURES_LUCK_REVIEWED", std::to_string(stats.reviewed_games)),
+        Localization::localize("FIGURES_LUCK_PER_GAME",
+                               figure_texts::signed_equity(model::average_reviewed_luck(stats)))};
+}
+
 const char* verdict_key(const model::dice_fairness& dice) {
     if (dice.too_few) return "DICE_TOO_FEW";
     return dice.unusual ? "DICE_UNUSUAL" : "DICE_FAIR";
@@ -206,9 +270,10 @@ void StatisticsScreen::buildDetail() {
     engine::Node* view = add_page(frame, DETAIL_NAME);
     const char* keys[kRows] = {"NO_OF_GAMES", "NO_OF_WINS",      "STANDARD_WINS",
                                "GAMMON_WINS", "BACKGAMMON_WINS", "STANDARD_LOSE",
-                               "GAMMON_LOSE", "BACKGAMMON_LOSE"};
-    const int values[kRows] = {stats.game,  stats.win,     stats.s_win,   stats.g_win,
-                               stats.b_win, stats.s_loose, stats.g_loose, stats.b_loose};
+                               "GAMMON_LOSE", "BACKGAMMON_LOSE", "HINTS_USED"};
+    const int values[kRows] = {stats.game,    stats.win,     stats.s_win,
+                               stats.g_win,   stats.b_win,   stats.s_loose,
+                               stats.g_loose, stats.b_loose, stats.hints_used};
     for (int i = 0; i < kRows; ++i) {
         add_row(view, i, Localization::localize(keys[i]), std::to_string(values[i]));
     }
@@ -233,6 +298,8 @@ void StatisticsScreen::buildFigures() {
     add_row(view, row++, Localization::localize("FIGURES_DOUBLES"),
             figure_texts::share_with_decimal(dice.doubles_share) + " · " +
                 Localization::localize("FIGURES_ROLLS", std::to_string(stats.rolls)));
-    add_row(view, row, Localization::localize("FIGURES_VERDICT"),
+    add_row(view, row++, Localization::localize("FIGURES_VERDICT"),
             Localization::localize(verdict_key(dice)));
+    const auto [luckLabel, luckValue] = luck_row(stats);
+    add_row(view, row, luckLabel, luckValue);
 }

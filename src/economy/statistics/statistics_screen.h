@@ -7,33 +7,37 @@
 
 namespace engine {
 class Button;
+class DrawNode;
 class Sprite;
 }  // namespace engine
 
-// The player's statistics over the menu: the win circle and, on request, a
-// table of every counter or the figures by level and of the dice. It shows the counters it was
-// created with.
+// The player's statistics over the menu, on three pages the player steps
+// through with the arrows beside the panel (a dot below it for each page):
+// the win circle, the table of every counter, and the figures by level, of
+// the dice and of the player's luck. It shows the counters it was created
+// with.
 class StatisticsScreen : public TarnBaseLayer {
   public:
     static constexpr int BACK_TAG = 15;
     static constexpr const char* DETAIL_NAME = "detailView";
-    static constexpr const char* INFO_NAME = "infoButton";
     static constexpr const char* FIGURES_NAME = "figuresView";
-    static constexpr const char* FIGURES_BUTTON_NAME = "figuresButton";
+    static constexpr const char* PREVIOUS_NAME = "previousPage";
+    static constexpr const char* NEXT_NAME = "nextPage";
+    static constexpr const char* PAGE_DOTS_NAME = "pageDots";
+
+    // In the order the arrows step through them.
+    enum class Page { circle, counters, figures };
+    static constexpr int PAGES = 3;
 
     static StatisticsScreen* create(model::stat_data stats);
     using TarnBaseLayer::init;
     bool init(const model::stat_data& stats);
 
-    // Switches between the win circle and the table of counters; the table
-    // is built the first time it is shown.
+    // Shows the page; the counters and the figures are built the first time.
+    void showPage(Page page);
+    Page currentPage() const { return page; }
+    // Between the win circle and the table of counters.
     void toggleStats();
-    bool isDetailShown() const { return detailShown; }
-    // Switches between the win circle and the figures: each level's matches
-    // and games won with the win rate, how the dice fell; built the first
-    // time it is shown. Either page shown hides the other.
-    void toggleFigures();
-    bool isFiguresShown() const { return figuresShown; }
 
     // Runs with the back button when it is pressed; the owner's dispatcher
     // plays the click and closes the layer.
@@ -46,13 +50,17 @@ class StatisticsScreen : public TarnBaseLayer {
   private:
     void drawTitle();
     void drawPanel();
+    void drawPageControl(engine::Node* panel);
+    void step(int by);
+    void showPages();
     void buildDetail();
     void buildFigures();
-    void showPages();
 
     model::stat_data stats;
-    bool detailShown = false;
-    bool figuresShown = false;
+    Page page = Page::circle;
     engine::Sprite* frame = nullptr;
     engine::Node* statBox = nullptr;
+    engine::Button* previous = nullptr;
+    engine::Button* next = nullptr;
+    engine::DrawNode* dots = nullptr;
 };

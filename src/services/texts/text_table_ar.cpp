@@ -199,6 +199,12 @@ constexpr std::array kArabic = std::to_array<TextEntry>({
     {"DICE_FAIR", "عادل كما هو متوقع"},
     {"DICE_UNUSUAL", "غير معتاد"},
     {"DICE_TOO_FEW", "الرميات أقل من أن يُحكم عليها"},
+    // The statistics' hints used and the player's luck in reviewed games.
+    {"HINTS_USED", "التلميحات المستخدمة:"},
+    {"FIGURES_LUCK", "حظك"},
+    {"FIGURES_LUCK_REVIEWED", "حظك (الأشواط المراجَعة: %s)"},
+    {"FIGURES_LUCK_PER_GAME", "%s لكل شوط"},
+    {"FIGURES_LUCK_NONE", "لا أشواط مراجَعة بعد"},
 });
 
 }  // namespace

@@ -204,6 +204,12 @@ constexpr std::array kEnglish = std::to_array<TextEntry>({
     {"DICE_FAIR", "as fair as expected"},
     {"DICE_UNUSUAL", "unusual"},
     {"DICE_TOO_FEW", "too few rolls to judge"},
+    // The statistics' hints used and the player's luck in reviewed games.
+    {"HINTS_USED", "Hints Used:"},
+    {"FIGURES_LUCK", "Your luck"},
+    {"FIGURES_LUCK_REVIEWED", "Your luck (games reviewed: %s)"},
+    {"FIGURES_LUCK_PER_GAME", "%s per game"},
+    {"FIGURES_LUCK_NONE", "no reviewed games yet"},
 });
 
 }  // namespace

@@ -206,6 +206,12 @@ constexpr std::array kTurkish = std::to_array<TextEntry>({
     {"DICE_FAIR", "beklendiği kadar adil"},
     {"DICE_UNUSUAL", "olağan dışı"},
     {"DICE_TOO_FEW", "değerlendirmek için atış az"},
+    // The statistics' hints used and the player's luck in reviewed games.
+    {"HINTS_USED", "Kullanılan İpucu:"},
+    {"FIGURES_LUCK", "Şansınız"},
+    {"FIGURES_LUCK_REVIEWED", "Şansınız (incelenen oyun: %s)"},
+    {"FIGURES_LUCK_PER_GAME", "oyun başına %s"},
+    {"FIGURES_LUCK_NONE", "henüz incelenen oyun yok"},
 });
 
 }  // namespace

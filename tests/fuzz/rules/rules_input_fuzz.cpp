@@ -50,10 +50,10 @@ void playEveryMove(AIAgent& agent, const AIAgent::MoveList& moves, int side, boo
 }
 
 void fuzzPositionId(Bytes& in) {
-    const std::string_view id = in.text(bgtool::kPositionIdLength);
+    const std::string_view id = in.text(notation::kPositionIdLength);
     const AIAgent::Dice roll{in.next() % 8, in.next() % 8};
     std::string error;
-    if (const auto key = bgtool::decodePositionKey(id, error)) {
+    if (const auto key = notation::decodePositionKey(id, error)) {
         bgtool::drawBoard(bgtool::tableFromKey(*key));
     }
     const auto position = bgtool::decodePositionId(id, error);

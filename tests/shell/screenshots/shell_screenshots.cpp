@@ -202,9 +202,12 @@ class Walk {
             fail("statistics-detail: no statistics layer on the menu");
             return;
         }
-        stats->toggleStats();
+        stats->showPage(StatisticsScreen::Page::counters);
         stage_.advance(SETTLE);
         save("statistics-detail");
+        stats->showPage(StatisticsScreen::Page::figures);
+        stage_.advance(SETTLE);
+        save("statistics-figures");
 #endif
     }
 

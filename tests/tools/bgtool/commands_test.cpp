@@ -41,7 +41,7 @@ TEST(MovesCommand, ListsEveryDistinctResultOnce) {
         std::set<std::string> ids;
         const int pips = std::stoi(roll.first) + std::stoi(roll.second);
         for (const std::string& line : listed) {
-            const std::string id = line.substr(0, bgtool::kPositionIdLength);
+            const std::string id = line.substr(0, notation::kPositionIdLength);
             ids.insert(id);
             std::string error;
             const auto result = bgtool::decodePositionId(id, error);
@@ -59,12 +59,12 @@ TEST(MovesCommand, ListsEveryDistinctResultOnce) {
 
 TEST(MovesCommand, DoublesAndHitsInTheNotation) {
     // The side on roll has a checker on the bar facing a blot on its 22-point.
-    bgtool::PositionKey key;
+    notation::PositionKey key;
     key.onRoll[24] = 1;
     key.onRoll[5] = 14;
     key.notOnRoll[2] = 1;  // the opponent's 3-point is the mover's 22-point
     key.notOnRoll[12] = 14;
-    const std::string id = bgtool::encodePositionKey(key);
+    const std::string id = notation::encodePositionKey(key);
     const auto listed = lines(run({"moves", id, "3", "3"}).out);
     ASSERT_FALSE(listed.empty());
     EXPECT_NE(std::find_if(listed.begin(), listed.end(),
@@ -76,14 +76,14 @@ TEST(MovesCommand, DoublesAndHitsInTheNotation) {
 }
 
 TEST(MovesCommand, ARollWithoutMovePrintsNothing) {
-    bgtool::PositionKey closed;
+    notation::PositionKey closed;
     closed.onRoll[24] = 1;
     closed.onRoll[12] = 14;
     for (int point = 0; point < 6; ++point) {
         closed.notOnRoll[static_cast<std::size_t>(point)] = 2;
     }
     closed.notOnRoll[7] = 3;
-    const Answer a = run({"moves", bgtool::encodePositionKey(closed), "6", "6"});
+    const Answer a = run({"moves", notation::encodePositionKey(closed), "6", "6"});
     EXPECT_EQ(a.code, 0);
     EXPECT_EQ(a.out, "");
     EXPECT_EQ(a.err, "");
@@ -188,10 +188,10 @@ TEST(ServeCommand, AnswersEachLineAndEndsEveryAnswerWithADot) {
 }
 
 TEST(ServeCommand, AnswersHelpRefusesImpossiblePositionsAndQuotesHugeInputShort) {
-    bgtool::PositionKey sixteen;
+    notation::PositionKey sixteen;
     sixteen.onRoll[5] = 16;
-    const std::string tooMany = bgtool::encodePositionKey(sixteen);
-    const std::string bothOff = bgtool::encodePositionKey({});
+    const std::string tooMany = notation::encodePositionKey(sixteen);
+    const std::string bothOff = notation::encodePositionKey({});
     const std::string huge(10 << 20, 'A');
     struct Case {
         std::string line;

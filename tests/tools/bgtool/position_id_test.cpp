@@ -3,42 +3,23 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <fstream>
-#include <sstream>
+#include "notation/position_id_vectors.h"
 
 namespace {
 
-using bgtool::PositionKey;
-using bgtool::SideCounts;
+using notation::PositionKey;
 
-SideCounts countsOf(const rapidjson::Value& array) {
-    SideCounts counts{};
-    for (rapidjson::SizeType i = 0; i < array.Size() && i < counts.size(); ++i) {
-        counts[i] = array[i].GetInt();
-    }
-    return counts;
-}
-
-TEST(PositionId, ReferenceVectorsDecodeAndRoundTrip) {
-    std::ifstream file(BG_POSITION_ID_VECTORS);
-    std::stringstream text;
-    text << file.rdbuf();
-    rapidjson::Document vectors;
-    vectors.Parse(text.str().c_str());
-    ASSERT_TRUE(vectors.IsArray()) << "cannot read " << BG_POSITION_ID_VECTORS;
-    ASSERT_GT(vectors.Size(), 0u);
+TEST(PositionId, ReferenceVectorsMakeWholePositions) {
+    const rapidjson::Document vectors = notation_testing::positionIdVectors();
     for (const auto& vector : vectors.GetArray()) {
         const std::string id = vector["id"].GetString();
         std::string error;
-        const auto key = bgtool::decodePositionKey(id, error);
+        const auto key = notation::decodePositionKey(id, error);
         ASSERT_TRUE(key) << id << ": " << error;
-        EXPECT_EQ(key->onRoll, countsOf(vector["on_roll"])) << id;
-        EXPECT_EQ(key->notOnRoll, countsOf(vector["opponent"])) << id;
-        EXPECT_EQ(bgtool::encodePositionKey(*key), id);
 
         // Some vectors put both sides on one point: well-formed keys of
         // positions no game reaches, which the table never takes.
-        const bool possible = bgtool::whyImpossible(*key).empty();
+        const bool possible = notation::whyImpossible(*key).empty();
         const auto position = bgtool::decodePositionId(id, error);
         ASSERT_EQ(position.has_value(), possible) << id << ": " << error;
         if (possible) {
@@ -68,36 +49,11 @@ TEST(PositionId, SideOnRollIsTheRival) {
     EXPECT_EQ(p.removed[OWNER_USER].size(), 13u);
 }
 
-TEST(PositionId, RejectsMalformedIds) {
-    const std::string cases[] = {
-        "",
-        "4HPwATDgc/ABM",
-        "4HPwATDgc/ABMAA",
-        "4HPwATDgc/AB-A",
-        "4HPwATDgc/ABMB",  // a bit past the 80 of the key
-        "//////////////",  // the key ends before every point is listed
-        "4HPwATDgc/ABMg",  // a stray bit after the last point
-    };
-    for (const std::string& id : cases) {
-        std::string error;
-        EXPECT_FALSE(bgtool::decodePositionKey(id, error)) << "'" << id << "'";
-        EXPECT_FALSE(error.empty()) << "'" << id << "'";
-    }
-}
-
 TEST(PositionId, TheTableTakesOnlyPossiblePositions) {
-    PositionKey tooMany;
-    tooMany.onRoll[5] = 16;
-    PositionKey shared;
-    shared.notOnRoll[3] = 1;
-    shared.onRoll[20] = 1;
-    PositionKey thirty;
-    thirty.notOnRoll[0] = 30;
-    const PositionKey bothBorneOff;
-    for (const PositionKey& key : {tooMany, shared, thirty, bothBorneOff}) {
-        const std::string id = bgtool::encodePositionKey(key);
+    for (const PositionKey& key : notation_testing::impossibleKeys()) {
+        const std::string id = notation::encodePositionKey(key);
         std::string error;
-        ASSERT_TRUE(bgtool::decodePositionKey(id, error)) << id;
+        ASSERT_TRUE(notation::decodePositionKey(id, error)) << id;
         EXPECT_FALSE(bgtool::decodePositionId(id, error)) << id;
         EXPECT_TRUE(error.starts_with("impossible position")) << error;
     }

@@ -1,11 +1,11 @@
-#include "match_id.h"
+#include "notation/match_id.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "base64_key.h"
+#include "notation/base64_key.h"
 
-namespace bgtool {
+namespace notation {
 
 namespace {
 
@@ -130,4 +130,4 @@ std::string describeMatch(const MatchKey& key) {
     return text;
 }
 
-}  // namespace bgtool
+}  // namespace notation

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bgtool {
+namespace notation {
 
 // The keys of Position and Match IDs are bytes, bit i of the key being bit
 // i % 8 of byte i / 8. The text is base64 read as one bit string, most
@@ -21,4 +21,4 @@ std::optional<std::vector<std::uint8_t>> keyFromBase64(std::string_view text, st
                                                        std::string_view what, std::string& error);
 std::string base64FromKey(const std::vector<std::uint8_t>& key, std::size_t length);
 
-}  // namespace bgtool
+}  // namespace notation

@@ -1,12 +1,12 @@
-#include "match_id.h"
+#include "notation/match_id.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using bgtool::decodeMatchId;
-using bgtool::encodeMatchId;
-using bgtool::MatchKey;
+using notation::decodeMatchId;
+using notation::encodeMatchId;
+using notation::MatchKey;
 
 MatchKey key(int exponent, int owner, int onRoll, bool crawford, int turn, std::array<int, 2> dice,
              int length, std::array<int, 2> score) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace bgtool {
+namespace notation {
 
 // gnubg Match IDs, the companion of the Position ID: 12 characters of base64
 // over a 66-bit key, packed from bit 0 up (see base64_key.h):
@@ -53,4 +53,4 @@ std::string encodeMatchId(const MatchKey& key);
 // "7-point match, score 2-4, cube 2 owned by player 1, player 1 on roll, dice 5-2".
 std::string describeMatch(const MatchKey& key);
 
-}  // namespace bgtool
+}  // namespace notation

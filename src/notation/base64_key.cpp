@@ -1,6 +1,6 @@
-#include "base64_key.h"
+#include "notation/base64_key.h"
 
-namespace bgtool {
+namespace notation {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string base64FromKey(const std::vector<std::uint8_t>& key, std::size_t leng
     return text;
 }
 
-}  // namespace bgtool
+}  // namespace notation
