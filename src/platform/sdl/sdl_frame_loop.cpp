@@ -32,10 +32,24 @@ double secondsNow() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Events the engine hears as touches, keys or text.
+bool isInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 SdlFrameLoop::SdlFrameLoop(SdlDisplay& display, SdlRenderBackend& backend)
-    : display_(display), backend_(backend) {}
+    : display_(display), backend_(backend), clock_(secondsNow) {}
 
 void SdlFrameLoop::updateFrameSize() {
     int outputWidth = 0, outputHeight = 0;
@@ -104,11 +118,17 @@ bool SdlFrameLoop::dispatch(const SDL_Event& event) {
     return true;
 }
 
-int SdlFrameLoop::run(const LoopOptions& options) {
+void SdlFrameLoop::start(const LoopOptions& options) {
     // Text input starts switched on in SDL; it follows the text fields.
     SDL_StopTextInput();
     onFrameResized_ = options.onFrameResized;
     updateFrameSize();
+    lastFrame_ = clock_();
+    nextFrameAt_ = lastFrame_;
+}
+
+int SdlFrameLoop::run(const LoopOptions& options) {
+    start(options);
     if (options.frames > 0) return runCounted(options);
 #ifdef __EMSCRIPTEN__
     runInBrowser();
@@ -162,19 +182,7 @@ double SdlFrameLoop::waitTime(double now, double lastFrame, double nextFrameAt) 
     return std::max(due - (now - lastFrame), untilFrame);
 }
 
-bool SdlFrameLoop::step(double plannedWait) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (!dispatch(event)) return false;
-    }
-    if (Device::isQuitRequested()) return false;
-    syncTextInput();
-    Director& director = Director::getInstance();
-    if (!director.isAnimating()) return true;
-
-    const double now = secondsNow();
-    // Frames follow the display rate at most, however fast input arrives.
-    if (now < nextFrameAt_) return true;
+double SdlFrameLoop::takeFrameTime(double now, double plannedWait) {
     if (resumed_) {
         // Time spent in the background does not count.
         lastFrame_ = now;
@@ -185,16 +193,50 @@ bool SdlFrameLoop::step(double plannedWait) {
     const double dt = std::min(now - lastFrame_, std::max(plannedWait, 0.0) + kLongestStep);
     lastFrame_ = now;
     nextFrameAt_ = now + Director::kFrameStep;
+    return dt;
+}
+
+void SdlFrameLoop::catchUpBeforeInput(double plannedWait) {
+    // The wait for this input belongs to what ran before it. Given to the
+    // next frame instead, it would carry what the input starts (a tap's roll
+    // of the dice, a press's zoom) that far at once: a press and its release
+    // in one frame after a long wait would play a whole animation unseen.
+    // Input between frames of a running animation is not worth a frame of
+    // its own.
+    Director& director = Director::getInstance();
+    if (!director.isAnimating()) return;
+    const double now = clock_();
+    if (now - lastFrame_ < 2 * Director::kFrameStep) return;
+    director.mainLoop(static_cast<float>(takeFrameTime(now, plannedWait)));
+}
+
+bool SdlFrameLoop::step(double plannedWait) {
+    SDL_Event event;
+    bool caughtUp = false;
+    while (SDL_PollEvent(&event)) {
+        if (!caughtUp && isInput(event)) {
+            catchUpBeforeInput(plannedWait);
+            caughtUp = true;
+        }
+        if (!dispatch(event)) return false;
+    }
+    if (Device::isQuitRequested()) return false;
+    syncTextInput();
+    Director& director = Director::getInstance();
+    if (!director.isAnimating()) return true;
+
+    const double now = clock_();
+    // Frames follow the display rate at most, however fast input arrives.
+    if (now < nextFrameAt_) return true;
+    const double dt = takeFrameTime(now, plannedWait);
     input_.deliverMotion();
     director.mainLoop(static_cast<float>(dt));
     return true;
 }
 
 void SdlFrameLoop::runInteractive() {
-    lastFrame_ = secondsNow();
-    nextFrameAt_ = lastFrame_;
     for (;;) {
-        const double wait = waitTime(secondsNow(), lastFrame_, nextFrameAt_);
+        const double wait = waitTime(clock_(), lastFrame_, nextFrameAt_);
         // Sleeps until input arrives or the wait is over; the events stay
         // queued for the step.
         if (wait < 0) {
@@ -208,8 +250,6 @@ void SdlFrameLoop::runInteractive() {
 
 #ifdef __EMSCRIPTEN__
 void SdlFrameLoop::runInBrowser() {
-    lastFrame_ = secondsNow();
-    nextFrameAt_ = lastFrame_;
     // The browser calls this before each of its frames and so sets their
     // pace; a frame runs when something is due, and the time the game had
     // nothing to do counts in full. The last argument keeps this call's
@@ -218,7 +258,7 @@ void SdlFrameLoop::runInBrowser() {
     emscripten_set_main_loop_arg(
         [](void* loop) {
             auto* self = static_cast<SdlFrameLoop*>(loop);
-            const double now = secondsNow();
+            const double now = self->clock_();
             const bool due = self->waitTime(now, self->lastFrame_, now) == 0;
             self->nextFrameAt_ = due ? now : std::numeric_limits<double>::infinity();
             if (!self->step(now - self->lastFrame_)) emscripten_cancel_main_loop();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/sdl_input.h"
 
@@ -38,6 +39,18 @@ class SdlFrameLoop {
     // be written.
     int run(const LoopOptions& options);
 
+    // What run() does before its first step: the frame's size read, the
+    // clock started.
+    void start(const LoopOptions& options);
+    // The events waiting, then a frame unless the last one was less than a
+    // display frame ago; `plannedWait` is how long the caller meant to wait
+    // for it (that time counts in full; negative: it waited for input).
+    // False when the program should end.
+    bool step(double plannedWait);
+    // Where the loop reads the time, in seconds; by default the performance
+    // counter.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
   private:
     int runCounted(const LoopOptions& options);
     // Sleeps while nothing is due and steps until the window closes.
@@ -46,10 +59,12 @@ class SdlFrameLoop {
     // The browser's frames drive the steps; does not return.
     void runInBrowser();
 #endif
-    // The events waiting, then a frame unless the last one was less than a
-    // display frame ago; `plannedWait` is how long the caller meant to wait
-    // for it (that time counts in full). False when the program should end.
-    bool step(double plannedWait);
+    // The seconds a frame starting `now` advances the game by; that frame
+    // starts the next one's count.
+    double takeFrameTime(double now, double plannedWait);
+    // Runs the game's time up to now before input is handed on, so that what
+    // the input starts begins at it.
+    void catchUpBeforeInput(double plannedWait);
     // The last presented frame to `path` (nothing when empty); the exit status.
     int saveScreenshot(const std::string& path);
     // Handles one event; false when the program should end.
@@ -67,6 +82,7 @@ class SdlFrameLoop {
     SdlRenderBackend& backend_;
     SdlInput input_;
     std::function<void()> onFrameResized_;
+    std::function<double()> clock_;
     float pixelsPerPointX_ = 1;
     float pixelsPerPointY_ = 1;
     double lastFrame_ = 0;

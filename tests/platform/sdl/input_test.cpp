@@ -13,6 +13,7 @@
 #include "platform/engine/event_listener.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/touch.h"
+#include "platform/engine/ui/button.h"
 #include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_input.h"
 
@@ -168,6 +169,55 @@ TEST_F(InputTest, NothingAdvancesWhileTheWindowIsInTheBackground) {
     EXPECT_TRUE(engine::Director::getInstance().isAnimating());
     EXPECT_NEAR(mover->getPositionX(), 30, 1.5);
     EXPECT_EQ(sdl_testing::readPng(file("after.png")).width, kWidth);
+}
+
+// A press and its release that reach the loop in one step after the table
+// stood idle for seconds: the button acts, and what it starts plays from the
+// tap on, frame by frame, rather than being carried through the whole wait
+// at once. Both ways a loop waits: for input (the desktop) and for the next
+// display frame with the time since the last one (the browser).
+TEST_F(InputTest, ATapWithinOneFrameAfterAWaitStartsWhatItPressesFromTheTap) {
+    for (const bool browser : {false, true}) {
+        SCOPED_TRACE(browser ? "waiting for the display" : "waiting for input");
+        auto* mover = engine::Node::create();
+        scene_->addChild(mover);
+        auto* button = engine::Button::create();
+        button->setContentSize({40, 40});
+        button->setPosition({80, 60});  // the middle of the frame
+        scene_->addChild(button);
+        int clicks = 0;
+        button->addClickEventListener([&](engine::Button*) {
+            ++clicks;
+            mover->runAction(engine::MoveBy::create(1.0f, engine::Vec2(60, 0)));
+        });
+
+        double now = 100;
+        engine::sdl::SdlFrameLoop loop(*display_, *backend_);
+        loop.setClock([&now] { return now; });
+        loop.start({});
+        ASSERT_TRUE(loop.step(0));
+        const double lastFrame = now;
+        now += 3;
+        SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, kWidth / 2, kHeight / 2);
+        SDL_Event up = mouse(SDL_MOUSEBUTTONUP, kWidth / 2, kHeight / 2);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        const auto waited = [&] { return browser ? now - lastFrame : -1.0; };
+        ASSERT_TRUE(loop.step(waited()));
+        EXPECT_EQ(clicks, 1);
+        for (int frame = 0; frame < 6; ++frame) {
+            now += engine::Director::kFrameStep;
+            ASSERT_TRUE(loop.step(engine::Director::kFrameStep));
+        }
+        EXPECT_NEAR(mover->getPositionX(), 6, 1.5) << "six frames of a one-second move";
+        for (int frame = 0; frame < 60; ++frame) {
+            now += engine::Director::kFrameStep;
+            ASSERT_TRUE(loop.step(engine::Director::kFrameStep));
+        }
+        EXPECT_FLOAT_EQ(mover->getPositionX(), 60);
+        mover->removeFromParent();
+        button->removeFromParent();
+    }
 }
 
 TEST_F(InputTest, TheResizeCallbackRunsOnceTheDirectorHasTheNewFrame) {
