@@ -5,11 +5,6 @@
 
 namespace app {
 
-// The design resolution every screen is laid out in; the no-border policy
-// fills any frame with it.
-constexpr float kDesignWidth = 960;
-constexpr float kDesignHeight = 540;
-
 // The font of what the desktop companion shows itself (the ad countdown).
 constexpr const char* kCompanionFont = "NotoSans-Bold.ttf";
 

@@ -89,8 +89,6 @@ class GameScene : public TarnBaseLayer {
     // Action tag of every glide the match runs on a node.
     static constexpr int MOVE_ACTION_TAG = 123456;
     static constexpr const char* CHECKPOINT = "85863061";
-    static constexpr float POINT_WIDTH = 0.063263f;
-    static constexpr float POINT_HEIGHT_UNIT = 0.0600998f;
     // Camera flags: the table and the popups drawn over it.
     static constexpr unsigned short TABLE_CAMERA_MASK = 2;
     static constexpr unsigned short POPUP_CAMERA_MASK = 4;

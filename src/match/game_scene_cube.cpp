@@ -7,6 +7,7 @@
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/ui/button.h"
+#include "table/board_picture.h"
 #include "widgets/ui_utils.h"
 
 namespace {
@@ -47,11 +48,9 @@ engine::Node* GameScene::showWaitForAnswer(int face) {
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {
     if (centred) return ui_utils::to_vec3(boardFraction(0.95f, 0.5f), 10);
-    const float x = 0.031f + 6.625f * POINT_WIDTH;
-    const float y = match.lastDoubledPlayer != match_rules::USER_DOUBLED
-                        ? 0.052623f + 0.7f * POINT_WIDTH
-                        : 0.947377f - 0.7f * POINT_WIDTH;
-    return ui_utils::to_vec3(boardFraction(x, y), 10);
+    const table::picture::Spot spot =
+        table::picture::cube_spot(match.lastDoubledPlayer != match_rules::USER_DOUBLED);
+    return ui_utils::to_vec3(boardFraction(spot.x, spot.y), 10);
 }
 
 void GameScene::moveCubeToOwner(float seconds) {

@@ -2,7 +2,6 @@
 // cube, the table buttons, the player bars, the score and bet bars, and the
 // options panel (the places and the checkers are game_scene_places.cpp).
 
-#include <cstdio>
 #include <string>
 
 #include "match/game_scene.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/button.h"
 #include "services/localization.h"
+#include "table/board_picture.h"
 #include "widgets/constants.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/bet_bar.h"
@@ -35,10 +35,10 @@ constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
 // The board picture of the preference, or the first board when that one
 // is missing.
 engine::Sprite* boardPicture(int board) {
-    char name[64];
-    std::snprintf(name, sizeof name, "boards/board_%d.jpg", board);
-    if (engine::Sprite* sprite = engine::Sprite::create(name)) return sprite;
-    return engine::Sprite::create("boards/board_1.jpg");
+    if (engine::Sprite* sprite = engine::Sprite::create(table::picture::board_file(board))) {
+        return sprite;
+    }
+    return engine::Sprite::create(table::picture::board_file(table::picture::FIRST_BOARD));
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ bool GameScene::buildTable() {
         // No board picture at all: an empty board of the pictures' shape
         // keeps the table's geometry.
         boardSprite = engine::Sprite::create();
-        boardSprite->setContentSize(engine::Size(1024, 576));
+        boardSprite->setContentSize(
+            engine::Size(table::picture::PICTURE_WIDTH, table::picture::PICTURE_HEIGHT));
     }
     boardSprite->setName("board");
     ui_utils::place(boardSprite, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);

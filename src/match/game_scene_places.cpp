@@ -2,50 +2,24 @@
 // highlight and the column a touch aims at, the 30 checkers, and how the
 // checkers of a stack stand.
 
-#include <algorithm>
-
 #include "match/game_scene.h"
 #include "pieces/checker_3d.h"
 #include "platform/engine/actions_ease.h"
 #include "platform/engine/actions_interval.h"
 #include "platform/engine/sprite.h"
+#include "table/board_picture.h"
 #include "widgets/constants.h"
 #include "widgets/fit.h"
 #include "widgets/ui_utils.h"
 
 namespace {
 
-constexpr float BOTTOM_ROW = 0.0526227f;
-constexpr float TOP_ROW = 0.9473773f;
-constexpr float BAR_COLUMN = 6.625f;
-constexpr float TRAY_COLUMN = 14.52f;
 constexpr float CHECKER_STACK_Z = 7;
 constexpr float GLIDE_EASE_RATE = 1.5f;
 // How far a place's column reaches from its edge of the board, as a share of
 // the board's height: past a full stack, short of the middle band between
 // the two rows.
 constexpr float PLACE_REACH = 0.42f;
-
-// The column of a place, in point widths from the board's left edge.
-float columnOf(unsigned place, bool homeOnTheLeft) {
-    if (place == table::board_container::USER_HIT_TRACK ||
-        place == table::board_container::RIVAL_HIT_TRACK) {
-        return BAR_COLUMN;
-    }
-    if (table::geometry::is_collect_track(place)) return TRAY_COLUMN;
-    if (place >= 12) return columnOf(23 - place, homeOnTheLeft);
-    const auto k = static_cast<float>(place);
-    if (place < 6) return homeOnTheLeft ? k + 0.5f : 12.75619f - k;
-    return homeOnTheLeft ? k + 1.75619f : 11.5f - k;
-}
-
-float rowOf(unsigned place, float pointWidth) {
-    if (place == table::board_container::USER_HIT_TRACK) return BOTTOM_ROW + 2.4f * pointWidth;
-    if (place == table::board_container::RIVAL_HIT_TRACK) return TOP_ROW - 2.4f * pointWidth;
-    if (place == table::board_container::USER_COLLECT_TRACK) return BOTTOM_ROW;
-    if (place == table::board_container::RIVAL_COLLECT_TRACK) return TOP_ROW;
-    return place < 12 ? BOTTOM_ROW : TOP_ROW;
-}
 
 }  // namespace
 
@@ -54,8 +28,8 @@ void GameScene::drawCheckers() {
     const float height = boardRect.size.height;
     pointAnchors.clear();
     for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
-        pointAnchors.emplace_back((0.031f + POINT_WIDTH * columnOf(place, mirrored)) * width,
-                                  rowOf(place, POINT_WIDTH) * height);
+        const table::picture::Spot base = table::picture::stack_base(place, mirrored);
+        pointAnchors.emplace_back(base.x * width, base.y * height);
     }
 
     const int userSkin = match.settings.user_white ? checkerSkin : checkerSkin + 1;
@@ -73,7 +47,7 @@ void GameScene::drawCheckers() {
             checker->setGlobalZOrder(1);
             checker->setAnchorPoint(ui_utils::ANCHOR_CENTER);
             checker->setPosition(engine::Vec2(0, 0));
-            ui_utils::scale_to_width(checker, POINT_HEIGHT_UNIT * width);
+            ui_utils::scale_to_width(checker, table::picture::CHECKER_DIAMETER * width);
             checker->animate();
             checker->owner = owner;
             addChild(checker);
@@ -95,19 +69,13 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
     const engine::Vec2 base = boardRect.origin + pointAnchors[where];
     const float direction = table::geometry::grows_upwards(where) ? 1.0f : -1.0f;
     const std::size_t count = stack.size();
-    // Up to three checkers stand one diameter apart; more are squeezed so
-    // the top one stays 3.1 diameters from the edge.
-    const float top = std::min(static_cast<float>(count) - 0.5f, 3.1f);
-    const float spacing = count >= 2 ? (top - 0.5f) / static_cast<float>(count - 1) : 0.0f;
     const float glide = constants::get_anim_time(animSpeed);
     for (std::size_t i = 0; i < count; ++i) {
         Checker3D* checker = asChecker(stack[i]);
         if (!checker) continue;
-        const auto index = static_cast<float>(i);
-        const float rise = where < table::board_container::POINT_COUNT
-                               ? POINT_HEIGHT_UNIT * width * (0.5f + spacing * index)
-                               : POINT_HEIGHT_UNIT * (0.02f * width + 0.36f * height * index);
-        const engine::Vec3 target(base.x, base.y + direction * rise, CHECKER_STACK_Z * index);
+        const float rise = table::picture::checker_rise(where, i, count, width, height);
+        const engine::Vec3 target(base.x, base.y + direction * rise,
+                                  CHECKER_STACK_Z * static_cast<float>(i));
         checker->stopActionByTag(MOVE_ACTION_TAG);
         if (checker->getPosition3D() == target) continue;
         engine::Action* move = checker->runAction(
@@ -122,11 +90,11 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
 engine::Rect GameScene::placeArea(unsigned place) const {
     const float width = boardRect.size.width;
     const float height = boardRect.size.height;
-    const float columnWidth =
-        POINT_WIDTH * width * (place < table::board_container::POINT_COUNT ? 1.0f : 1.2f);
+    const float columnWidth = table::picture::POINT_WIDTH * width *
+                              (place < table::board_container::POINT_COUNT ? 1.0f : 1.2f);
     const float x = boardRect.origin.x + pointAnchors[place].x - columnWidth / 2;
     const float reach = PLACE_REACH * height;
-    const float bottom = boardRect.origin.y + BOTTOM_ROW * height;
+    const float bottom = boardRect.origin.y + table::picture::BOTTOM_ROW * height;
     return {x, table::geometry::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
 }
 
@@ -147,9 +115,10 @@ void GameScene::placePoints() {
         highlight->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
         const bool wideTarget = place == table::board_container::RIVAL_HIT_TRACK ||
                                 table::geometry::is_collect_track(place);
-        ui_utils::scale_to_width(highlight, 1.19f * POINT_WIDTH * width * (wideTarget ? 1.2f : 1));
+        ui_utils::scale_to_width(
+            highlight, 1.19f * table::picture::POINT_WIDTH * width * (wideTarget ? 1.2f : 1));
         const float highlightHeight = highlight->getBoundingBox().size.height;
-        const float trayLift = 0.34f * POINT_HEIGHT_UNIT * width;
+        const float trayLift = 0.34f * table::picture::CHECKER_DIAMETER * width;
         float shift = 0;
         if ((place >= 12 && place < table::board_container::POINT_COUNT) ||
             place == table::board_container::RIVAL_HIT_TRACK) {

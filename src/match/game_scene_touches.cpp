@@ -12,6 +12,7 @@
 #include "platform/engine/event_listener.h"
 #include "platform/engine/touch.h"
 #include "services/sound_player.h"
+#include "table/board_picture.h"
 
 void GameScene::onCheckerDragStarted(Checker3D* checker) {
     hideAvailableMoves();
@@ -32,7 +33,7 @@ void GameScene::onCheckerDropped(Checker3D* checker) {
 
 void GameScene::onCheckerTapped(Checker3D* checker) {
     // A short, quick drag is still aimed at where it ends.
-    if (checker->getTravel() > POINT_HEIGHT_UNIT * boardRect.size.width) {
+    if (checker->getTravel() > table::picture::CHECKER_DIAMETER * boardRect.size.width) {
         onCheckerDropped(checker);
     } else {
         playScriptedStep(checker);
@@ -82,7 +83,8 @@ void GameScene::installTableTouches() {
     touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
         const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
-        if (start.distance(end) <= POINT_HEIGHT_UNIT * boardRect.size.width) onTableTapped(end);
+        if (start.distance(end) <= table::picture::CHECKER_DIAMETER * boardRect.size.width)
+            onTableTapped(end);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touches, this);
 }

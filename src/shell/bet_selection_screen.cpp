@@ -23,13 +23,13 @@
 #include "widgets/screen_kit/popup_frame.h"
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/switch_button.h"
+#include "widgets/shared_sheets.h"
 #include "widgets/titled_button.h"
 #include "widgets/ui_utils.h"
 
 namespace {
 
 constexpr const char* BET_SHEET = "bet_selection.plist";
-constexpr const char* ITEMS_SHEET = "game_items.plist";
 
 engine::Node* addOnPanel(engine::Node* panel, engine::Node* control, const engine::Vec2& anchor,
                          float fx, float fy, float widthShare) {
@@ -49,7 +49,7 @@ BetSelectionScreen* BetSelectionScreen::create(const model::room_data& room) {
 BetSelectionScreen::~BetSelectionScreen() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile(BET_SHEET);
-    frames.removeSpriteFramesFromFile(ITEMS_SHEET);
+    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
 }
 
 bool BetSelectionScreen::init(const model::room_data& shownRoom) {
@@ -74,7 +74,7 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
 
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile(BET_SHEET);
-    frames.addSpriteFramesWithFile(ITEMS_SHEET);
+    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
 
     auto* body = engine::Sprite::createWithSpriteFrameName("giris_popup_bg.png");
     body->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, getContentSize()));

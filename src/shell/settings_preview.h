@@ -3,14 +3,15 @@
 #include <array>
 
 #include "platform/engine/geometry.h"
+#include "table/board_geometry.h"
 
 // Where the settings screen's board preview stands its checkers: the
 // starting position of backgammon for either direction of play, as
 // fractions of the board picture.
 namespace settings_preview {
 
-inline constexpr int POINT_COUNT = 24;
-inline constexpr int CHECKERS_PER_SIDE = 15;
+using table::geometry::CHECKERS_PER_SIDE;
+using table::geometry::POINT_COUNT;
 // Neighbouring points lie this far apart (a fraction of the board's width);
 // it is also the width of a checker and the step of a stack.
 inline constexpr float POINT_STEP = 0.0632f;

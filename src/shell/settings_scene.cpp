@@ -22,6 +22,7 @@
 #include "services/localization.h"
 #include "services/sound_player.h"
 #include "shell/owned_choice.h"
+#include "table/board_picture.h"
 #include "widgets/fit.h"
 #include "widgets/info_bar/avatar.h"
 #include "widgets/label_factory.h"
@@ -31,21 +32,17 @@
 #include "widgets/selection/radio_button.h"
 #include "widgets/selection/selection_bar.h"
 #include "widgets/selection/switch_button.h"
+#include "widgets/shared_sheets.h"
 #include "widgets/ui_utils.h"
 
 namespace {
 
 constexpr const char* SETTINGS_SHEET = "settings.plist";
-constexpr const char* ITEMS_SHEET = "game_items.plist";
 constexpr const char* ITEM_FRAME = "ayarlar_item_bg.png";
 constexpr float CAMERA_HEIGHT = 100;
 constexpr float BAR_HEIGHT = 0.22f;
 constexpr int DEFAULT_AVATAR = 0;
 constexpr int MAX_SPEED = 2;
-
-std::string board_picture(int id) {
-    return "boards/board_" + std::to_string(id) + ".jpg";
-}
 
 int random_face() {
     return engine::random(1, 6);
@@ -56,7 +53,7 @@ int random_face() {
 engine::Scene* SettingsScene::createScene() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile(SETTINGS_SHEET);
-    frames.addSpriteFramesWithFile(ITEMS_SHEET);
+    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
     SettingsScene* screen = create();
     if (!screen) return nullptr;
     screen->setName("settingsScene");
@@ -71,7 +68,7 @@ SettingsScene* SettingsScene::create() {
 SettingsScene::~SettingsScene() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile(SETTINGS_SHEET);
-    frames.removeSpriteFramesFromFile(ITEMS_SHEET);
+    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
 }
 
 bool SettingsScene::init() {
@@ -149,7 +146,8 @@ void SettingsScene::drawBackground() {
 
 void SettingsScene::drawBoard() {
     const engine::Size size = getContentSize();
-    boardPicture = engine::Sprite::create(board_picture(owned_choice::id_at(boardIds, board)));
+    boardPicture =
+        engine::Sprite::create(table::picture::board_file(owned_choice::id_at(boardIds, board)));
     boardPicture->setName("board");
     placeControl(boardPicture, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 0.78f);
     const engine::Size own = boardPicture->getContentSize();
@@ -210,7 +208,7 @@ void SettingsScene::drawBoardBar() {
     bar->onChange = [this](info_bar::SelectionBar<engine::Sprite>*, int index) {
         screen_kit::play_click();
         board = index;
-        boardPicture->setTexture(board_picture(owned_choice::id_at(boardIds, board)));
+        boardPicture->setTexture(table::picture::board_file(owned_choice::id_at(boardIds, board)));
     };
     placeBar(bar, 0.88f, 0.14f);
 }

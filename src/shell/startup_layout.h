@@ -11,6 +11,7 @@
 // design size.
 namespace shell {
 
+// The design resolution every screen is laid out in.
 inline constexpr float DESIGN_WIDTH = 960;
 inline constexpr float DESIGN_HEIGHT = 540;
 inline constexpr float DESIGN_ASPECT = 1.7777778f;

@@ -1,6 +1,7 @@
 #include "table/board_picture.h"
 
 #include <algorithm>
+#include <string>
 
 #include "table/board_geometry.h"
 
@@ -9,12 +10,12 @@ namespace table::picture {
 namespace {
 
 constexpr float LEFT_EDGE = 0.031f;
-constexpr float BOTTOM_ROW = 0.0526227f;
-constexpr float TOP_ROW = 0.9473773f;
 constexpr float BAR_COLUMN = 6.625f;
 constexpr float TRAY_COLUMN = 14.52f;
 // A hit track's checkers wait this many point widths from their row.
 constexpr float BAR_LIFT = 2.4f;
+// An owned cube stands this many point widths from its owner's edge.
+constexpr float CUBE_LIFT = 0.7f;
 
 // The column of a stack, in point widths from the board's left edge.
 float column_of(unsigned stack, bool homeOnTheLeft) {
@@ -36,6 +37,10 @@ float row_of(unsigned stack) {
 
 }  // namespace
 
+std::string board_file(int board) {
+    return "boards/board_" + std::to_string(board) + ".jpg";
+}
+
 Spot stack_base(unsigned stack, bool homeOnTheLeft) {
     return {LEFT_EDGE + POINT_WIDTH * column_of(stack, homeOnTheLeft), row_of(stack)};
 }
@@ -51,6 +56,12 @@ float checker_rise(unsigned stack, std::size_t index, std::size_t count, float b
     const float top = std::min(static_cast<float>(count) - 0.5f, 3.1f);
     const float spacing = count >= 2 ? (top - 0.5f) / static_cast<float>(count - 1) : 0.0f;
     return CHECKER_DIAMETER * boardWidth * (0.5f + spacing * at);
+}
+
+Spot cube_spot(bool onThePlayersSide) {
+    return {LEFT_EDGE + BAR_COLUMN * POINT_WIDTH, onThePlayersSide
+                                                      ? BOTTOM_ROW + CUBE_LIFT * POINT_WIDTH
+                                                      : TOP_ROW - CUBE_LIFT * POINT_WIDTH};
 }
 
 }  // namespace table::picture

@@ -1,18 +1,33 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
-// Where the table's 28 stacks stand on the board picture, the same on every
-// board skin: each stack's base (the edge of the board it grows from) and how
-// high each of its checkers stands, for either direction of play. Shares of
-// the picture's width and height, so that any screen drawing a board places
-// its checkers where the match does.
+// Where the table's 28 stacks and the cube stand on the board picture, the
+// same on every board skin: each stack's base (the edge of the board it grows
+// from) and how high each of its checkers stands, for either direction of
+// play. Shares of the picture's width and height, so that any screen drawing
+// a board places its checkers where the match does.
 namespace table::picture {
 
 // One point's width, a share of the board's width.
 inline constexpr float POINT_WIDTH = 0.063263f;
 // A checker's diameter, a share of the board's width.
 inline constexpr float CHECKER_DIAMETER = 0.0600998f;
+// The edges the two rows of points grow from, shares of the board's height
+// from its bottom.
+inline constexpr float BOTTOM_ROW = 0.0526227f;
+inline constexpr float TOP_ROW = 0.9473773f;
+
+// The board pictures' own size in pixels: an empty board of this shape keeps
+// the geometry when no picture loads.
+inline constexpr float PICTURE_WIDTH = 1024;
+inline constexpr float PICTURE_HEIGHT = 576;
+// The board every player has; its picture stands in for a missing one.
+inline constexpr int FIRST_BOARD = 1;
+
+// The picture file of a board skin.
+std::string board_file(int board);
 
 struct Spot {
     float x = 0;
@@ -29,5 +44,9 @@ Spot stack_base(unsigned stack, bool homeOnTheLeft);
 // more are squeezed so that the top one stays 3.1 diameters from the edge.
 float checker_rise(unsigned stack, std::size_t index, std::size_t count, float boardWidth,
                    float boardHeight);
+
+// Where an owned cube stands: on the bar, near the edge of its owner's side
+// (the lower one when the player owns it).
+Spot cube_spot(bool ownedByThePlayer);
 
 }  // namespace table::picture

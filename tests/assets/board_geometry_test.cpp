@@ -10,13 +10,13 @@
 #include <string>
 
 #include "asset_tree.h"
+#include "table/board_picture.h"
 
 namespace asset_test {
 namespace {
 
-constexpr double kPointWidth = 0.063263;
-constexpr double kEdgeX = 0.031;
-constexpr double kEdgeY = 0.0526227;
+constexpr double kPointWidth = table::picture::POINT_WIDTH;
+constexpr double kEdgeY = table::picture::BOTTOM_ROW;
 constexpr double kInward = 0.15;  // of the height, from the edge towards the middle
 
 struct Picture {
@@ -55,9 +55,10 @@ double brightness(const std::array<double, 3>& c) {
     return c[0] + c[1] + c[2];
 }
 
-// Columns of the points from left to right: two halves of six around the bar.
+// The middle of the lower row's points from left to right, where the table
+// stands their checkers when the player's home is on the left.
 double pointColumn(int k) {
-    return k < 6 ? k + 0.5 : k + 1.75619;
+    return table::picture::stack_base(static_cast<unsigned>(k), true).x;
 }
 
 TEST(BoardGeometry, PointsLieUnderTheColumnsTheCheckersUse) {
@@ -74,7 +75,7 @@ TEST(BoardGeometry, PointsLieUnderTheColumnsTheCheckersUse) {
             for (const double rowY : {kEdgeY + kInward, 1.0 - kEdgeY - kInward}) {
                 const bool bottom = rowY < 0.5;
                 for (int k = 0; k < 12; ++k) {
-                    const double x = kEdgeX + kPointWidth * pointColumn(k);
+                    const double x = pointColumn(k);
                     const auto point = pic.at(x, rowY);
                     // Felt between two points of the same half (the outer sides touch the frame or
                     // bar).
@@ -87,7 +88,7 @@ TEST(BoardGeometry, PointsLieUnderTheColumnsTheCheckersUse) {
                             << (bottom ? "bottom" : "top") << " column " << k;
                     }
                     if (k % 6 != 5) {
-                        const auto next = pic.at(kEdgeX + kPointWidth * pointColumn(k + 1), rowY);
+                        const auto next = pic.at(pointColumn(k + 1), rowY);
                         EXPECT_GT(std::fabs(brightness(point) - brightness(next)), 60)
                             << "neighbouring points " << k << " and " << k + 1 << " look alike";
                     }
@@ -95,7 +96,7 @@ TEST(BoardGeometry, PointsLieUnderTheColumnsTheCheckersUse) {
             }
             // A point and the one opposite it differ too, as on every board.
             for (int k = 0; k < 12; ++k) {
-                const double x = kEdgeX + kPointWidth * pointColumn(k);
+                const double x = pointColumn(k);
                 EXPECT_GT(std::fabs(brightness(pic.at(x, kEdgeY + kInward)) -
                                     brightness(pic.at(x, 1.0 - kEdgeY - kInward))),
                           60)

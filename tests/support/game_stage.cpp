@@ -2,6 +2,7 @@
 
 #include "app/desktop_paths.h"
 #include "app/desktop_setup.h"
+#include "shell/startup_layout.h"
 
 namespace testing_support {
 
@@ -9,8 +10,8 @@ namespace {
 
 StageOptions gameOptions(std::uint32_t seed) {
     StageOptions options;
-    options.designWidth = app::kDesignWidth;
-    options.designHeight = app::kDesignHeight;
+    options.designWidth = shell::DESIGN_WIDTH;
+    options.designHeight = shell::DESIGN_HEIGHT;
     options.seed = seed;
     options.resourceRoot = app::findAssetRoot();
     options.searchPaths = app::assetSearchPaths();

@@ -3,13 +3,13 @@
 #include "platform/engine/node.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "widgets/screen_kit/screen_scene.h"
+#include "widgets/shared_sheets.h"
 
 namespace screen_frame {
 
 namespace {
 
 constexpr const char* kMarketSheet = "market.plist";
-constexpr const char* kItemsSheet = "game_items.plist";
 constexpr float kCameraHeight = 300;
 
 }  // namespace
@@ -17,13 +17,13 @@ constexpr float kCameraHeight = 300;
 void load_market_sheets() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile(kMarketSheet);
-    frames.addSpriteFramesWithFile(kItemsSheet);
+    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
 }
 
 void release_market_sheets() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile(kMarketSheet);
-    frames.removeSpriteFramesFromFile(kItemsSheet);
+    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
 }
 
 engine::Rect box_on_screen(const engine::Node* node) {

@@ -7,6 +7,7 @@
 
 #include "match/board_layout.h"
 #include "match/game_state.h"
+#include "match/match_rules.h"
 #include "match/match_state.h"
 #include "model/room_data.h"
 #include "model/round_result.h"
@@ -42,10 +43,10 @@ inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 // Whether the game ever saves a match in the state.
 bool is_saved_state(int state);
 
-// The highest doubling exponent: the cube shows 64.
-inline constexpr int kMaxCubeExponent = 6;
+// The highest doubling exponent, as the match's rules know it.
+inline constexpr int kMaxCubeExponent = match_rules::MAX_CUBE_EXPONENT;
 // lastDoubledPlayer when nobody has doubled in the round.
-inline constexpr int kNobodyDoubled = 2;
+inline constexpr int kNobodyDoubled = match_rules::NOBODY_DOUBLED;
 
 // The position document holds the match's position as MatchState keeps it.
 using board_layout = ::board_layout;

@@ -19,6 +19,7 @@
 #include "positions.h"
 #include "rules/network_evaluator.h"
 #include "rules/network_input_key.h"
+#include "table/board_picture.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(Hints, TheArrowsAreTheAnalysersBestPlayAndAPlayedStepClearsThem) {
     const BackgammonMove& best = expected.front().move;
     ASSERT_EQ(hints.getArrows().size(), best.steps.size());
     const float pointWidth =
-        GameScene::POINT_WIDTH * find("gameScene/board")->getBoundingBox().size.width;
+        table::picture::POINT_WIDTH * find("gameScene/board")->getBoundingBox().size.width;
     for (std::size_t i = 0; i < best.steps.size(); ++i) {
         const auto source = static_cast<unsigned>(best.steps[i][0]);
         const auto target = static_cast<unsigned>(best.steps[i][1]);

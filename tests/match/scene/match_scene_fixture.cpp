@@ -14,6 +14,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_frame_cache.h"
 #include "shell/startup_layout.h"
+#include "table/board_picture.h"
 
 void MatchSceneTest::SetUp() {
     stage_ = std::make_unique<testing_support::GameStage>(testing_support::recordingRenderer());
@@ -131,8 +132,7 @@ engine::Vec2 MatchSceneTest::onColumn(unsigned place, float share) const {
     const engine::Rect box = board->getBoundingBox();
     const engine::Vec2 centre = highlightCentre(place);
     const bool bottomRow = place < 12 || place == 24 || place == 26;
-    // The rows' edges lie 0.0526 of the board's height inside the picture.
-    const float edge = 0.0526227f * box.size.height;
+    const float edge = table::picture::BOTTOM_ROW * box.size.height;
     const float y = bottomRow ? box.getMinY() + edge + share * box.size.height
                               : box.getMaxY() - edge - share * box.size.height;
     return board->getParent()->convertToWorldSpace({centre.x, y});
