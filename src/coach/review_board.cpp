@@ -1,13 +1,13 @@
 #include "coach/review_board.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
 
 #include "model/game_data.h"
 #include "model/pref_data.h"
+#include "pieces/board_sprite.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/draw_node.h"
@@ -33,18 +33,6 @@ constexpr std::array<float, 2> RIVAL_DICE_X{0.27f, 0.17f};
 constexpr float ARROW_HALF_WIDTH = 0.006f;
 constexpr float ARROW_HEAD = 0.025f;
 
-engine::Sprite* board_picture(int board) {
-    char name[64];
-    std::snprintf(name, sizeof name, "boards/board_%d.jpg", board);
-    if (engine::Sprite* sprite = engine::Sprite::create(name)) return sprite;
-    if (engine::Sprite* sprite = engine::Sprite::create("boards/board_1.jpg")) return sprite;
-    // No board picture at all: an empty board of the pictures' shape keeps
-    // the geometry.
-    engine::Sprite* empty = engine::Sprite::create();
-    empty->setContentSize(engine::Size(1024, 576));
-    return empty;
-}
-
 }  // namespace
 
 ReviewBoard* ReviewBoard::create() {
@@ -59,7 +47,8 @@ bool ReviewBoard::build() {
     const model::game_data settings;
     homeOnTheLeft_ = prefs.direction_lr;
 
-    picture_ = board_picture(prefs.board);
+    picture_ = pieces::board_sprite(prefs.board);
+    if (!picture_) return false;
     picture_->setName(PICTURE);
     picture_->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
     picture_->setPosition(0, 0);

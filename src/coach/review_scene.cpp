@@ -16,6 +16,7 @@
 #include "platform/engine/ui/button.h"
 #include "review/match_reviews.h"
 #include "services/localization.h"
+#include "table/board_picture.h"
 #include "widgets/board_arrows.h"
 #include "widgets/color.h"
 #include "widgets/fit.h"
@@ -166,7 +167,9 @@ void ReviewScene::buildFrame() {
     const float margin = MARGIN * area.size.width;
     rowHeight_ = ROW_HEIGHT * area.size.height;
     board_ = ReviewBoard::create();
-    const engine::Size picture = board_ ? board_->getContentSize() : engine::Size(1024, 576);
+    const engine::Size picture =
+        board_ ? board_->getContentSize()
+               : engine::Size(table::picture::PICTURE_WIDTH, table::picture::PICTURE_HEIGHT);
     const float aspect = picture.width > 0 ? picture.height / picture.width : 0.5625f;
     const float boardWidth =
         std::min(BOARD_WIDTH * area.size.width, BOARD_MOST_HEIGHT * area.size.height / aspect);

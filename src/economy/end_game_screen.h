@@ -11,6 +11,7 @@
 #include "model/user_info.h"
 #include "platform/engine/sheets_in_use.h"
 #include "widgets/info_bar/click_callback.h"
+#include "widgets/shared_sheets.h"
 #include "widgets/tarn_base_layer.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ class EndGameScreen : public TarnBaseLayer {
   private:
     // Given back when the screen goes, so that every match's end does not
     // count one more use that nothing ever returns.
-    engine::SheetsInUse sheets{"end_game.plist", "market.plist", "game_items.plist"};
+    engine::SheetsInUse sheets{"end_game.plist", "market.plist", sheets::GAME_ITEMS};
 
     bool build(std::pair<int, int> score, const std::vector<model::round_result>& results,
                const std::vector<model::user_gen_info>& players, unsigned long bet);

@@ -7,6 +7,7 @@
 #include "match/game_scene.h"
 #include "match/panels/in_game_options_menu.h"
 #include "model/starting_items.h"
+#include "pieces/board_sprite.h"
 #include "pieces/checker_3d.h"
 #include "pieces/dice_3d.h"
 #include "platform/engine/actions_interval.h"
@@ -32,15 +33,6 @@ constexpr float DIE_SHARE_OF_BOARD = 0.07f;
 // Above every checker (1), die (2) and checker highlight (10).
 constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
 
-// The board picture of the preference, or the first board when that one
-// is missing.
-engine::Sprite* boardPicture(int board) {
-    if (engine::Sprite* sprite = engine::Sprite::create(table::picture::board_file(board))) {
-        return sprite;
-    }
-    return engine::Sprite::create(table::picture::board_file(table::picture::FIRST_BOARD));
-}
-
 }  // namespace
 
 bool GameScene::buildTable() {
@@ -57,14 +49,8 @@ bool GameScene::buildTable() {
         ui_utils::scale_to_height(shadow, contentHeight);
         addChild(shadow);
     }
-    boardSprite = boardPicture(prefs.board);
-    if (!boardSprite) {
-        // No board picture at all: an empty board of the pictures' shape
-        // keeps the table's geometry.
-        boardSprite = engine::Sprite::create();
-        boardSprite->setContentSize(
-            engine::Size(table::picture::PICTURE_WIDTH, table::picture::PICTURE_HEIGHT));
-    }
+    boardSprite = pieces::board_sprite(prefs.board);
+    if (!boardSprite) return false;
     boardSprite->setName("board");
     ui_utils::place(boardSprite, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);
     ui_utils::scale_to_height(boardSprite, 0.9f * contentHeight);
