@@ -97,7 +97,7 @@ class IdleBench {
                 if (rolling && isPlayerToRoll(match)) app::tapOn(match->getRollButton());
                 if (waited_ > kGiveUpSeconds) quit();
             },
-            this, kPollSeconds, engine::Scheduler::REPEAT_FOREVER, kPollSeconds, false, kKey);
+            this, kPollSeconds, engine::Scheduler::kRepeatForever, kPollSeconds, false, kKey);
     }
 
     // `key` names the span's lines for scripts/measure-frames.sh.

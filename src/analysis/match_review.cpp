@@ -19,7 +19,7 @@ namespace mr = model::match_record;
 
 namespace {
 
-constexpr int kPoints = table::geometry::POINT_COUNT;
+constexpr int kPoints = table::geometry::kPointCount;
 
 BoardPosition startingPosition() {
     BoardPosition position;

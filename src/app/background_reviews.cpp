@@ -30,7 +30,7 @@ void keepPolling(review::MatchReviews& reviews) {
             reviews.poll();
             if (!reviews.busy()) engine::Scheduler::getInstance().unschedule(kPollKey, &reviews);
         },
-        &reviews, pollSeconds(), engine::Scheduler::REPEAT_FOREVER, 0.0f, false, kPollKey);
+        &reviews, pollSeconds(), engine::Scheduler::kRepeatForever, 0.0f, false, kPollKey);
 }
 
 }  // namespace

@@ -20,14 +20,14 @@ namespace app {
 
 namespace {
 
-constexpr const char* TICK_KEY = "demo player";
-constexpr int DEMO_TOUCH_ID = 7;
+constexpr const char* kTickKey = "demo player";
+constexpr int kDemoTouchId = 7;
 // More moves than a tap allows: the checker is dragged.
-constexpr int DRAG_MOVES = Checker3D::TAP_MOVE_LIMIT + 2;
+constexpr int kDragMoves = Checker3D::kTapMoveLimit + 2;
 // The demo doubles when clearly ahead in the race and takes a double unless
 // clearly behind.
-constexpr float OFFER_BELOW = 0.85f;
-constexpr float TAKE_UP_TO = 1.15f;
+constexpr float kOfferBelow = 0.85f;
+constexpr float kTakeUpTo = 1.15f;
 
 // A shown, enabled button with the tag below the node.
 engine::Button* findButton(engine::Node* node, int tag) {
@@ -84,34 +84,34 @@ engine::Vec2 screenPointOf(const engine::Node* node) {
 
 void tapOn(const engine::Node* node) {
     const engine::Vec2 at = screenPointOf(node);
-    engine::PlatformInput::touch(engine::TouchPhase::Began, DEMO_TOUCH_ID, at.x, at.y);
-    engine::PlatformInput::touch(engine::TouchPhase::Ended, DEMO_TOUCH_ID, at.x, at.y);
+    engine::PlatformInput::touch(engine::TouchPhase::Began, kDemoTouchId, at.x, at.y);
+    engine::PlatformInput::touch(engine::TouchPhase::Ended, kDemoTouchId, at.x, at.y);
 }
 
 void dragTo(const engine::Node* node, const engine::Vec2& worldTarget, int moves) {
     const engine::Vec2 from = screenPointOf(node);
     const engine::Vec2 to = pixelOf(worldTarget);
-    engine::PlatformInput::touch(engine::TouchPhase::Began, DEMO_TOUCH_ID, from.x, from.y);
+    engine::PlatformInput::touch(engine::TouchPhase::Began, kDemoTouchId, from.x, from.y);
     for (int i = 1; i <= moves; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(moves);
-        engine::PlatformInput::touch(engine::TouchPhase::Moved, DEMO_TOUCH_ID,
+        engine::PlatformInput::touch(engine::TouchPhase::Moved, kDemoTouchId,
                                      from.x + (to.x - from.x) * share,
                                      from.y + (to.y - from.y) * share);
     }
-    engine::PlatformInput::touch(engine::TouchPhase::Ended, DEMO_TOUCH_ID, to.x, to.y);
+    engine::PlatformInput::touch(engine::TouchPhase::Ended, kDemoTouchId, to.x, to.y);
 }
 
 DemoPlayer::DemoPlayer(float pause, int matches, std::function<void()> finished)
     : pause_(pause), matches_(matches), finished_(std::move(finished)) {}
 
 DemoPlayer::~DemoPlayer() {
-    engine::Scheduler::getInstance().unschedule(TICK_KEY, this);
+    engine::Scheduler::getInstance().unschedule(kTickKey, this);
 }
 
 void DemoPlayer::start() {
     engine::Scheduler::getInstance().schedule([this](float) { tick(); }, this, pause_,
-                                              engine::Scheduler::REPEAT_FOREVER, pause_, false,
-                                              TICK_KEY);
+                                              engine::Scheduler::kRepeatForever, pause_, false,
+                                              kTickKey);
 }
 
 void DemoPlayer::tick() {
@@ -132,11 +132,11 @@ bool DemoPlayer::answerPopups(engine::Node* layer, GameScene& match) {
     for (engine::Node* child : layer->getChildren()) {
         if (!dynamic_cast<RequestDoublePopup*>(child) || !child->isVisible()) continue;
         const bool take = static_cast<float>(match.getBoardPoint(OWNER_USER)) <=
-                          TAKE_UP_TO * static_cast<float>(match.getBoardPoint(OWNER_RIVAL));
+                          kTakeUpTo * static_cast<float>(match.getBoardPoint(OWNER_RIVAL));
         return tapIfShown(findButton(child, take ? GameScene::TAG_ACCEPT : GameScene::TAG_REJECT));
     }
     if (match.getActiveState() == ROUND_OVER) {
-        tapIfShown(findButton(layer->getChildByName("roundTable"), GameScene::TAG_CONTINUE));
+        tapIfShown(findButton(layer->getChildByName("roundTable"), GameScene::kTagContinue));
         return true;
     }
     return false;
@@ -164,7 +164,7 @@ bool DemoPlayer::playTurn(GameScene& match) {
         case USER_TURN: {
             const int own = match.getBoardPoint(OWNER_USER);
             const int other = match.getBoardPoint(OWNER_RIVAL);
-            if (static_cast<float>(own) < OFFER_BELOW * static_cast<float>(other) &&
+            if (static_cast<float>(own) < kOfferBelow * static_cast<float>(other) &&
                 tapIfShown(match.getDoubleButton())) {
                 return true;
             }
@@ -204,7 +204,7 @@ bool DemoPlayer::playStep(GameScene& match) {
     } else {
         const engine::Sprite* target =
             match.getPointHighlights()[static_cast<std::size_t>(step[1])];
-        dragTo(checker, worldCentreOf(target), DRAG_MOVES);
+        dragTo(checker, worldCentreOf(target), kDragMoves);
     }
     return true;
 }

@@ -127,7 +127,7 @@ int DesktopApp::run() {
     }
     // The logo decodes while the window and its renderer are made.
     engine::sdl::PicturePrefetch::start(
-        engine::FileUtils::getInstance().fullPathForFilename(SplashScene::LOGO_PICTURE));
+        engine::FileUtils::getInstance().fullPathForFilename(SplashScene::kLogoPicture));
 
     engine::sdl::DisplayOptions displayOptions;
     displayOptions.width = options_.frameWidth;

@@ -87,7 +87,7 @@ void StorageNotice::showNext() {
     waiting_.pop_front();
     auto& scheduler = engine::Scheduler::getInstance();
     scheduler.schedule([this](float) { follow(); }, this, kFollowInterval,
-                       engine::Scheduler::REPEAT_FOREVER, kFollowInterval, false, kFollowKey);
+                       engine::Scheduler::kRepeatForever, kFollowInterval, false, kFollowKey);
     scheduler.schedule(
         [this](float) {
             dismiss();

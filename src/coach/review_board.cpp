@@ -21,17 +21,17 @@
 namespace {
 
 // Checkers (1), dice (2), arrows over both, as on the table.
-constexpr float CHECKER_Z = 1;
-constexpr float DIE_Z = 2;
-constexpr float ARROW_Z = 12;
-constexpr float CHECKER_STACK_DEPTH = 7;
-constexpr float DIE_DEPTH = 10;
-constexpr float DIE_SHARE = 0.07f;
+constexpr float kCheckerZ = 1;
+constexpr float kDieZ = 2;
+constexpr float kArrowZ = 12;
+constexpr float kCheckerStackDepth = 7;
+constexpr float kDieDepth = 10;
+constexpr float kDieShare = 0.07f;
 // The dice stand on the mover's half, as the table rolls them.
-constexpr std::array<float, 2> USER_DICE_X{0.63f, 0.73f};
-constexpr std::array<float, 2> RIVAL_DICE_X{0.27f, 0.17f};
-constexpr float ARROW_HALF_WIDTH = 0.006f;
-constexpr float ARROW_HEAD = 0.025f;
+constexpr std::array<float, 2> kUserDiceX{0.63f, 0.73f};
+constexpr std::array<float, 2> kRivalDiceX{0.27f, 0.17f};
+constexpr float kArrowHalfWidth = 0.006f;
+constexpr float kArrowHead = 0.025f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ bool ReviewBoard::build() {
     picture_ = pieces::board_sprite(prefs.board);
     if (!picture_) return false;
     picture_->setName(PICTURE);
-    picture_->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    picture_->setAnchorPoint(ui_utils::kAnchorBottomLeft);
     picture_->setPosition(0, 0);
     addChild(picture_);
     const engine::Size size = picture_->getContentSize();
@@ -60,37 +60,37 @@ bool ReviewBoard::build() {
     const int rivalSkin = settings.user_white ? prefs.checker + 1 : prefs.checker;
     for (const int side : {OWNER_USER, OWNER_RIVAL}) {
         const int skin = side == OWNER_USER ? userSkin : rivalSkin;
-        for (int i = 0; i < table::geometry::CHECKERS_PER_SIDE; ++i) {
+        for (int i = 0; i < table::geometry::kCheckersPerSide; ++i) {
             Checker3D* checker =
-                Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin));
+                Checker3D::create(Checker3D::kMeshFile, Checker3D::textureFile(skin));
             if (!checker) {
-                checker = Checker3D::create(Checker3D::MESH_FILE,
+                checker = Checker3D::create(Checker3D::kMeshFile,
                                             Checker3D::textureFile(side == OWNER_USER ? 1 : 2));
             }
             if (!checker) return false;
             checker->owner = side;
-            checker->setGlobalZOrder(CHECKER_Z);
-            checker->setAnchorPoint(ui_utils::ANCHOR_CENTER);
-            ui_utils::scale_to_width(checker, table::picture::CHECKER_DIAMETER * size.width);
+            checker->setGlobalZOrder(kCheckerZ);
+            checker->setAnchorPoint(ui_utils::kAnchorCenter);
+            ui_utils::scale_to_width(checker, table::picture::kCheckerDiameter * size.width);
             checker->setVisible(false);
             addChild(checker);
             checkers_[static_cast<std::size_t>(side)].push_back(checker);
         }
     }
     for (std::size_t i = 0; i < dice3d_.size(); ++i) {
-        Dice3D* die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(prefs.die));
-        if (!die) die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(1));
+        Dice3D* die = Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(prefs.die));
+        if (!die) die = Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(1));
         if (!die) return false;
         die->setName("die" + std::to_string(i));
-        die->setGlobalZOrder(DIE_Z);
-        ui_utils::scale_to_width(die, DIE_SHARE * size.width);
+        die->setGlobalZOrder(kDieZ);
+        ui_utils::scale_to_width(die, kDieShare * size.width);
         die->setVisible(false);
         addChild(die);
         dice3d_[i] = die;
     }
     arrows_ = engine::DrawNode::create();
     arrows_->setName(ARROWS);
-    arrows_->setGlobalZOrder(ARROW_Z);
+    arrows_->setGlobalZOrder(kArrowZ);
     addChild(arrows_);
     return true;
 }
@@ -148,7 +148,7 @@ void ReviewBoard::showPosition(const Stacks& stacks, int mover, std::array<int, 
             Checker3D* checker = checkers_[side][used[side]++];
             const engine::Vec2 spot = checkerSpot(stack, i, height);
             checker->setPosition3D(
-                engine::Vec3(spot.x, spot.y, CHECKER_STACK_DEPTH * static_cast<float>(i)));
+                engine::Vec3(spot.x, spot.y, kCheckerStackDepth * static_cast<float>(i)));
             checker->setVisible(true);
             if (table::geometry::is_collect_track(stack)) {
                 checker->toCollected();
@@ -163,12 +163,12 @@ void ReviewBoard::showPosition(const Stacks& stacks, int mover, std::array<int, 
         }
     }
     const engine::Size size = getContentSize();
-    const auto& xs = mover == OWNER_USER ? USER_DICE_X : RIVAL_DICE_X;
+    const auto& xs = mover == OWNER_USER ? kUserDiceX : kRivalDiceX;
     for (std::size_t i = 0; i < dice3d_.size(); ++i) {
         const bool shown = table::geometry::is_die(dice[i]);
         dice3d_[i]->setVisible(shown);
         if (!shown) continue;
-        dice3d_[i]->setPosition3D(engine::Vec3(xs[i] * size.width, 0.5f * size.height, DIE_DEPTH));
+        dice3d_[i]->setPosition3D(engine::Vec3(xs[i] * size.width, 0.5f * size.height, kDieDepth));
         dice3d_[i]->toFace(dice[i]);
     }
 }
@@ -178,8 +178,8 @@ void ReviewBoard::addArrows(const BackgammonMove& play, int side, const engine::
     for (const BackgammonMove::Step& step : play.steps) {
         const unsigned from = table::geometry::stack_of_place(side, step[0]);
         const unsigned to = table::geometry::stack_of_place(side, step[1]);
-        board_arrows::draw(arrows_, stackTop(from), stackLanding(to), ARROW_HALF_WIDTH * height,
-                           ARROW_HEAD * height, colour);
+        board_arrows::draw(arrows_, stackTop(from), stackLanding(to), kArrowHalfWidth * height,
+                           kArrowHead * height, colour);
         arrowSteps_.emplace_back(from, to);
     }
 }

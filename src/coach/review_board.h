@@ -28,7 +28,7 @@ class ReviewBoard : public engine::Node {
 
     // How many checkers stand on each of the table's stacks: above zero the
     // player's, below zero the computer's.
-    using Stacks = std::array<int, table::geometry::STACK_COUNT>;
+    using Stacks = std::array<int, table::geometry::kStackCount>;
     // One checker's step, from one stack of the table to another.
     using Step = std::pair<unsigned, unsigned>;
 

@@ -34,28 +34,28 @@ namespace {
 
 namespace mr = model::match_record;
 
-constexpr const char* LOOK_FOR_REVIEW = "lookForReview";
-constexpr float CAMERA_HEIGHT = 300;
-constexpr float TITLE_Y = 0.94f;
+constexpr const char* kLookForReview = "lookForReview";
+constexpr float kCameraHeight = 300;
+constexpr float kTitleY = 0.94f;
 // Shares of the content rectangle: the board on the left under the title,
 // the decision's lines under it, the figures and the list on the right.
 constexpr float MARGIN = 0.02f;
-constexpr float BOARD_WIDTH = 0.57f;
-constexpr float BOARD_TOP = 0.84f;
-constexpr float BOARD_MOST_HEIGHT = 0.52f;
-constexpr float ROW_HEIGHT = 0.048f;
-constexpr float LINE_TEXT = 0.8f;
-constexpr float DETAIL_LINE_MOST = 0.055f;
-constexpr float SELECTOR_HEIGHT = 0.07f;
-constexpr float EXPORT_WIDTH = 0.15f;
-constexpr float MESSAGE_HEIGHT = 0.03f;
+constexpr float kBoardWidth = 0.57f;
+constexpr float kBoardTop = 0.84f;
+constexpr float kBoardMostHeight = 0.52f;
+constexpr float kRowHeight = 0.048f;
+constexpr float kLineText = 0.8f;
+constexpr float kDetailLineMost = 0.055f;
+constexpr float kSelectorHeight = 0.07f;
+constexpr float kExportWidth = 0.15f;
+constexpr float kMessageHeight = 0.03f;
 // The two figure columns, shares of the column's width.
-constexpr float YOU_X = 0.68f;
-constexpr float COMPUTER_X = 0.89f;
-constexpr float VALUE_WIDTH = 0.2f;
-constexpr std::size_t FIGURE_ROWS = 7;
-constexpr float NOTE_ROWS = 1.8f;
-constexpr std::size_t FEWEST_LIST_ROWS = 5;
+constexpr float kYouX = 0.68f;
+constexpr float kComputerX = 0.89f;
+constexpr float kValueWidth = 0.2f;
+constexpr std::size_t kFigureRows = 7;
+constexpr float kNoteRows = 1.8f;
+constexpr std::size_t kFewestListRows = 5;
 
 constexpr engine::Color4B kShade{0, 0, 0, 90};
 constexpr engine::Color4B kEvenRow{0, 0, 0, 70};
@@ -102,7 +102,7 @@ engine::LayerColor* add_shade(engine::Node* parent, const engine::Rect& box,
 engine::Scene* ReviewScene::createScene(int fromNewest) {
     ReviewScene* screen = create(fromNewest);
     if (!screen) return nullptr;
-    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, kCameraHeight, true);
 }
 
 ReviewScene* ReviewScene::create(int fromNewest) {
@@ -153,7 +153,7 @@ void ReviewScene::buildFrame() {
         ui_utils::scale_to_cover(background, size);
         addChild(background);
     }
-    screen_kit::add_title(this, "REVIEW_TITLE", TITLE_Y);
+    screen_kit::add_title(this, "REVIEW_TITLE", kTitleY);
     screen_kit::add_back_button(this, [this](engine::Button*) {
         screen_kit::play_click();
         leave();
@@ -165,16 +165,16 @@ void ReviewScene::buildFrame() {
     area_ = {contentRect.getMinX(), 0, contentRect.size.width, size.height};
     const engine::Rect& area = area_;
     const float margin = MARGIN * area.size.width;
-    rowHeight_ = ROW_HEIGHT * area.size.height;
+    rowHeight_ = kRowHeight * area.size.height;
     board_ = ReviewBoard::create();
     const engine::Size picture =
         board_ ? board_->getContentSize()
-               : engine::Size(table::picture::PICTURE_WIDTH, table::picture::PICTURE_HEIGHT);
+               : engine::Size(table::picture::kPictureWidth, table::picture::kPictureHeight);
     const float aspect = picture.width > 0 ? picture.height / picture.width : 0.5625f;
     const float boardWidth =
-        std::min(BOARD_WIDTH * area.size.width, BOARD_MOST_HEIGHT * area.size.height / aspect);
+        std::min(kBoardWidth * area.size.width, kBoardMostHeight * area.size.height / aspect);
     const float boardHeight = boardWidth * aspect;
-    const float top = area.getMinY() + BOARD_TOP * area.size.height;
+    const float top = area.getMinY() + kBoardTop * area.size.height;
     boardArea_ = {area.getMinX() + margin, top - boardHeight, boardWidth, boardHeight};
     detailArea_ = {boardArea_.getMinX(), area.getMinY() + margin, boardWidth,
                    boardArea_.getMinY() - margin - (area.getMinY() + margin)};
@@ -191,18 +191,18 @@ void ReviewScene::buildFrame() {
 
 void ReviewScene::buildBoard() {
     if (!board_) return;
-    board_->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    board_->setAnchorPoint(ui_utils::kAnchorBottomLeft);
     ui_utils::scale_to_width(board_, boardArea_.size.width);
     board_->setPosition(boardArea_.origin);
     addChild(board_);
 }
 
 void ReviewScene::buildScopeSelector() {
-    const float y = columnArea_.getMaxY() - 0.5f * SELECTOR_HEIGHT * area_.size.height;
-    const float side = 0.8f * SELECTOR_HEIGHT * area_.size.height;
+    const float y = columnArea_.getMaxY() - 0.5f * kSelectorHeight * area_.size.height;
+    const float side = 0.8f * kSelectorHeight * area_.size.height;
     const bool rightToLeft = ui_utils::reads_right_to_left();
-    previousScope_ = screen_kit::create_page_arrow(PREVIOUS_SCOPE, rightToLeft, side);
-    nextScope_ = screen_kit::create_page_arrow(NEXT_SCOPE, !rightToLeft, side);
+    previousScope_ = screen_kit::create_page_arrow(kPreviousScope, rightToLeft, side);
+    nextScope_ = screen_kit::create_page_arrow(kNextScope, !rightToLeft, side);
     const float inset = 0.06f * columnArea_.size.width;
     previousScope_->setPosition(
         rightToLeft ? columnArea_.getMaxX() - inset : columnArea_.getMinX() + inset, y);
@@ -229,10 +229,10 @@ void ReviewScene::buildExport() {
     auto* button = ui_utils::create_titled_button("button_oyun1.png",
                                                   Localization::localize("REVIEW_EXPORT"), 24);
     if (!button) return;
-    button->setName(EXPORT_BUTTON);
+    button->setName(kExportButton);
     const engine::Size size = getContentSize();
-    ui_utils::scale_to_width(button, EXPORT_WIDTH * area_.size.width);
-    button->setAnchorPoint(ui_utils::ANCHOR_TOP_RIGHT);
+    ui_utils::scale_to_width(button, kExportWidth * area_.size.width);
+    button->setAnchorPoint(ui_utils::kAnchorTopRight);
     button->setPosition(area_.getMaxX() - MARGIN * area_.size.width,
                         size.height - 0.01f * size.height);
     button->setVisible(match_.has_value());
@@ -242,11 +242,11 @@ void ReviewScene::buildExport() {
     });
     addChild(button, 2);
     message_ = ui_utils::create_regular_label(" ", 30);
-    message_->setName(EXPORT_MESSAGE);
-    message_->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_RIGHT);
+    message_->setName(kExportMessage);
+    message_->setAnchorPoint(ui_utils::kAnchorMiddleRight);
     message_->setPosition(
         button->getBoundingBox().getMaxX(),
-        button->getBoundingBox().getMinY() - 0.6f * MESSAGE_HEIGHT * area_.size.height);
+        button->getBoundingBox().getMinY() - 0.6f * kMessageHeight * area_.size.height);
     message_->setVisible(false);
     addChild(message_, 2);
 }
@@ -256,7 +256,7 @@ void ReviewScene::exportMatch() {
     const std::optional<std::string> written = match_export::write(*match_);
     message_->setString(written ? Localization::localize("REVIEW_EXPORTED", *written)
                                 : Localization::localize("REVIEW_EXPORT_FAILED"));
-    ui_utils::scale_to_height(message_, MESSAGE_HEIGHT * area_.size.height);
+    ui_utils::scale_to_height(message_, kMessageHeight * area_.size.height);
     const float widest = columnArea_.getMaxX() - area_.getMinX() - 0.3f * area_.size.width;
     if (ui_utils::scaled_size(message_).width > widest) ui_utils::scale_to_width(message_, widest);
     message_->setVisible(true);
@@ -272,12 +272,11 @@ engine::Label* ReviewScene::addLine(engine::Node* parent, const std::string& tex
     engine::Label* label =
         bold ? ui_utils::create_label(text, 36) : ui_utils::create_regular_label(text, 36);
     if (!label) return nullptr;
-    ui_utils::scale_to_height(label, LINE_TEXT * height);
+    ui_utils::scale_to_height(label, kLineText * height);
     if (ui_utils::scaled_size(label).width > width) ui_utils::scale_to_width(label, width);
     // A line starts where its language starts reading.
     const bool rightToLeft = ui_utils::reads_right_to_left();
-    label->setAnchorPoint(rightToLeft ? ui_utils::ANCHOR_MIDDLE_RIGHT
-                                      : ui_utils::ANCHOR_MIDDLE_LEFT);
+    label->setAnchorPoint(rightToLeft ? ui_utils::kAnchorMiddleRight : ui_utils::kAnchorMiddleLeft);
     label->setPosition(rightToLeft ? x + width : x, y);
     parent->addChild(label, 1);
     return label;
@@ -298,7 +297,7 @@ void ReviewScene::waitForReview() {
     const engine::Vec2 middle{columnArea_.getMidX(), columnArea_.getMidY()};
     if (engine::Label* running =
             ui_utils::create_label(Localization::localize("REVIEW_RUNNING"), 36)) {
-        ui_utils::scale_to_height(running, 1.1f * LINE_TEXT * rowHeight_);
+        ui_utils::scale_to_height(running, 1.1f * kLineText * rowHeight_);
         if (ui_utils::scaled_size(running).width > 0.9f * columnArea_.size.width) {
             ui_utils::scale_to_width(running, 0.9f * columnArea_.size.width);
         }
@@ -313,14 +312,14 @@ void ReviewScene::waitForReview() {
     progressFill_ = info_bar::bar_parts::create_fill("bar_seviye_dolum.png");
     if (background && progressFill_) {
         const float height = ui_utils::scaled_size(background).height;
-        ui_utils::place(progressFill_, ui_utils::ANCHOR_MIDDLE_LEFT, 0.1f, 0.5f,
+        ui_utils::place(progressFill_, ui_utils::kAnchorMiddleLeft, 0.1f, 0.5f,
                         bar->getContentSize());
         ui_utils::scale_to_height(progressFill_, height);
         progressFill_->setPercentage(0);
         bar->addChild(progressFill_);
         progressText_ = ui_utils::create_label("0 %", 30);
         ui_utils::scale_to_height(progressText_, 0.6f * height);
-        ui_utils::place(progressText_, ui_utils::ANCHOR_CENTER, 0.55f, 0.5f, bar->getContentSize());
+        ui_utils::place(progressText_, ui_utils::kAnchorCenter, 0.55f, 0.5f, bar->getContentSize());
         bar->addChild(progressText_, 1);
         if (height > 1.2f * rowHeight_) bar->setScale(1.2f * rowHeight_ / height);
     }
@@ -329,19 +328,19 @@ void ReviewScene::waitForReview() {
     progress_->addChild(bar);
 
     // Looked for once a frame only while it is awaited.
-    schedule([this](float) { lookForReview(); }, 0, LOOK_FOR_REVIEW);
+    schedule([this](float) { lookForReview(); }, 0, kLookForReview);
 }
 
 void ReviewScene::lookForReview() {
     review::MatchReviews* reviews = review::MatchReviews::installed();
     if (!reviews || !match_) {
-        unschedule(LOOK_FOR_REVIEW);
+        unschedule(kLookForReview);
         return;
     }
     reviews->poll();
     const review::MatchReviews::Status status = reviews->status(*match_);
     if (status.state == review::MatchReviews::State::Done) {
-        unschedule(LOOK_FOR_REVIEW);
+        unschedule(kLookForReview);
         if (std::optional<analysis::MatchReview> kept = reviews->review(*match_)) {
             progress_->removeFromParent();
             progress_ = nullptr;
@@ -351,7 +350,7 @@ void ReviewScene::lookForReview() {
     }
     if (!reviews->busy()) {
         // Nothing is coming: the review stopped.
-        unschedule(LOOK_FOR_REVIEW);
+        unschedule(kLookForReview);
         if (progress_) progress_->removeFromParent();
         progress_ = nullptr;
         showMessage(Localization::localize("REVIEW_NONE"));
@@ -372,7 +371,7 @@ void ReviewScene::showReview(analysis::MatchReview review) {
     list_ = engine::Node::create();
     list_->setName(LIST);
     addChild(list_, 2);
-    showScope(WHOLE_MATCH);
+    showScope(kWholeMatch);
     if (!listed_.empty()) {
         showAction(listed_.front());
     } else if (!review_->games.empty() && !review_->games.front().actions.empty()) {
@@ -383,18 +382,18 @@ void ReviewScene::showReview(analysis::MatchReview review) {
 void ReviewScene::showScope(int scope) {
     if (!review_) return;
     const int games = static_cast<int>(review_->games.size());
-    scope_ = std::clamp(scope, WHOLE_MATCH, games - 1);
-    scopeTitle_->setString(scope_ == WHOLE_MATCH
+    scope_ = std::clamp(scope, kWholeMatch, games - 1);
+    scopeTitle_->setString(scope_ == kWholeMatch
                                ? Localization::localize("REVIEW_WHOLE_MATCH")
                                : Localization::localize("REVIEW_GAME", std::to_string(scope_ + 1)));
-    ui_utils::scale_to_height(scopeTitle_, LINE_TEXT * SELECTOR_HEIGHT * area_.size.height);
+    ui_utils::scale_to_height(scopeTitle_, kLineText * kSelectorHeight * area_.size.height);
     if (ui_utils::scaled_size(scopeTitle_).width > 0.7f * columnArea_.size.width) {
         ui_utils::scale_to_width(scopeTitle_, 0.7f * columnArea_.size.width);
     }
-    previousScope_->setVisible(scope_ > WHOLE_MATCH);
+    previousScope_->setVisible(scope_ > kWholeMatch);
     nextScope_->setVisible(scope_ < games - 1);
     scopeActions_.clear();
-    if (scope_ == WHOLE_MATCH) {
+    if (scope_ == kWholeMatch) {
         scopeActions_ = review_->worst;
     } else {
         const auto game = static_cast<std::size_t>(scope_);
@@ -409,7 +408,7 @@ void ReviewScene::showScope(int scope) {
 
 void ReviewScene::showFigures() {
     figures_->removeAllChildren();
-    const auto& sides = scope_ == WHOLE_MATCH
+    const auto& sides = scope_ == kWholeMatch
                             ? review_->sides
                             : review_->games[static_cast<std::size_t>(scope_)].sides;
     struct Row {
@@ -420,7 +419,7 @@ void ReviewScene::showFigures() {
     };
     const analysis::SideSummary& you = sides[mr::kPlayer];
     const analysis::SideSummary& computer = sides[mr::kComputer];
-    const std::array<Row, FIGURE_ROWS> rows = {{
+    const std::array<Row, kFigureRows> rows = {{
         {nullptr, color::title_color(), review_texts::side_name(mr::kPlayer),
          review_texts::side_name(mr::kComputer)},
         {"REVIEW_DECISIONS", color::bet_text(), std::to_string(you.decisions),
@@ -436,7 +435,7 @@ void ReviewScene::showFigures() {
     }};
     const float left = columnArea_.getMinX();
     const float width = columnArea_.size.width;
-    float top = columnArea_.getMaxY() - SELECTOR_HEIGHT * area_.size.height;
+    float top = columnArea_.getMaxY() - kSelectorHeight * area_.size.height;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         const float y = top - (static_cast<float>(i) + 0.5f) * rowHeight_;
@@ -446,7 +445,7 @@ void ReviewScene::showFigures() {
         }
         if (row.key) {
             // The name of the figure takes the row up to the first value.
-            const float share = YOU_X - VALUE_WIDTH / 2 - 0.06f;
+            const float share = kYouX - kValueWidth / 2 - 0.06f;
             const float start = ui_utils::reads_right_to_left() ? 1 - 0.04f - share : 0.04f;
             if (engine::Label* label =
                     addLine(figures_, Localization::localize(row.key), left + start * width, y,
@@ -454,13 +453,13 @@ void ReviewScene::showFigures() {
                 label->setTextColor(row.colour);
             }
         }
-        const std::pair<float, const std::string*> values[2] = {{YOU_X, &row.you},
-                                                                {COMPUTER_X, &row.computer}};
+        const std::pair<float, const std::string*> values[2] = {{kYouX, &row.you},
+                                                                {kComputerX, &row.computer}};
         for (const auto& [x, text] : values) {
             engine::Label* value = ui_utils::create_label(*text, 36);
-            ui_utils::scale_to_height(value, LINE_TEXT * rowHeight_);
-            if (ui_utils::scaled_size(value).width > VALUE_WIDTH * width) {
-                ui_utils::scale_to_width(value, VALUE_WIDTH * width);
+            ui_utils::scale_to_height(value, kLineText * rowHeight_);
+            if (ui_utils::scaled_size(value).width > kValueWidth * width) {
+                ui_utils::scale_to_width(value, kValueWidth * width);
             }
             value->setTextColor(row.key ? color::bet_text() : row.colour);
             value->setPosition(left + from_reading_start(x) * width, y);
@@ -476,12 +475,12 @@ void ReviewScene::showFigures() {
         Localization::localize("REVIEW_THRESHOLDS"), ui_utils::getRegularFontFile(), noteFont,
         engine::Size(0.92f * width / noteScale, 0), engine::TextHAlignment::CENTER);
     // The list starts under the note, however many lines it took.
-    listTop_ = top - NOTE_ROWS * rowHeight_;
+    listTop_ = top - kNoteRows * rowHeight_;
     if (note) {
         note->setScale(noteScale);
-        const float most = NOTE_ROWS * rowHeight_;
+        const float most = kNoteRows * rowHeight_;
         if (ui_utils::scaled_size(note).height > most) ui_utils::scale_to_height(note, most);
-        note->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_TOP);
+        note->setAnchorPoint(ui_utils::kAnchorMiddleTop);
         note->setPosition(columnArea_.getMidX(), top - 0.15f * rowHeight_);
         note->setOpacity(210);
         figures_->addChild(note, 1);
@@ -492,7 +491,7 @@ void ReviewScene::showFigures() {
 void ReviewScene::showList() {
     const float listTop = listTop_;
     const float rows = (listTop - columnArea_.getMinY()) / rowHeight_ - 1;
-    rowsPerPage_ = std::max(FEWEST_LIST_ROWS, static_cast<std::size_t>(std::max(rows, 0.0f)));
+    rowsPerPage_ = std::max(kFewestListRows, static_cast<std::size_t>(std::max(rows, 0.0f)));
     showListPage(page_);
 }
 
@@ -508,7 +507,7 @@ void ReviewScene::showListPage(std::size_t page) {
 
     // The heading, with the page arrows beside it when the list is long.
     const std::string heading =
-        scope_ == WHOLE_MATCH
+        scope_ == kWholeMatch
             ? Localization::localize(scopeActions_.empty() ? "REVIEW_NO_LOSS" : "REVIEW_WORST")
             : Localization::localize("REVIEW_MOVES", std::to_string(scope_ + 1));
     const float headingStart = ui_utils::reads_right_to_left() ? 0.24f : 0.04f;
@@ -521,8 +520,8 @@ void ReviewScene::showListPage(std::size_t page) {
         const bool rightToLeft = ui_utils::reads_right_to_left();
         const float side = 0.9f * rowHeight_;
         const float y = top - 0.5f * rowHeight_;
-        engine::Button* previous = screen_kit::create_page_arrow(PREVIOUS_PAGE, rightToLeft, side);
-        engine::Button* next = screen_kit::create_page_arrow(NEXT_PAGE, !rightToLeft, side);
+        engine::Button* previous = screen_kit::create_page_arrow(kPreviousPage, rightToLeft, side);
+        engine::Button* next = screen_kit::create_page_arrow(kNextPage, !rightToLeft, side);
         previous->setPosition(left + from_reading_start(0.83f) * width, y);
         next->setPosition(left + from_reading_start(0.95f) * width, y);
         previous->setVisible(page_ > 0);
@@ -546,15 +545,15 @@ void ReviewScene::showListPage(std::size_t page) {
         const analysis::ReviewedAction& action = review_->at(ref);
         const std::size_t row = i - first;
         auto* entry = engine::Button::create();
-        entry->setName(ROW_PREFIX + std::to_string(row));
+        entry->setName(kRowPrefix + std::to_string(row));
         entry->setContentSize({width, rowHeight_});
-        entry->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+        entry->setAnchorPoint(ui_utils::kAnchorBottomLeft);
         entry->setPosition(left, top - static_cast<float>(row + 2) * rowHeight_);
         const bool shownNow = shown_ && *shown_ == ref;
         add_shade(entry, {0, 0, width, rowHeight_},
                   shownNow ? kShownRow : (row % 2 == 0 ? kEvenRow : kOddRow));
         const std::string text =
-            scope_ == WHOLE_MATCH ? review_texts::worst_line(action, ref.game + 1, ref.action + 1)
+            scope_ == kWholeMatch ? review_texts::worst_line(action, ref.game + 1, ref.action + 1)
                                   : review_texts::move_line(action, ref.action + 1);
         if (engine::Label* label = addLine(entry, text, 0.04f * width, 0.5f * rowHeight_,
                                            rowHeight_, 0.92f * width, false)) {
@@ -590,7 +589,7 @@ void ReviewScene::showAction(const analysis::ActionRef& ref) {
 
     detail_->removeAllChildren();
     const float line =
-        std::min(DETAIL_LINE_MOST * area_.size.height, detailArea_.size.height / 4.4f);
+        std::min(kDetailLineMost * area_.size.height, detailArea_.size.height / 4.4f);
     const float x = detailArea_.getMinX() + 0.03f * detailArea_.size.width;
     const float width = 0.94f * detailArea_.size.width;
     const float top = detailArea_.getMaxY() - 0.2f * line;

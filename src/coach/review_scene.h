@@ -33,20 +33,20 @@ class ReviewBoard;
 class ReviewScene : public TarnBaseLayer {
   public:
     static constexpr const char* NAME = "reviewScene";
-    static constexpr const char* EXPORT_BUTTON = "exportButton";
-    static constexpr const char* EXPORT_MESSAGE = "exportMessage";
+    static constexpr const char* kExportButton = "exportButton";
+    static constexpr const char* kExportMessage = "exportMessage";
     static constexpr const char* PROGRESS = "reviewProgress";
     static constexpr const char* FIGURES = "reviewFigures";
     static constexpr const char* LIST = "reviewList";
     // The list's rows are named row0, row1, ... from its top.
-    static constexpr const char* ROW_PREFIX = "row";
-    static constexpr const char* PREVIOUS_SCOPE = "previousScope";
-    static constexpr const char* NEXT_SCOPE = "nextScope";
-    static constexpr const char* PREVIOUS_PAGE = "previousPage";
-    static constexpr const char* NEXT_PAGE = "nextPage";
+    static constexpr const char* kRowPrefix = "row";
+    static constexpr const char* kPreviousScope = "previousScope";
+    static constexpr const char* kNextScope = "nextScope";
+    static constexpr const char* kPreviousPage = "previousPage";
+    static constexpr const char* kNextPage = "nextPage";
     static constexpr const char* DETAIL = "reviewDetail";
     // The whole match, as a scope.
-    static constexpr int WHOLE_MATCH = -1;
+    static constexpr int kWholeMatch = -1;
 
     // The review of the recorded match `fromNewest` places before the most
     // recent one (0: the most recent).
@@ -92,7 +92,7 @@ class ReviewScene : public TarnBaseLayer {
 
     std::optional<model::match_record::record> match_;
     std::optional<analysis::MatchReview> review_;
-    int scope_ = WHOLE_MATCH;
+    int scope_ = kWholeMatch;
     std::size_t page_ = 0;
     std::size_t rowsPerPage_ = 0;
     std::vector<analysis::ActionRef> scopeActions_;

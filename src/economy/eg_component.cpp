@@ -40,12 +40,12 @@ bool EGComponent::init(const std::string& value, const std::string& icon_frame,
         caption->setTextColor(color::title_color());
         // Large enough to read on a phone (0.24 of the tile comes out under
         // 12 pixels at 720 high), never wider than the tile.
-        caption->setName(TITLE_NAME);
+        caption->setName(kTitleName);
         ui_utils::scale_to_height(caption, kTitleHeight * area.height);
         if (ui_utils::scaled_size(caption).width > area.width) {
             ui_utils::scale_to_width(caption, area.width);
         }
-        ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, 0.8f, area);
+        ui_utils::place(caption, ui_utils::kAnchorCenter, 0.5f, 0.8f, area);
         addChild(caption);
     }
     icon = engine::Sprite::createWithSpriteFrameName(icon_frame);
@@ -66,8 +66,8 @@ bool EGComponent::init(const std::string& value, const std::string& icon_frame,
 // what the tile has left beside them.
 void EGComponent::placePair() {
     const engine::Size& area = getContentSize();
-    ui_utils::place(icon, ui_utils::ANCHOR_CENTER, kIconX, kPairY, area);
-    ui_utils::place(valueLabel, ui_utils::ANCHOR_MIDDLE_LEFT, kValueX, kPairY, area);
+    ui_utils::place(icon, ui_utils::kAnchorCenter, kIconX, kPairY, area);
+    ui_utils::place(valueLabel, ui_utils::kAnchorMiddleLeft, kValueX, kPairY, area);
     const float left = icon->getBoundingBox().getMinX();
     const float right = valueLabel->getBoundingBox().getMaxX();
     const engine::Vec2 shift((area.width - (right - left)) / 2, 0);
@@ -77,11 +77,11 @@ void EGComponent::placePair() {
 
 void EGComponent::updateValue(std::string value) {
     valueLabel->setString(value);
-    valueLabel->stopAllActionsByTag(PULSE_TAG);
+    valueLabel->stopAllActionsByTag(kPulseTag);
     ui_utils::scale_to_height(valueLabel, kValueHeightShare * getContentSize().height);
     auto* grow = engine::ScaleBy::create(kPulseSeconds, kPulseScale);
     auto* pulse = engine::Sequence::create(grow, grow->reverse());
-    pulse->setTag(PULSE_TAG);
+    pulse->setTag(kPulseTag);
     valueLabel->runAction(pulse);
     placePair();
 }

@@ -14,8 +14,8 @@ class Sprite;
 class EGComponent : public engine::Node {
   public:
     // Tag of the pulse a new value plays; a newer value cancels it.
-    static constexpr int PULSE_TAG = 12345;
-    static constexpr const char* TITLE_NAME = "unitTitle";
+    static constexpr int kPulseTag = 12345;
+    static constexpr const char* kTitleName = "unitTitle";
 
     static EGComponent* create(std::string value, std::string icon_frame, std::string title);
     using engine::Node::init;

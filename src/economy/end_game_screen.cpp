@@ -124,9 +124,9 @@ bool EndGameScreen::build(std::pair<int, int> score,
     addScore(panel, score);
     addLowerPanel(panel, results, bet);
     menuButton = addButton(panel, "button_oyun2.png", "MENU", TAG_MENU,
-                           ui_utils::ANCHOR_BOTTOM_RIGHT, -kButtonPanelGap);
-    playButton = addButton(panel, "button_oyun1.png", "PLAY", TAG_PLAY,
-                           ui_utils::ANCHOR_BOTTOM_LEFT, 1 + kButtonPanelGap);
+                           ui_utils::kAnchorBottomRight, -kButtonPanelGap);
+    playButton = addButton(panel, "button_oyun1.png", "PLAY", TAG_PLAY, ui_utils::kAnchorBottomLeft,
+                           1 + kButtonPanelGap);
     reviewButton = addReviewButton(panel);
     return menuButton && playButton;
 }
@@ -140,7 +140,7 @@ engine::Button* EndGameScreen::addReviewButton(engine::Node* bg) {
     button->setTag(TAG_REVIEW);
     button->setScale(playButton->getScale());
     const engine::Rect play = playButton->getBoundingBox();
-    button->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    button->setAnchorPoint(ui_utils::kAnchorBottomLeft);
     button->setPosition(play.getMinX(),
                         play.getMaxY() + kButtonPanelGap * bg->getContentSize().height);
     button->setEnabled(false);
@@ -162,7 +162,7 @@ void EndGameScreen::addTitle(engine::Node* bg) {
     title->setTextColor(won ? engine::Color4B{247, 202, 72, 255}
                             : engine::Color4B{237, 118, 107, 255});
     ui_utils::scale_to_height(title, 0.12f * bg->getContentSize().height);
-    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 1.02f, bg->getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorCenter, 0.5f, 1.02f, bg->getContentSize());
     bg->addChild(title);
     for (int i = 0; i < title->getStringLength(); ++i) {
         engine::Sprite* letter = title->getLetter(i);
@@ -184,7 +184,7 @@ void EndGameScreen::addPlayers(engine::Node* bg, const std::vector<model::user_g
     const engine::Size& area = bg->getContentSize();
     if (auto* light = engine::Sprite::createWithSpriteFrameName("isik.png")) {
         ui_utils::scale_to_height(light, 0.45f * area.height);
-        ui_utils::place(light, ui_utils::ANCHOR_CENTER, won ? kUserColumn : 0.8f, 0.71f, area);
+        ui_utils::place(light, ui_utils::kAnchorCenter, won ? kUserColumn : 0.8f, 0.71f, area);
         bg->addChild(light);
     }
     const std::array<float, 2> columns{kUserColumn, kOpponentColumn};
@@ -194,20 +194,20 @@ void EndGameScreen::addPlayers(engine::Node* bg, const std::vector<model::user_g
             info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
         if (!bar) continue;
         ui_utils::scale_to_height(bar, 0.3f * area.height);
-        ui_utils::place(bar, ui_utils::ANCHOR_CENTER, columns[i], 0.7f, area);
+        ui_utils::place(bar, ui_utils::kAnchorCenter, columns[i], 0.7f, area);
         bg->addChild(bar);
         if (i == 0) userBar = bar;
     }
     levelBar = info_bar::LevelBar::create(profileBefore.level_info());
     if (levelBar) {
         ui_utils::scale_to_width(levelBar, 0.3f * area.width);
-        ui_utils::place(levelBar, ui_utils::ANCHOR_CENTER, kUserColumn, 0.52f, area);
+        ui_utils::place(levelBar, ui_utils::kAnchorCenter, kUserColumn, 0.52f, area);
         bg->addChild(levelBar);
     }
     if (auto* crown = engine::Sprite::createWithSpriteFrameName("tac.png")) {
         const float x = won ? kUserColumn : kOpponentColumn;
         ui_utils::scale_to_width(crown, 0.18f * area.width);
-        ui_utils::place(crown, ui_utils::ANCHOR_CENTER, x, 1.1f, area);
+        ui_utils::place(crown, ui_utils::kAnchorCenter, x, 1.1f, area);
         crown->runAction(
             engine::MoveTo::create(1.0f, ui_utils::get_proportional_position(x, 0.89f, area)));
         bg->addChild(crown, 1);
@@ -220,7 +220,7 @@ void EndGameScreen::addScore(engine::Node* bg, std::pair<int, int> score) {
     auto* label = ui_utils::create_label(text, 50);
     if (!label) return;
     ui_utils::scale_to_width(label, 0.23f * bg->getContentSize().width);
-    ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.68f, bg->getContentSize());
+    ui_utils::place(label, ui_utils::kAnchorCenter, 0.5f, 0.68f, bg->getContentSize());
     bg->addChild(label);
 }
 
@@ -229,7 +229,7 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
     auto* lower = engine::Sprite::create("end_bgs/yazilar_bg.png");
     if (!lower) return;
     ui_utils::scale_to_height(lower, 0.44f * bg->getContentSize().height);
-    ui_utils::place(lower, ui_utils::ANCHOR_CENTER, 0.5f, 0.24f, bg->getContentSize());
+    ui_utils::place(lower, ui_utils::kAnchorCenter, 0.5f, 0.24f, bg->getContentSize());
     bg->addChild(lower);
     const engine::Size& area = lower->getContentSize();
 
@@ -240,7 +240,7 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
         auto* tile = EGComponent::create(value, icon, Localization::localize(title));
         if (!tile) return tile;
         ui_utils::scale_to_width(tile, 0.4f * area.width);
-        ui_utils::place(tile, ui_utils::ANCHOR_CENTER, fx, 0.75f, area);
+        ui_utils::place(tile, ui_utils::kAnchorCenter, fx, 0.75f, area);
         lower->addChild(tile);
         return tile;
     };
@@ -253,13 +253,13 @@ void EndGameScreen::addLowerPanel(engine::Node* bg, const std::vector<model::rou
         if (auto* caption = ui_utils::create_regular_label(Localization::localize(key), 30)) {
             caption->setTextColor(color::title_color());
             shrink_to_fit(caption, {kFactorWidth * area.width, kCaptionHeight * area.height});
-            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, fx, kCaptionY, area);
+            ui_utils::place(caption, ui_utils::kAnchorCenter, fx, kCaptionY, area);
             lower->addChild(caption);
         }
         if (auto* value = ui_utils::create_label(factor_text(factor), 24)) {
             value->setTextColor(color::bet_text());
             shrink_to_fit(value, {kFactorWidth * area.width, kValueHeight * area.height});
-            ui_utils::place(value, ui_utils::ANCHOR_CENTER, fx, kValueY, area);
+            ui_utils::place(value, ui_utils::kAnchorCenter, fx, kValueY, area);
             lower->addChild(value);
         }
     };
@@ -302,11 +302,11 @@ void EndGameScreen::runSequence() {
     std::vector<engine::FiniteTimeAction*> sequence;
     for (const model::experience_step& step : payout.won_rounds) {
         sequence.push_back(engine::CallFunc::create([this, step] { showExperience(step); }));
-        sequence.push_back(engine::DelayTime::create(EXPERIENCE_STEP_SECONDS));
+        sequence.push_back(engine::DelayTime::create(kExperienceStepSeconds));
     }
-    sequence.push_back(engine::DelayTime::create(UNLOCK_PAUSE_SECONDS));
+    sequence.push_back(engine::DelayTime::create(kUnlockPauseSeconds));
     sequence.push_back(engine::CallFunc::create([this] { showNewlyAvailables(); }));
-    sequence.push_back(engine::DelayTime::create(UNLOCK_PAUSE_SECONDS));
+    sequence.push_back(engine::DelayTime::create(kUnlockPauseSeconds));
     sequence.push_back(engine::CallFunc::create([this] { releaseButtons(); }));
     runAction(engine::Sequence::create(sequence));
 }
@@ -324,7 +324,7 @@ void EndGameScreen::showNewlyAvailables() {
                                 engine::Size(strip.size.width, strip.size.height - headingHeight));
 
     std::vector<MarketBar*> cards;
-    const std::size_t shown = std::min<std::size_t>(unlocked.size(), MOST_SHOWN_ITEMS);
+    const std::size_t shown = std::min<std::size_t>(unlocked.size(), kMostShownItems);
     for (std::size_t i = 0; i < shown; ++i) {
         if (auto* card = MarketBar::create(unlocked[i], true, false)) cards.push_back(card);
     }
@@ -336,7 +336,7 @@ void EndGameScreen::showNewlyAvailables() {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             MarketBar* card = cards[i];
             ui_utils::scale_to_width(card, layout.cardWidth);
-            card->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+            card->setAnchorPoint(ui_utils::kAnchorCenter);
             card->setPosition(layout.centres[i]);
             // Above the panel and everything on it, the item above its box.
             card->setDrawDepth(kCardDepth);
@@ -351,7 +351,7 @@ void EndGameScreen::showNewlyAvailables() {
     if (!heading) return;
     heading->setTextColor(color::bet_text());
     shrink_to_fit(heading, {strip.size.width, headingHeight - margin});
-    heading->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_TOP);
+    heading->setAnchorPoint(ui_utils::kAnchorMiddleTop);
     heading->setPosition(strip.getMidX(), strip.getMaxY());
     panel->addChild(heading);
     heading->setCameraMask(kPopupCameraMask);

@@ -42,9 +42,9 @@ class EndGameScreen : public TarnBaseLayer {
         TAG_REVIEW = 25,
     };
     // One won round shown per step.
-    static constexpr float EXPERIENCE_STEP_SECONDS = 0.7f;
-    static constexpr float UNLOCK_PAUSE_SECONDS = 0.1f;
-    static constexpr int MOST_SHOWN_ITEMS = 6;
+    static constexpr float kExperienceStepSeconds = 0.7f;
+    static constexpr float kUnlockPauseSeconds = 0.1f;
+    static constexpr int kMostShownItems = 6;
 
     // score: (user points, opponent points); results: every round in play
     // order; players: the user first, then the opponent.
@@ -78,7 +78,7 @@ class EndGameScreen : public TarnBaseLayer {
   private:
     // Given back when the screen goes, so that every match's end does not
     // count one more use that nothing ever returns.
-    engine::SheetsInUse sheets{"end_game.plist", "market.plist", sheets::GAME_ITEMS};
+    engine::SheetsInUse sheets{"end_game.plist", "market.plist", sheets::kGameItems};
 
     bool build(std::pair<int, int> score, const std::vector<model::round_result>& results,
                const std::vector<model::user_gen_info>& players, unsigned long bet);

@@ -52,7 +52,7 @@ engine::Node* create_object(const model::market_object& item) {
         case model::KIND_CHECKER:
             return info_bar::BGPPreview::create(item.asset_id);
         case model::KIND_DICE:
-            return Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(item.asset_id));
+            return Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(item.asset_id));
         default:
             return nullptr;
     }
@@ -87,7 +87,7 @@ bool MarketBar::initDisplay(const model::market_object& card) {
     auto* box = engine::Sprite::createWithSpriteFrameName(kBoxPicture);
     if (!box) return false;
     ui_utils::scale_to_width(box, getContentSize().width);
-    ui_utils::place(box, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(box, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     addChild(box);
     addObject(0.5f);
     return true;
@@ -104,7 +104,7 @@ bool MarketBar::init(const model::market_object& card, bool isAvailable, bool is
     box->setSwallowTouches(false);
     box->setPressedActionEnabled(false);
     ui_utils::scale_to_width(box, getContentSize().width);
-    ui_utils::place(box, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(box, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     box->addClickEventListener([this](engine::Button*) {
         if (available) animate();
     });
@@ -134,7 +134,7 @@ engine::Node* MarketBar::addObject(float fy) {
     // A mesh is drawn centred on its node's origin, so its anchor stays at
     // the origin; pictures and previews are placed by their middle.
     const bool mesh = dynamic_cast<engine::MeshNode*>(object) != nullptr;
-    ui_utils::place(object, mesh ? ui_utils::ANCHOR_BOTTOM_LEFT : ui_utils::ANCHOR_CENTER, 0.5f, fy,
+    ui_utils::place(object, mesh ? ui_utils::kAnchorBottomLeft : ui_utils::kAnchorCenter, 0.5f, fy,
                     getContentSize());
     object->setPositionZ(kObjectLift);
     addChild(object);
@@ -153,7 +153,7 @@ engine::Button* MarketBar::addTag(const char* picture) {
     }
     if (!tag) return nullptr;
     ui_utils::scale_to_width(tag, 0.8f * getContentSize().width);
-    ui_utils::place(tag, ui_utils::ANCHOR_CENTER, 0.5f, 0.16f, getContentSize());
+    ui_utils::place(tag, ui_utils::kAnchorCenter, 0.5f, 0.16f, getContentSize());
     addChild(tag);
     return tag;
 }
@@ -174,7 +174,7 @@ void MarketBar::addPriceTag() {
     }
     if (price) {
         price->setName(kPriceName);
-        ui_utils::place(price, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+        ui_utils::place(price, ui_utils::kAnchorCenter, 0.5f, 0.5f, area);
         tag->addChild(price);
     }
     tag->addClickEventListener([this](engine::Button*) {
@@ -187,7 +187,7 @@ void MarketBar::addLock() {
     lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
     if (!lock) return;
     ui_utils::scale_to_width(lock, 0.14f * getContentSize().width);
-    ui_utils::place(lock, ui_utils::ANCHOR_CENTER, 0.83f, 0.87f, getContentSize());
+    ui_utils::place(lock, ui_utils::kAnchorCenter, 0.83f, 0.87f, getContentSize());
     lock->setPositionZ(kLockLift);
     addChild(lock, 1);
 }

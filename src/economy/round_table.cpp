@@ -57,7 +57,7 @@ bool RoundTable::init(const std::vector<std::pair<int, int>>& scores,
 
     if (auto* dice = engine::Sprite::createWithSpriteFrameName("zarlar.png")) {
         ui_utils::scale_to_height(dice, 0.25f * area.height);
-        ui_utils::place(dice, ui_utils::ANCHOR_TOP_LEFT, 0.02f, 1.04f, area);
+        ui_utils::place(dice, ui_utils::kAnchorTopLeft, 0.02f, 1.04f, area);
         popup->addChild(dice);
     }
     addTitle(popup);
@@ -71,7 +71,7 @@ void RoundTable::addTitle(engine::Node* popup) {
     if (!title) return;
     title->enableShadow(engine::Color4B{0, 0, 0, 255}, engine::Size(2, -2));
     ui_utils::scale_to_height(title, 0.08f * popup->getContentSize().height);
-    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.86f, popup->getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorMiddleBottom, 0.5f, 0.86f, popup->getContentSize());
     popup->addChild(title);
 }
 
@@ -83,7 +83,7 @@ void RoundTable::addPlayers(engine::Node* popup, const std::vector<model::user_g
             info_bar::IGPlayerBar::create(player.avatar, player.badge, player.level, i == 0);
         if (!bar) continue;
         ui_utils::scale_to_width(bar, 0.12f * popup->getContentSize().width);
-        ui_utils::place(bar, ui_utils::ANCHOR_CENTER, columns[i], 0.66f, popup->getContentSize());
+        ui_utils::place(bar, ui_utils::kAnchorCenter, columns[i], 0.66f, popup->getContentSize());
         popup->addChild(bar);
     }
 }
@@ -98,7 +98,7 @@ void RoundTable::addRows(engine::Node* popup, const std::vector<std::pair<int, i
             if (ui_utils::scaled_size(caption).width > kCaptionWidthShare * area.width) {
                 ui_utils::scale_to_width(caption, kCaptionWidthShare * area.width);
             }
-            ui_utils::place(caption, ui_utils::ANCHOR_MIDDLE_RIGHT, 0.34f, kRows[i].fy, area);
+            ui_utils::place(caption, ui_utils::kAnchorMiddleRight, 0.34f, kRows[i].fy, area);
             popup->addChild(caption);
         }
         const std::pair<int, int> values = i < scores.size() ? scores[i] : std::pair<int, int>{};
@@ -109,7 +109,7 @@ void RoundTable::addRows(engine::Node* popup, const std::vector<std::pair<int, i
             if (overall) number->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
             ui_utils::scale_to_height(
                 number, (overall ? kOverallHeightShare : kRowHeightShare) * area.height);
-            ui_utils::place(number, ui_utils::ANCHOR_CENTER, column, kRows[i].fy, area);
+            ui_utils::place(number, ui_utils::kAnchorCenter, column, kRows[i].fy, area);
             popup->addChild(number);
         }
     }
@@ -119,10 +119,10 @@ bool RoundTable::addContinueButton(engine::Node* popup) {
     auto* button =
         ui_utils::create_titled_button("button_oyun2.png", Localization::localize("CONTINUE"), 20);
     if (!button) return false;
-    button->setTag(TAG_CONTINUE);
+    button->setTag(kTagContinue);
     button->setTitleColor(kContinueTitleColor);
     ui_utils::scale_to_width(button, 0.33f * popup->getContentSize().width);
-    ui_utils::place(button, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, -0.02f, popup->getContentSize());
+    ui_utils::place(button, ui_utils::kAnchorMiddleTop, 0.5f, -0.02f, popup->getContentSize());
     button->addClickEventListener([this](engine::Button* pressed) {
         if (onClick) onClick(pressed);
     });

@@ -18,7 +18,7 @@ class Node;
 // match scene decides what follows.
 class RoundTable : public TarnBaseLayer {
   public:
-    static constexpr int TAG_CONTINUE = 26;
+    static constexpr int kTagContinue = 26;
     // The name the match finds the table by.
     static constexpr const char* NAME = "roundTable";
 

@@ -35,10 +35,10 @@ namespace {
 bool place_accepts(int place, int owner) {
     using table::board_container;
     const auto at = static_cast<unsigned>(place);
-    if (at == board_container::USER_HIT_TRACK || at == board_container::USER_COLLECT_TRACK) {
+    if (at == board_container::kUserHitTrack || at == board_container::kUserCollectTrack) {
         return owner == OWNER_USER;
     }
-    if (at == board_container::RIVAL_HIT_TRACK || at == board_container::RIVAL_COLLECT_TRACK) {
+    if (at == board_container::kRivalHitTrack || at == board_container::kRivalCollectTrack) {
         return owner == OWNER_RIVAL;
     }
     return is_side(owner);
@@ -48,7 +48,7 @@ bool place_accepts(int place, int owner) {
 
 bool board_layout::is_sound() const {
     int counts[2] = {0, 0};
-    for (int place = 0; place < PLACE_COUNT; ++place) {
+    for (int place = 0; place < kPlaceCount; ++place) {
         const std::vector<int>& stack = places[static_cast<std::size_t>(place)];
         for (const int owner : stack) {
             if (!place_accepts(place, owner) || owner != stack.front()) {
@@ -57,5 +57,5 @@ bool board_layout::is_sound() const {
             ++counts[owner];
         }
     }
-    return counts[OWNER_USER] == CHECKERS_PER_SIDE && counts[OWNER_RIVAL] == CHECKERS_PER_SIDE;
+    return counts[OWNER_USER] == kCheckersPerSide && counts[OWNER_RIVAL] == kCheckersPerSide;
 }

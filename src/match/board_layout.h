@@ -9,10 +9,10 @@
 // checkers, bottom of the stack first; 0 a checker of the user, 1 one of the
 // computer. The table shows it; the saved documents write it as it is.
 struct board_layout {
-    static constexpr int PLACE_COUNT = table::board_container::STACK_COUNT;
-    static constexpr int CHECKERS_PER_SIDE = table::board_container::CHECKERS_PER_SIDE;
+    static constexpr int kPlaceCount = table::board_container::kStackCount;
+    static constexpr int kCheckersPerSide = table::board_container::kCheckersPerSide;
 
-    std::array<std::vector<int>, PLACE_COUNT> places;
+    std::array<std::vector<int>, kPlaceCount> places;
 
     // Two checkers on each side's 24-point, five on its 13-point, three on
     // its 8-point and five on its 6-point.

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr float ANSWER_FONT_SIZE = 24;
+constexpr float kAnswerFontSize = 24;
 // Share of the background's height the question may fill, centred above
 // the cube.
-constexpr float QUESTION_BAND = 0.5f;
+constexpr float kQuestionBand = 0.5f;
 
 }  // namespace
 
@@ -40,11 +40,11 @@ bool DoubleOfferPopup::initWithQuestion(const char* textKey, int face) {
     text->setPosition(ui_utils::get_proportional_position(0.5f, 0.66f, area));
     // A long question in a wide face would run into the cube and out of the
     // frame: it shrinks to the band above the cube instead.
-    const float band = QUESTION_BAND * area.height;
+    const float band = kQuestionBand * area.height;
     if (text->getContentSize().height > band) ui_utils::scale_to_height(text, band);
     background->addChild(text);
 
-    Dice3D* cube = Dice3D::create(Dice3D::MESH_FILE, Dice3D::CUBE_TEXTURE_FILE);
+    Dice3D* cube = Dice3D::create(Dice3D::kMeshFile, Dice3D::kCubeTextureFile);
     if (cube) {
         ui_utils::scale_to_width(cube, 0.24f * area.height);
         cube->toFace(face);
@@ -63,15 +63,15 @@ RequestDoublePopup* RequestDoublePopup::create(int face) {
 
 bool RequestDoublePopup::init(int face) {
     if (!initWithQuestion("ASK_DOUBLE", face)) return false;
-    addAnswer("button_oyun2.png", "REJECT", 30, -0.01f, ui_utils::ANCHOR_TOP_LEFT);
-    addAnswer("button_oyun1.png", "ACCEPT", 29, 1.01f, ui_utils::ANCHOR_TOP_RIGHT);
+    addAnswer("button_oyun2.png", "REJECT", 30, -0.01f, ui_utils::kAnchorTopLeft);
+    addAnswer("button_oyun1.png", "ACCEPT", 29, 1.01f, ui_utils::kAnchorTopRight);
     return true;
 }
 
 void RequestDoublePopup::addAnswer(const char* picture, const char* titleKey, int tag, float x,
                                    const engine::Vec2& anchor) {
     engine::Button* button =
-        ui_utils::create_titled_button(picture, Localization::localize(titleKey), ANSWER_FONT_SIZE);
+        ui_utils::create_titled_button(picture, Localization::localize(titleKey), kAnswerFontSize);
     if (!button) return;
     button->setTag(tag);
     const engine::Size area = background->getContentSize();

@@ -38,9 +38,9 @@ engine::Scene* GameScene::createScene() {
     scene->addChild(layer);
 
     const float cameraHeight = 300;
-    ui_utils::add_ortho_camera(scene, ui_utils::ORTHO_CAMERA_NAME, engine::CameraFlag::USER1,
+    ui_utils::add_ortho_camera(scene, ui_utils::kOrthoCameraName, engine::CameraFlag::USER1,
                                cameraHeight);
-    layer->setCameraMask(TABLE_CAMERA_MASK, true);
+    layer->setCameraMask(kTableCameraMask, true);
     ui_utils::add_screen_light(scene, engine::CameraFlag::USER1);
     ui_utils::add_ortho_camera(scene, "popup_cam", engine::CameraFlag::USER2, cameraHeight);
     return scene;

@@ -78,24 +78,24 @@ class GameScene : public TarnBaseLayer {
         TAG_PANEL_CLOSED = 22,
         TAG_PANEL_OPEN = 23,
         TAG_LEAVE = 24,
-        TAG_CONTINUE = 26,
+        kTagContinue = 26,
         TAG_DOUBLE = 28,
         TAG_ACCEPT = 29,
         TAG_REJECT = 30,
     };
 
     // showAvailableMoves(): every target of every legal move.
-    static constexpr unsigned ALL_TARGETS = 100;
+    static constexpr unsigned kAllTargets = 100;
     // Action tag of every glide the match runs on a node.
-    static constexpr int MOVE_ACTION_TAG = 123456;
+    static constexpr int kMoveActionTag = 123456;
     static constexpr const char* CHECKPOINT = "85863061";
     // Camera flags: the table and the popups drawn over it.
-    static constexpr unsigned short TABLE_CAMERA_MASK = 2;
-    static constexpr unsigned short POPUP_CAMERA_MASK = 4;
+    static constexpr unsigned short kTableCameraMask = 2;
+    static constexpr unsigned short kPopupCameraMask = 4;
     // Local z-order of every popup over the table.
-    static constexpr int POPUP_Z_ORDER = 10;
+    static constexpr int kPopupZOrder = 10;
     // The round table's name while it is open.
-    static constexpr const char* ROUND_TABLE = "roundTable";
+    static constexpr const char* kRoundTable = "roundTable";
 
     static engine::Scene* createScene();
     static GameScene* create();
@@ -376,8 +376,8 @@ class GameScene : public TarnBaseLayer {
     bool rewardedAdReady = false;
 
     int animSpeed = 1;
-    int diceSkin = model::STARTING_DIE;
-    int checkerSkin = model::STARTING_CHECKER;
+    int diceSkin = model::kStartingDie;
+    int checkerSkin = model::kStartingChecker;
     bool mirrored = true;
 
     std::vector<BackgammonMove> legalMoves;

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr float ANSWER_DELAY = 1.5f;
-constexpr float CUBE_GLIDE = 0.3f;
+constexpr float kAnswerDelay = 1.5f;
+constexpr float kCubeGlide = 0.3f;
 
 }  // namespace
 
@@ -57,13 +57,13 @@ void GameScene::reroll() {
 
 void GameScene::offerUserDouble() {
     const std::optional<int> face =
-        match_transitions::double_offered(match, match_rules::USER_DOUBLED);
+        match_transitions::double_offered(match, match_rules::kUserDoubled);
     if (!face) return;
     engine::Node* popup = showWaitForAnswer(*face);
     if (!popup) return;
     const bool accepted = agent.doesAgentAcceptDoubling(
         table, {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)});
-    runAction(engine::Sequence::create(engine::DelayTime::create(ANSWER_DELAY),
+    runAction(engine::Sequence::create(engine::DelayTime::create(kAnswerDelay),
                                        engine::CallFunc::create([this, popup, accepted] {
                                            dismissPopup(popup);
                                            rivalAnswered(accepted);
@@ -71,25 +71,25 @@ void GameScene::offerUserDouble() {
 }
 
 void GameScene::rivalAnswered(bool accepted) {
-    recorder.double_answered(match_rules::USER_DOUBLED, 2 << match.doublingDiceFace, accepted);
+    recorder.double_answered(match_rules::kUserDoubled, 2 << match.doublingDiceFace, accepted);
     // Raised before the turn starts again, so the turn's save holds the new cube.
-    match = match_transitions::double_answered(match, match_rules::USER_DOUBLED, accepted);
-    if (accepted) moveCubeToOwner(CUBE_GLIDE);
+    match = match_transitions::double_answered(match, match_rules::kUserDoubled, accepted);
+    if (accepted) moveCubeToOwner(kCubeGlide);
     changeState(match.activeState);
 }
 
 void GameScene::userAnswered(bool accepted) {
     if (match.activeState != RIVAL_TURN) return;
-    recorder.double_answered(match_rules::RIVAL_DOUBLED, 2 << match.doublingDiceFace, accepted);
-    match = match_transitions::double_answered(match, match_rules::RIVAL_DOUBLED, accepted);
+    recorder.double_answered(match_rules::kRivalDoubled, 2 << match.doublingDiceFace, accepted);
+    match = match_transitions::double_answered(match, match_rules::kRivalDoubled, accepted);
     // Taken, the computer may not offer again and rolls.
-    if (accepted) moveCubeToOwner(CUBE_GLIDE);
+    if (accepted) moveCubeToOwner(kCubeGlide);
     changeState(match.activeState);
 }
 
 void GameScene::continueAfterRound() {
     if (match.activeState != ROUND_OVER) return;
-    dismissPopup(getChildByName(ROUND_TABLE));
+    dismissPopup(getChildByName(kRoundTable));
     hideRoundEndCaption();
     if (match_rules::match_decided(match.overallScore1, match.overallScore2,
                                    match.settings.finish_point)) {

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr const char* QUIT_POPUP = "exitPopup";
-constexpr const char* OPTIONS_PANEL = "inGameOptionsMenu";
-constexpr float PANEL_SLIDE = 0.2f;
+constexpr const char* kQuitPopup = "exitPopup";
+constexpr const char* kOptionsPanel = "inGameOptionsMenu";
+constexpr float kPanelSlide = 0.2f;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void GameScene::buttonPressed(engine::Node* button) {
     engine::log("button pressed %d", tag);
     switch (tag) {
         case TAG_CANCEL_QUIT:
-            dismissPopup(getChildByName(QUIT_POPUP));
+            dismissPopup(getChildByName(kQuitPopup));
             break;
         case TAG_PLAY_AGAIN:
             playAgain();
@@ -53,13 +53,13 @@ void GameScene::buttonPressed(engine::Node* button) {
             if (match.activeState == ROUND_OVER &&
                 match_rules::match_decided(match.overallScore1, match.overallScore2,
                                            match.settings.finish_point)) {
-                dismissPopup(getChildByName(QUIT_POPUP));
+                dismissPopup(getChildByName(kQuitPopup));
                 continueAfterRound();
             } else {
                 leaveMatch();
             }
             break;
-        case TAG_CONTINUE:
+        case kTagContinue:
             continueAfterRound();
             break;
         case TAG_DOUBLE:
@@ -85,29 +85,29 @@ void GameScene::backPressed() {
     } else if (match.activeState == ROUND_OVER &&
                match_rules::match_decided(match.overallScore1, match.overallScore2,
                                           match.settings.finish_point)) {
-        pressWithTag(TAG_CONTINUE);
-    } else if (!getChildByName(QUIT_POPUP)) {
+        pressWithTag(kTagContinue);
+    } else if (!getChildByName(kQuitPopup)) {
         pressWithTag(TAG_OPEN_QUIT);
     }
 }
 
 void GameScene::openQuitPopup() {
-    if (getChildByName(QUIT_POPUP)) return;
+    if (getChildByName(kQuitPopup)) return;
     ExitPopup* popup = ExitPopup::create();
     if (!popup) return;
-    popup->setName(QUIT_POPUP);
+    popup->setName(kQuitPopup);
     popup->setPosition(engine::Vec2(0, 0));
     popup->callback = [this](engine::Button* button) { buttonPressed(button); };
-    addChild(popup, POPUP_Z_ORDER);
+    addChild(popup, kPopupZOrder);
     // Drawn by the popup camera, like every popup of the match, so that no
     // checker of the table shows through it.
-    popup->setCameraMask(POPUP_CAMERA_MASK, true);
+    popup->setCameraMask(kPopupCameraMask, true);
 }
 
 void GameScene::switchSound(bool on) {
     prefs.sound_on = on;
     prefs.save();
-    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL))) {
+    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(kOptionsPanel))) {
         panel->showSound(on);
     }
     SoundPlayer::soundOptionChanged();
@@ -116,22 +116,22 @@ void GameScene::switchSound(bool on) {
 void GameScene::switchMusic(bool on) {
     prefs.music_on = on;
     prefs.save();
-    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL))) {
+    if (auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(kOptionsPanel))) {
         panel->showMusic(on);
     }
     SoundPlayer::soundOptionChanged();
 }
 
 void GameScene::slideOptionsPanel(bool open) {
-    auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(OPTIONS_PANEL));
+    auto* panel = dynamic_cast<InGameOptionsMenu*>(getChildByName(kOptionsPanel));
     if (!panel) return;
-    panel->stopActionByTag(MOVE_ACTION_TAG);
+    panel->stopActionByTag(kMoveActionTag);
     // To a fixed place rather than by a distance, so that a slide cut short
     // by the next press never leaves the panel astray.
     const float width = panel->getBoundingBox().size.width;
     const engine::Vec2 target(open ? 0.0f : -width, panel->getPositionY());
-    engine::Action* slide = panel->runAction(engine::MoveTo::create(PANEL_SLIDE, target));
-    slide->setTag(MOVE_ACTION_TAG);
+    engine::Action* slide = panel->runAction(engine::MoveTo::create(kPanelSlide, target));
+    slide->setTag(kMoveActionTag);
     panel->showOpen(open);
 }
 

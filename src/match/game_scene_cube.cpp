@@ -13,7 +13,7 @@
 namespace {
 
 // The centred cube shows its "64" face.
-constexpr int CENTRED_CUBE_FACE = 6;
+constexpr int kCentredCubeFace = 6;
 
 }  // namespace
 
@@ -24,8 +24,8 @@ void GameScene::offerRivalDouble() {
     diceNodes[3]->setVisible(false);
     RequestDoublePopup* popup = RequestDoublePopup::create(match.doublingDiceFace + 1);
     if (!popup) return;
-    addChild(popup, POPUP_Z_ORDER);
-    popup->setCameraMask(POPUP_CAMERA_MASK, true);
+    addChild(popup, kPopupZOrder);
+    popup->setCameraMask(kPopupCameraMask, true);
     popup->callback = [this, popup](engine::Button* button) {
         dismissPopup(popup);
         onButton(button);
@@ -41,30 +41,30 @@ void GameScene::prepareRivalOffer() {
 engine::Node* GameScene::showWaitForAnswer(int face) {
     WaitingForResponsePopup* popup = WaitingForResponsePopup::create(face);
     if (!popup) return nullptr;
-    addChild(popup, POPUP_Z_ORDER);
-    popup->setCameraMask(POPUP_CAMERA_MASK, true);
+    addChild(popup, kPopupZOrder);
+    popup->setCameraMask(kPopupCameraMask, true);
     return popup;
 }
 
 engine::Vec3 GameScene::cubePosition(bool centred) const {
     if (centred) return ui_utils::to_vec3(boardFraction(0.95f, 0.5f), 10);
     const table::picture::Spot spot =
-        table::picture::cube_spot(match.lastDoubledPlayer != match_rules::USER_DOUBLED);
+        table::picture::cube_spot(match.lastDoubledPlayer != match_rules::kUserDoubled);
     return ui_utils::to_vec3(boardFraction(spot.x, spot.y), 10);
 }
 
 void GameScene::moveCubeToOwner(float seconds) {
     Dice3D* cube = diceNodes[4];
-    cube->stopActionByTag(MOVE_ACTION_TAG);
+    cube->stopActionByTag(kMoveActionTag);
     engine::Action* glide = cube->runAction(engine::MoveTo::create(seconds, cubePosition(false)));
-    glide->setTag(MOVE_ACTION_TAG);
+    glide->setTag(kMoveActionTag);
     cube->toFace(match.doublingDiceFace);
 }
 
 void GameScene::centreCube() {
     Dice3D* cube = diceNodes[4];
-    cube->stopActionByTag(MOVE_ACTION_TAG);
+    cube->stopActionByTag(kMoveActionTag);
     cube->setVisible(match.doublingAllowed);
     cube->setPosition3D(cubePosition(true));
-    cube->toFace(CENTRED_CUBE_FACE);
+    cube->toFace(kCentredCubeFace);
 }

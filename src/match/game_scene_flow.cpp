@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr float OPENING_ROLL_SECONDS = 2.0f;
-constexpr float ROUND_TABLE_DELAY = 0.3f;
+constexpr float kOpeningRollSeconds = 2.0f;
+constexpr float kRoundTableDelay = 0.3f;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void GameScene::changeState(GAME_STATE state) {
             break;
         case ROUND_OVER:
             runAction(
-                engine::Sequence::create(engine::DelayTime::create(ROUND_TABLE_DELAY),
+                engine::Sequence::create(engine::DelayTime::create(kRoundTableDelay),
                                          engine::CallFunc::create([this] { openRoundTable(); })));
             break;
         case MATCH_OVER:
@@ -101,7 +101,7 @@ void GameScene::enterRivalTurn() {
     // the turn is kept before the computer decides anything.
     match.playableDice.clear();
     match.rivalSteps.clear();
-    if (match_transitions::double_offered(match, match_rules::RIVAL_DOUBLED) &&
+    if (match_transitions::double_offered(match, match_rules::kRivalDoubled) &&
         agent.doesAgentWantDoubling(table,
                                     {getBoardPoint(OWNER_USER), getBoardPoint(OWNER_RIVAL)})) {
         saveMatch();
@@ -193,7 +193,7 @@ void GameScene::playOpeningRoll() {
         if (userDie == rivalDie) showMessage("MSG_TIE");
     });
     SoundPlayer::playSoundEffect(SOUND_THROW_DICE, 0.5f, false, 1.0f);
-    runAction(engine::Sequence::create(engine::DelayTime::create(OPENING_ROLL_SECONDS),
+    runAction(engine::Sequence::create(engine::DelayTime::create(kOpeningRollSeconds),
                                        engine::CallFunc::create([this, userDie, rivalDie] {
                                            resolveOpeningRoll(userDie, rivalDie);
                                        })));

@@ -11,15 +11,15 @@
 namespace {
 
 // The top level's table is played without the coach.
-constexpr int HINTED_LEVELS = 2;
+constexpr int kHintedLevels = 2;
 // Where along a place's column an arrow starts or ends, from the board's
 // edge.
-constexpr float ARROW_DEPTH = 0.3f;
+constexpr float kArrowDepth = 0.3f;
 
 }  // namespace
 
 void GameScene::addHintPanel() {
-    if (prefs.hints_off || rivalLevel >= HINTED_LEVELS) return;
+    if (prefs.hints_off || rivalLevel >= kHintedLevels) return;
     const std::string networkPath = AIAgent::checkpointNetworkPath(CHECKPOINT);
     auto service = std::make_unique<analysis::HintService>(
         [networkPath] { return analysis::coachEvaluator(networkPath); },
@@ -28,7 +28,7 @@ void GameScene::addHintPanel() {
         std::move(service),
         [this](unsigned stack) {
             const engine::Rect area = placeArea(stack);
-            const float depth = ARROW_DEPTH * area.size.height;
+            const float depth = kArrowDepth * area.size.height;
             return engine::Vec2(area.getMidX(), table::geometry::grows_upwards(stack)
                                                     ? area.getMinY() + depth
                                                     : area.getMaxY() - depth);
@@ -46,12 +46,12 @@ void GameScene::offerTakeHint() {
     analysis::HintQuestion question = hintQuestion();
     question.kind = analysis::HintQuestion::Kind::Take;
     // The computer redoubles a cube it owns.
-    question.owner = match.lastDoubledPlayer == match_rules::USER_DOUBLED
+    question.owner = match.lastDoubledPlayer == match_rules::kUserDoubled
                          ? analysis::CubeOwner::Doubler
                          : analysis::CubeOwner::Centred;
     hintPanel->offer(std::move(question));
-    hintPanel->setLocalZOrder(POPUP_Z_ORDER + 1);
-    hintPanel->setCameraMask(POPUP_CAMERA_MASK, true);
+    hintPanel->setLocalZOrder(kPopupZOrder + 1);
+    hintPanel->setCameraMask(kPopupCameraMask, true);
 }
 
 analysis::HintQuestion GameScene::hintQuestion() const {
@@ -70,7 +70,7 @@ void GameScene::offerHint(GAME_STATE shown) {
     if (!hintPanel) return;
     // Back on the table, under every popup.
     hintPanel->setLocalZOrder(0);
-    hintPanel->setCameraMask(TABLE_CAMERA_MASK, true);
+    hintPanel->setCameraMask(kTableCameraMask, true);
     analysis::HintQuestion question = hintQuestion();
     const bool moving =
         shown == match.activeState && (shown == USER_MOVING || shown == USER_OPENING_MOVE);
@@ -83,7 +83,7 @@ void GameScene::offerHint(GAME_STATE shown) {
                                             match.settings.doubling_active,
                                             match.doublingDiceFace)) {
         question.kind = analysis::HintQuestion::Kind::Double;
-        question.owner = match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED
+        question.owner = match.lastDoubledPlayer == match_rules::kRivalDoubled
                              ? analysis::CubeOwner::Doubler
                              : analysis::CubeOwner::Centred;
         hintPanel->offer(std::move(question));

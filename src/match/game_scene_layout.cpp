@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr int STARTING_PIPS = 167;
-constexpr float DIE_SHARE_OF_BOARD = 0.07f;
+constexpr int kStartingPips = 167;
+constexpr float kDieShareOfBoard = 0.07f;
 // Above every checker (1), die (2) and checker highlight (10).
-constexpr float OPTIONS_PANEL_GLOBAL_Z = 20;
+constexpr float kOptionsPanelGlobalZ = 20;
 
 }  // namespace
 
@@ -45,14 +45,14 @@ bool GameScene::buildTable() {
         addChild(background);
     }
     if (engine::Sprite* shadow = engine::Sprite::create("boards/tavla_golge_oyunici.png")) {
-        ui_utils::place(shadow, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);
+        ui_utils::place(shadow, ui_utils::kAnchorMiddleRight, 1.0f, 0.5f, visible);
         ui_utils::scale_to_height(shadow, contentHeight);
         addChild(shadow);
     }
     boardSprite = pieces::board_sprite(prefs.board);
     if (!boardSprite) return false;
     boardSprite->setName("board");
-    ui_utils::place(boardSprite, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, visible);
+    ui_utils::place(boardSprite, ui_utils::kAnchorMiddleRight, 1.0f, 0.5f, visible);
     ui_utils::scale_to_height(boardSprite, 0.9f * contentHeight);
     addChild(boardSprite);
     boardRect = boardSprite->getBoundingBox();
@@ -71,8 +71,8 @@ bool GameScene::buildTable() {
     addScoreAndBetBars();
     addMatchLength();
     addHintPanel();
-    return userCheckers.size() == table::board_container::CHECKERS_PER_SIDE &&
-           rivalCheckers.size() == table::board_container::CHECKERS_PER_SIDE;
+    return userCheckers.size() == table::board_container::kCheckersPerSide &&
+           rivalCheckers.size() == table::board_container::kCheckersPerSide;
 }
 
 void GameScene::placeDice() {
@@ -82,14 +82,14 @@ void GameScene::placeDice() {
     diceNodes.clear();
     for (int i = 0; i < 5; ++i) {
         const bool cube = i == 4;
-        const std::string texture = cube ? Dice3D::CUBE_TEXTURE_FILE : dieTexture;
-        Dice3D* die = Dice3D::create(Dice3D::MESH_FILE, texture);
-        if (!die) die = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(model::STARTING_DIE));
+        const std::string texture = cube ? Dice3D::kCubeTextureFile : dieTexture;
+        Dice3D* die = Dice3D::create(Dice3D::kMeshFile, texture);
+        if (!die) die = Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(model::kStartingDie));
         if (!die) {
             diceNodes.clear();
             return;
         }
-        ui_utils::scale_to_width(die, (cube ? 0.9f : 1.0f) * DIE_SHARE_OF_BOARD * boardWidth);
+        ui_utils::scale_to_width(die, (cube ? 0.9f : 1.0f) * kDieShareOfBoard * boardWidth);
         die->setGlobalZOrder(2);
         boardSprite->addChild(die);
         if (cube) {
@@ -102,8 +102,8 @@ void GameScene::placeDice() {
         }
         diceNodes.push_back(die);
     }
-    if (match.lastDoubledPlayer == match_rules::USER_DOUBLED ||
-        match.lastDoubledPlayer == match_rules::RIVAL_DOUBLED) {
+    if (match.lastDoubledPlayer == match_rules::kUserDoubled ||
+        match.lastDoubledPlayer == match_rules::kRivalDoubled) {
         diceNodes[4]->setPosition3D(cubePosition(true));
         moveCubeToOwner(0.3f);
     } else {
@@ -115,7 +115,7 @@ engine::Button* GameScene::makeTableButton(const std::string& picture, const std
                                            float titleX, bool scaleByHeight, float x) {
     engine::Button* button = ui_utils::create_picture_button(picture);
     if (!button) button = engine::Button::create();
-    const float size = DIE_SHARE_OF_BOARD * boardSprite->getContentSize().width;
+    const float size = kDieShareOfBoard * boardSprite->getContentSize().width;
     if (scaleByHeight) {
         ui_utils::scale_to_height(button, size);
     } else {
@@ -151,14 +151,14 @@ void GameScene::placePlayers() {
     const float x = (layer.width - boardWidth) / 2;
     userBar = info_bar::IGPlayerBar::create(Localization::playerName(userInfo.name),
                                             userInfo.avatar_name(), stats.get_badge_level(),
-                                            userInfo.level, STARTING_PIPS, true, true);
+                                            userInfo.level, kStartingPips, true, true);
     rivalBar = info_bar::IGPlayerBar::create(match.rivalProfile.name, match.rivalProfile.avatar,
                                              match.rivalProfile.badge, match.rivalProfile.level,
-                                             STARTING_PIPS, false, false);
+                                             kStartingPips, false, false);
     const std::pair<info_bar::IGPlayerBar*, float> bars[] = {{userBar, 0.28f}, {rivalBar, 0.72f}};
     for (const auto& [bar, fy] : bars) {
         if (!bar) continue;
-        bar->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        bar->setAnchorPoint(ui_utils::kAnchorCenter);
         bar->setPosition(engine::Vec2(x, fy * layer.height));
         ui_utils::scale_to_height(bar, barHeight);
         addChild(bar);
@@ -173,11 +173,11 @@ void GameScene::addScoreAndBetBars() {
             match.overallScore1, match.overallScore2, match.settings.finish_point,
             engine::Size(visible.width - boardRect.size.width, 0.14f * contentHeight))) {
         score->setName("scoreBar");
-        ui_utils::place(score, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
+        ui_utils::place(score, ui_utils::kAnchorMiddleLeft, 0, 0.5f, visible);
         addChild(score);
     }
     if (auto* bet = info_bar::BetBar::create(match.settings.bet)) {
-        ui_utils::place(bet, ui_utils::ANCHOR_TOP_LEFT, 0, 1, visible);
+        ui_utils::place(bet, ui_utils::kAnchorTopLeft, 0, 1, visible);
         ui_utils::scale_to_height(bet, 0.1f * contentHeight);
         addChild(bet);
     }
@@ -188,14 +188,14 @@ void GameScene::addOptionsPanel() {
     if (!panel) return;
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     panel->setName("inGameOptionsMenu");
-    ui_utils::place(panel, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, visible);
+    ui_utils::place(panel, ui_utils::kAnchorMiddleLeft, 0, 0.5f, visible);
     ui_utils::scale_to_height(panel, 0.5f * contentRect.size.height);
     panel->callback = onButton;
     addChild(panel);
     // Above the checkers, their highlights and the dice, in drawing and so in
     // hearing touches: a touch outside the open panel only closes it.
-    panel->setGlobalZOrder(OPTIONS_PANEL_GLOBAL_Z);
+    panel->setGlobalZOrder(kOptionsPanelGlobalZ);
     const engine::Vec2 closed(-panel->getBoundingBox().size.width, panel->getPositionY());
     engine::Action* slide = panel->runAction(engine::MoveTo::create(0.3f, closed));
-    slide->setTag(MOVE_ACTION_TAG);
+    slide->setTag(kMoveActionTag);
 }

@@ -17,24 +17,24 @@
 namespace {
 
 constexpr const char* MESSAGE = "matchMessage";
-constexpr const char* ROUND_END_CAPTION = "roundEndCaption";
-constexpr const char* MATCH_LENGTH = "matchLength";
-constexpr float MESSAGE_SECONDS = 1.6f;
-constexpr float MESSAGE_FADE = 0.3f;
+constexpr const char* kRoundEndCaption = "roundEndCaption";
+constexpr const char* kMatchLength = "matchLength";
+constexpr float kMessageSeconds = 1.6f;
+constexpr float kMessageFade = 0.3f;
 // Above the checkers (1), dice (2) and highlights (10), below the options
 // panel (20).
-constexpr float MESSAGE_GLOBAL_Z = 15;
-constexpr float FONT_SIZE = 40;
+constexpr float kMessageGlobalZ = 15;
+constexpr float kFontSize = 40;
 // Text heights, as shares of the content rectangle's height.
-constexpr float MESSAGE_HEIGHT = 0.06f;
-constexpr float CAPTION_HEIGHT = 0.055f;
-constexpr float MATCH_LENGTH_HEIGHT = 0.04f;
+constexpr float kMessageHeight = 0.06f;
+constexpr float kCaptionHeight = 0.055f;
+constexpr float kMatchLengthHeight = 0.04f;
 // The bet bar's height share at the top left, under which the match length
 // stands.
-constexpr float BET_BAR_HEIGHT = 0.1f;
+constexpr float kBetBarHeight = 0.1f;
 
 engine::Label* outlinedLabel(const std::string& text, float height, float widest) {
-    engine::Label* label = ui_utils::create_label(text, FONT_SIZE);
+    engine::Label* label = ui_utils::create_label(text, kFontSize);
     if (!label) return nullptr;
     label->enableOutline(engine::Color4B{0, 0, 0, 200}, 3);
     ui_utils::scale_to_height(label, height);
@@ -48,38 +48,38 @@ engine::Label* outlinedLabel(const std::string& text, float height, float widest
 void GameScene::showMessage(const std::string& key) {
     if (engine::Node* old = getChildByName(MESSAGE)) dismissPopup(old);
     engine::Label* label =
-        outlinedLabel(Localization::localize(key), MESSAGE_HEIGHT * contentRect.size.height,
+        outlinedLabel(Localization::localize(key), kMessageHeight * contentRect.size.height,
                       0.9f * boardRect.size.width);
     if (!label) return;
     label->setName(MESSAGE);
     label->setPosition(engine::Vec2(boardRect.getMidX(), boardRect.getMidY()));
-    label->setGlobalZOrder(MESSAGE_GLOBAL_Z);
+    label->setGlobalZOrder(kMessageGlobalZ);
     addChild(label);
-    label->setCameraMask(TABLE_CAMERA_MASK, true);
-    label->runAction(engine::Sequence::create(engine::DelayTime::create(MESSAGE_SECONDS),
-                                              engine::FadeOut::create(MESSAGE_FADE),
+    label->setCameraMask(kTableCameraMask, true);
+    label->runAction(engine::Sequence::create(engine::DelayTime::create(kMessageSeconds),
+                                              engine::FadeOut::create(kMessageFade),
                                               engine::RemoveSelf::create()));
 }
 
 void GameScene::showRoundEndCaption() {
-    if (roundResults.empty() || getChildByName(ROUND_END_CAPTION)) return;
+    if (roundResults.empty() || getChildByName(kRoundEndCaption)) return;
     // A round that no side bore off to the end was ended by a refused double.
     const bool declined = table.current_board_state() == BOARD_IN_PLAY;
     const std::string key = match_rules::round_end_text_key(roundResults.back().state, declined);
     if (key.empty()) return;
     const engine::Size visible = engine::Director::getInstance().getVisibleSize();
     engine::Label* caption =
-        outlinedLabel(Localization::localize(key), CAPTION_HEIGHT * contentRect.size.height,
+        outlinedLabel(Localization::localize(key), kCaptionHeight * contentRect.size.height,
                       0.9f * visible.width);
     if (!caption) return;
-    caption->setName(ROUND_END_CAPTION);
+    caption->setName(kRoundEndCaption);
     caption->setPosition(ui_utils::get_proportional_position(0.5f, 0.955f, visible));
-    addChild(caption, POPUP_Z_ORDER + 1);
-    caption->setCameraMask(POPUP_CAMERA_MASK, true);
+    addChild(caption, kPopupZOrder + 1);
+    caption->setCameraMask(kPopupCameraMask, true);
 }
 
 void GameScene::hideRoundEndCaption() {
-    dismissPopup(getChildByName(ROUND_END_CAPTION));
+    dismissPopup(getChildByName(kRoundEndCaption));
 }
 
 void GameScene::addMatchLength() {
@@ -87,11 +87,11 @@ void GameScene::addMatchLength() {
     const float contentHeight = contentRect.size.height;
     engine::Label* label = outlinedLabel(
         Localization::localize("MATCH_LENGTH", std::to_string(match.settings.finish_point)),
-        MATCH_LENGTH_HEIGHT * contentHeight, 0.9f * (visible.width - boardRect.size.width));
+        kMatchLengthHeight * contentHeight, 0.9f * (visible.width - boardRect.size.width));
     if (!label) return;
-    label->setName(MATCH_LENGTH);
-    label->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+    label->setName(kMatchLength);
+    label->setAnchorPoint(ui_utils::kAnchorTopLeft);
     label->setPosition(engine::Vec2(0.01f * visible.width,
-                                    visible.height - (BET_BAR_HEIGHT + 0.01f) * contentHeight));
+                                    visible.height - (kBetBarHeight + 0.01f) * contentHeight));
     addChild(label);
 }

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr float CHECKER_STACK_Z = 7;
-constexpr float GLIDE_EASE_RATE = 1.5f;
+constexpr float kCheckerStackZ = 7;
+constexpr float kGlideEaseRate = 1.5f;
 // How far a place's column reaches from its edge of the board, as a share of
 // the board's height: past a full stack, short of the middle band between
 // the two rows.
-constexpr float PLACE_REACH = 0.42f;
+constexpr float kPlaceReach = 0.42f;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void GameScene::drawCheckers() {
     const float width = boardRect.size.width;
     const float height = boardRect.size.height;
     pointAnchors.clear();
-    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+    for (unsigned place = 0; place < table::board_container::kStackCount; ++place) {
         const table::picture::Spot base = table::picture::stack_base(place, mirrored);
         pointAnchors.emplace_back(base.x * width, base.y * height);
     }
@@ -36,18 +36,18 @@ void GameScene::drawCheckers() {
     const int rivalSkin = match.settings.user_white ? checkerSkin + 1 : checkerSkin;
     for (const int owner : {OWNER_USER, OWNER_RIVAL}) {
         const int skin = owner == OWNER_USER ? userSkin : rivalSkin;
-        for (int i = 0; i < table::board_container::CHECKERS_PER_SIDE; ++i) {
+        for (int i = 0; i < table::board_container::kCheckersPerSide; ++i) {
             Checker3D* checker =
-                Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin));
+                Checker3D::create(Checker3D::kMeshFile, Checker3D::textureFile(skin));
             if (!checker) {
-                checker = Checker3D::create(Checker3D::MESH_FILE,
+                checker = Checker3D::create(Checker3D::kMeshFile,
                                             Checker3D::textureFile(owner == OWNER_USER ? 1 : 2));
             }
             if (!checker) continue;
             checker->setGlobalZOrder(1);
-            checker->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+            checker->setAnchorPoint(ui_utils::kAnchorCenter);
             checker->setPosition(engine::Vec2(0, 0));
-            ui_utils::scale_to_width(checker, table::picture::CHECKER_DIAMETER * width);
+            ui_utils::scale_to_width(checker, table::picture::kCheckerDiameter * width);
             checker->animate();
             checker->owner = owner;
             addChild(checker);
@@ -75,12 +75,12 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
         if (!checker) continue;
         const float rise = table::picture::checker_rise(where, i, count, width, height);
         const engine::Vec3 target(base.x, base.y + direction * rise,
-                                  CHECKER_STACK_Z * static_cast<float>(i));
-        checker->stopActionByTag(MOVE_ACTION_TAG);
+                                  kCheckerStackZ * static_cast<float>(i));
+        checker->stopActionByTag(kMoveActionTag);
         if (checker->getPosition3D() == target) continue;
         engine::Action* move = checker->runAction(
-            engine::EaseOut::create(engine::MoveTo::create(glide, target), GLIDE_EASE_RATE));
-        move->setTag(MOVE_ACTION_TAG);
+            engine::EaseOut::create(engine::MoveTo::create(glide, target), kGlideEaseRate));
+        move->setTag(kMoveActionTag);
     }
     if (table::geometry::is_collect_track(where) && !stack.empty()) {
         if (Checker3D* topChecker = asChecker(stack.back())) topChecker->animateToCollected();
@@ -90,11 +90,11 @@ void GameScene::drawPointLayout(table::board_container::stack& stack, int place)
 engine::Rect GameScene::placeArea(unsigned place) const {
     const float width = boardRect.size.width;
     const float height = boardRect.size.height;
-    const float columnWidth = table::picture::POINT_WIDTH * width *
-                              (place < table::board_container::POINT_COUNT ? 1.0f : 1.2f);
+    const float columnWidth = table::picture::kPointWidth * width *
+                              (place < table::board_container::kPointCount ? 1.0f : 1.2f);
     const float x = boardRect.origin.x + pointAnchors[place].x - columnWidth / 2;
-    const float reach = PLACE_REACH * height;
-    const float bottom = boardRect.origin.y + table::picture::BOTTOM_ROW * height;
+    const float reach = kPlaceReach * height;
+    const float bottom = boardRect.origin.y + table::picture::kBottomRow * height;
     return {x, table::geometry::grows_upwards(place) ? bottom : bottom + reach, columnWidth, reach};
 }
 
@@ -106,34 +106,34 @@ bool GameScene::isInDropArea(unsigned place, const engine::Vec2& at) const {
 void GameScene::placePoints() {
     const float width = boardRect.size.width;
     pointHighlights.clear();
-    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
-        const char* frame = place >= table::board_container::POINT_COUNT ? "hamle_topla.png"
+    for (unsigned place = 0; place < table::board_container::kStackCount; ++place) {
+        const char* frame = place >= table::board_container::kPointCount ? "hamle_topla.png"
                             : place < 12                                 ? "hamle_cizgi.png"
                                                                          : "hamle_cizgi_r.png";
         engine::Sprite* highlight = engine::Sprite::createWithSpriteFrameName(frame);
         if (!highlight) highlight = engine::Sprite::create();
-        highlight->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
-        const bool wideTarget = place == table::board_container::RIVAL_HIT_TRACK ||
+        highlight->setAnchorPoint(ui_utils::kAnchorMiddleBottom);
+        const bool wideTarget = place == table::board_container::kRivalHitTrack ||
                                 table::geometry::is_collect_track(place);
         ui_utils::scale_to_width(
-            highlight, 1.19f * table::picture::POINT_WIDTH * width * (wideTarget ? 1.2f : 1));
+            highlight, 1.19f * table::picture::kPointWidth * width * (wideTarget ? 1.2f : 1));
         const float highlightHeight = highlight->getBoundingBox().size.height;
-        const float trayLift = 0.34f * table::picture::CHECKER_DIAMETER * width;
+        const float trayLift = 0.34f * table::picture::kCheckerDiameter * width;
         float shift = 0;
-        if ((place >= 12 && place < table::board_container::POINT_COUNT) ||
-            place == table::board_container::RIVAL_HIT_TRACK) {
+        if ((place >= 12 && place < table::board_container::kPointCount) ||
+            place == table::board_container::kRivalHitTrack) {
             shift = highlightHeight;
-        } else if (place == table::board_container::USER_COLLECT_TRACK) {
+        } else if (place == table::board_container::kUserCollectTrack) {
             shift = trayLift;
-        } else if (place == table::board_container::RIVAL_COLLECT_TRACK) {
+        } else if (place == table::board_container::kRivalCollectTrack) {
             shift = highlightHeight - trayLift;
         }
         const engine::Vec2 anchor = boardRect.origin + pointAnchors[place];
         highlight->setPosition(engine::Vec2(anchor.x, anchor.y - shift));
         addChild(highlight);
         highlight->setOpacity(0);
-        highlight->setVisible(place != table::board_container::USER_HIT_TRACK &&
-                              place != table::board_container::RIVAL_HIT_TRACK);
+        highlight->setVisible(place != table::board_container::kUserHitTrack &&
+                              place != table::board_container::kRivalHitTrack);
         pointHighlights.push_back(highlight);
     }
 }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr float RIVAL_STEP_SPACING = 1.05f;
-constexpr float RIVAL_MOVE_END_DELAY = 0.3f;
+constexpr float kRivalStepSpacing = 1.05f;
+constexpr float kRivalMoveEndDelay = 0.3f;
 
 }  // namespace
 
@@ -73,12 +73,12 @@ bool GameScene::isRivalMoveLegal() {
 void GameScene::aiMoveMade(std::function<void()> done) {
     if (match.rivalSteps.empty()) showMessage("MSG_RIVAL_NO_MOVE");
     std::vector<engine::FiniteTimeAction*> playback;
-    const float spacing = constants::get_anim_time(animSpeed) * RIVAL_STEP_SPACING;
+    const float spacing = constants::get_anim_time(animSpeed) * kRivalStepSpacing;
     for (const BackgammonMove::Step& step : match.rivalSteps) {
         playback.push_back(engine::CallFunc::create([this, step] { playRivalStep(step); }));
         playback.push_back(engine::DelayTime::create(spacing));
     }
-    playback.push_back(engine::DelayTime::create(RIVAL_MOVE_END_DELAY));
+    playback.push_back(engine::DelayTime::create(kRivalMoveEndDelay));
     playback.push_back(engine::CallFunc::create([this, done = std::move(done)] {
         recorder.computer_played(match.roll(), match.rivalSteps);
         if (done) done();
@@ -87,7 +87,7 @@ void GameScene::aiMoveMade(std::function<void()> done) {
 }
 
 void GameScene::playRivalStep(const BackgammonMove::Step& step) {
-    if (step[0] < 0 || step[0] >= static_cast<int>(table::board_container::STACK_COUNT)) return;
+    if (step[0] < 0 || step[0] >= static_cast<int>(table::board_container::kStackCount)) return;
     const auto& source = table.stacks[static_cast<std::size_t>(step[0])];
     Checker3D* checker = source.empty() ? nullptr : asChecker(source.back());
     if (!checker) return;

@@ -54,7 +54,7 @@ std::vector<model::user_gen_info> GameScene::barProfiles() const {
 }
 
 void GameScene::openRoundTable() {
-    if (match.activeState != ROUND_OVER || getChildByName(ROUND_TABLE)) return;
+    if (match.activeState != ROUND_OVER || getChildByName(kRoundTable)) return;
     std::vector<std::pair<int, int>> rows = {{match.turnScore1, match.turnScore2},
                                              {match.diceTotals1, match.diceTotals2},
                                              {match.doubles1, match.doubles2},
@@ -62,10 +62,10 @@ void GameScene::openRoundTable() {
     TarnBaseLayer* roundTable =
         MatchLinks::installed().roundTable.make(std::move(rows), barProfiles(), onButton);
     if (!roundTable) return;
-    roundTable->setName(ROUND_TABLE);
+    roundTable->setName(kRoundTable);
     SoundPlayer::playSoundEffect(SOUND_ROUND_RESULT, 0.5f, false, 1.0f);
-    addChild(roundTable, POPUP_Z_ORDER);
-    roundTable->setCameraMask(POPUP_CAMERA_MASK, true);
+    addChild(roundTable, kPopupZOrder);
+    roundTable->setCameraMask(kPopupCameraMask, true);
     showRoundEndCaption();
 }
 
@@ -78,8 +78,8 @@ void GameScene::openEndScreen() {
         {match.overallScore1, match.overallScore2}, roundResults, barProfiles(), match.settings.bet,
         onButton);
     if (screen) {
-        addChild(screen, POPUP_Z_ORDER);
-        screen->setCameraMask(POPUP_CAMERA_MASK, true);
+        addChild(screen, kPopupZOrder);
+        screen->setCameraMask(kPopupCameraMask, true);
     }
     SoundPlayer::playSoundEffect(won ? SOUND_GAME_WON : SOUND_GAME_LOST, 0.5f, false, 1.0f);
     tpm::logGameEnd(won ? 1 : 0, match.settings.finish_point);

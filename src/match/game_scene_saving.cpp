@@ -80,7 +80,7 @@ void GameScene::setValues() {
 
 void GameScene::placeCheckers() {
     std::array<std::size_t, 2> used = {0, 0};
-    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+    for (unsigned place = 0; place < table::board_container::kStackCount; ++place) {
         for (const int owner : match.position.places[place]) {
             if (!is_side(owner)) continue;
             const std::vector<Checker3D*>& side =

@@ -21,7 +21,7 @@ void GameScene::onCheckerDragStarted(Checker3D* checker) {
 
 void GameScene::onCheckerDropped(Checker3D* checker) {
     const engine::Vec2 at = checker->getPosition();
-    for (unsigned place = 0; place < table::board_container::STACK_COUNT; ++place) {
+    for (unsigned place = 0; place < table::board_container::kStackCount; ++place) {
         if (table.is_point_available(checker->get_owner(), static_cast<int>(place)) &&
             isInDropArea(place, at) && isMoveAvailable(checker, place)) {
             playUserStep(checker, place);
@@ -33,7 +33,7 @@ void GameScene::onCheckerDropped(Checker3D* checker) {
 
 void GameScene::onCheckerTapped(Checker3D* checker) {
     // A short, quick drag is still aimed at where it ends.
-    if (checker->getTravel() > table::picture::CHECKER_DIAMETER * boardRect.size.width) {
+    if (checker->getTravel() > table::picture::kCheckerDiameter * boardRect.size.width) {
         onCheckerDropped(checker);
     } else {
         playScriptedStep(checker);
@@ -61,7 +61,7 @@ void GameScene::playScriptedStep(Checker3D* checker) {
 
 void GameScene::onTableTapped(const engine::Vec2& at) {
     if (match.activeState != USER_MOVING && match.activeState != USER_OPENING_MOVE) return;
-    for (unsigned place = 0; place <= table::board_container::USER_HIT_TRACK; ++place) {
+    for (unsigned place = 0; place <= table::board_container::kUserHitTrack; ++place) {
         if (!placeArea(place).containsPoint(at)) continue;
         const auto& stack = table.stacks[place];
         Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back());
@@ -83,7 +83,7 @@ void GameScene::installTableTouches() {
     touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
         const engine::Vec2 start = convertToNodeSpace(touch->getStartLocation());
         const engine::Vec2 end = convertToNodeSpace(touch->getLocation());
-        if (start.distance(end) <= table::picture::CHECKER_DIAMETER * boardRect.size.width)
+        if (start.distance(end) <= table::picture::kCheckerDiameter * boardRect.size.width)
             onTableTapped(end);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(touches, this);
@@ -95,8 +95,8 @@ void GameScene::refuse(Checker3D* checker) {
 }
 
 void GameScene::playUserStep(Checker3D* checker, unsigned target) {
-    const bool entering = table.get_place(checker) == table::board_container::USER_HIT_TRACK;
-    const std::size_t rivalOnBar = table.stacks[table::board_container::RIVAL_HIT_TRACK].size();
+    const bool entering = table.get_place(checker) == table::board_container::kUserHitTrack;
+    const std::size_t rivalOnBar = table.stacks[table::board_container::kRivalHitTrack].size();
     std::vector<int> diceLeft = table.move(checker, target, match.playableDice);
     if (diceLeft.size() == match.playableDice.size()) {
         refuse(checker);
@@ -107,7 +107,7 @@ void GameScene::playUserStep(Checker3D* checker, unsigned target) {
     } else {
         playMoveSound();
     }
-    if (table.stacks[table::board_container::RIVAL_HIT_TRACK].size() > rivalOnBar) {
+    if (table.stacks[table::board_container::kRivalHitTrack].size() > rivalOnBar) {
         SoundPlayer::playSoundEffect(SOUND_HIT, 0.5f, false, 1.0f);
     }
     userMoveChanged(
@@ -117,5 +117,5 @@ void GameScene::playUserStep(Checker3D* checker, unsigned target) {
 void GameScene::putBack(Checker3D* checker) {
     table.put_back(checker);
     hideAvailableMoves();
-    showAvailableMoves(ALL_TARGETS);
+    showAvailableMoves(kAllTargets);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint8_t HIGHLIGHT_SHOWN = 200;
+constexpr std::uint8_t kHighlightShown = 200;
 
 // The targets one checker standing on `place` can reach in one drop along
 // the move: the first step must start there, every later step continues
@@ -77,7 +77,7 @@ void GameScene::moveMade() {
             step[1] = static_cast<int>(table::geometry::stack_of_place(OWNER_USER, step[1]));
         }
     }
-    showAvailableMoves(ALL_TARGETS);
+    showAvailableMoves(kAllTargets);
     showAvailableCheckers();
     adjustButtonsAndDiceForState(getActiveState());
     updatePoints();
@@ -102,11 +102,11 @@ bool GameScene::isMoveAvailable(Checker3D* checker, unsigned target) const {
 void GameScene::showAvailableMoves(unsigned place) {
     const auto highlight = [this](int target) {
         if (target >= 0 && static_cast<std::size_t>(target) < pointHighlights.size()) {
-            pointHighlights[static_cast<std::size_t>(target)]->setOpacity(HIGHLIGHT_SHOWN);
+            pointHighlights[static_cast<std::size_t>(target)]->setOpacity(kHighlightShown);
         }
     };
     for (const BackgammonMove& move : legalMoves) {
-        if (place == ALL_TARGETS) {
+        if (place == kAllTargets) {
             for (const BackgammonMove::Step& step : move.steps) highlight(step[1]);
         } else {
             forEachReachableTarget(move, static_cast<int>(place), highlight);
@@ -122,7 +122,7 @@ void GameScene::showAvailableCheckers() {
     for (const BackgammonMove& move : legalMoves) {
         if (move.steps.empty()) continue;
         const int source = move.steps.front()[0];
-        if (source < 0 || source >= static_cast<int>(table::board_container::STACK_COUNT)) continue;
+        if (source < 0 || source >= static_cast<int>(table::board_container::kStackCount)) continue;
         const auto& stack = table.stacks[static_cast<std::size_t>(source)];
         if (Checker3D* top = stack.empty() ? nullptr : asChecker(stack.back())) {
             top->touchable(true);

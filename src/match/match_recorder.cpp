@@ -13,16 +13,16 @@ namespace {
 // A place of the table's (a point, the player's hit or collect track) as the
 // player counts it.
 int player_point(unsigned place) {
-    if (place == table::geometry::USER_HIT_TRACK) return mr::kBar;
-    if (place == table::geometry::USER_COLLECT_TRACK) return mr::kOff;
+    if (place == table::geometry::kUserHitTrack) return mr::kBar;
+    if (place == table::geometry::kUserCollectTrack) return mr::kOff;
     return static_cast<int>(place) + 1;
 }
 
 // A place of the rules engine as the computer counts it.
 int computer_point(int place) {
-    if (place == table::geometry::BAR_PLACE) return mr::kBar;
-    if (place == table::geometry::REMOVED_PLACE) return mr::kOff;
-    return table::geometry::POINT_COUNT - place;
+    if (place == table::geometry::kBarPlace) return mr::kBar;
+    if (place == table::geometry::kRemovedPlace) return mr::kOff;
+    return table::geometry::kPointCount - place;
 }
 
 // The score the record's games lead to, or nothing without a game.

@@ -43,13 +43,12 @@ bool cube_usable(bool doublingActive, bool crawfordActive, int userScore, int ri
 
 bool user_may_double(bool doublingAllowed, int lastDoubledPlayer, bool doublingActive,
                      int cubeExponent) {
-    return doublingAllowed && lastDoubledPlayer != USER_DOUBLED && doublingActive &&
-           cubeExponent < MAX_CUBE_EXPONENT;
+    return doublingAllowed && lastDoubledPlayer != kUserDoubled && doublingActive &&
+           cubeExponent < kMaxCubeExponent;
 }
 
 bool rival_may_double(bool doublingAllowed, int lastDoubledPlayer, int cubeExponent) {
-    return doublingAllowed && lastDoubledPlayer != RIVAL_DOUBLED &&
-           cubeExponent < MAX_CUBE_EXPONENT;
+    return doublingAllowed && lastDoubledPlayer != kRivalDoubled && cubeExponent < kMaxCubeExponent;
 }
 
 bool match_decided(int userScore, int rivalScore, int finishPoint) {

@@ -62,10 +62,10 @@ int pips_of(const std::vector<int>& dice);
 const char* round_end_text_key(int state, bool declined);
 
 // Highest doubling exponent: the cube shows 64.
-inline constexpr int MAX_CUBE_EXPONENT = 6;
+inline constexpr int kMaxCubeExponent = 6;
 // lastDoubledPlayer values.
-inline constexpr int USER_DOUBLED = 0;
-inline constexpr int RIVAL_DOUBLED = 1;
-inline constexpr int NOBODY_DOUBLED = 2;
+inline constexpr int kUserDoubled = 0;
+inline constexpr int kRivalDoubled = 1;
+inline constexpr int kNobodyDoubled = 2;
 
 }  // namespace match_rules

@@ -69,7 +69,7 @@ struct MatchState {
     // 1 and 1 before the first roll of a round.
     std::array<int, 2> dice{1, 1};
     GAME_STATE activeState = ROUND_START;
-    int lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    int lastDoubledPlayer = match_rules::kNobodyDoubled;
     int numberOfRerolls = 0;
     int playerDiceAndDoubles1 = 0;
     int playerDiceAndDoubles2 = 0;

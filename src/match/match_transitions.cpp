@@ -100,12 +100,12 @@ MatchState rival_played(MatchState match, BOARD_STATE board) {
 
 std::optional<int> double_offered(const MatchState& match, int offerer) {
     bool allowed = false;
-    if (offerer == match_rules::USER_DOUBLED) {
+    if (offerer == match_rules::kUserDoubled) {
         allowed =
             match.activeState == USER_TURN &&
             match_rules::user_may_double(match.doublingAllowed, match.lastDoubledPlayer,
                                          match.settings.doubling_active, match.doublingDiceFace);
-    } else if (offerer == match_rules::RIVAL_DOUBLED) {
+    } else if (offerer == match_rules::kRivalDoubled) {
         allowed = match.activeState == RIVAL_TURN &&
                   match_rules::rival_may_double(match.doublingAllowed, match.lastDoubledPlayer,
                                                 match.doublingDiceFace);
@@ -131,7 +131,7 @@ void take_double(MatchState& match, int offerer) {
 }
 
 MatchState double_answered(MatchState match, int offerer, bool taken) {
-    const bool rivalOffered = offerer == match_rules::RIVAL_DOUBLED;
+    const bool rivalOffered = offerer == match_rules::kRivalDoubled;
     if (!taken) {
         match.activeState = rivalOffered ? USER_DECLINED : RIVAL_DECLINED;
         return match;
@@ -156,7 +156,7 @@ void start_round(MatchState& match) {
     match.numberOfRerolls = 0;
     match.playerDiceAndDoubles1 = match.playerDiceAndDoubles2 = 0;
     match.agentDiceAndDoubles1 = match.agentDiceAndDoubles2 = 0;
-    match.lastDoubledPlayer = match_rules::NOBODY_DOUBLED;
+    match.lastDoubledPlayer = match_rules::kNobodyDoubled;
     match.doublingDiceFace = 0;
 }
 

@@ -18,9 +18,9 @@ class pref_data {
     // The player moves left to right.
     bool direction_lr = true;
     int speed = 1;
-    int die = STARTING_DIE;
-    int checker = STARTING_CHECKER;
-    int board = STARTING_BOARD;
+    int die = kStartingDie;
+    int checker = kStartingChecker;
+    int board = kStartingBoard;
     // The player has turned the coach's hints off. Hints are offered at the
     // tables of the two lower levels; the top level's table is played
     // without them. A document written before hints reads as false, so

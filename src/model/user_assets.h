@@ -22,10 +22,10 @@ class user_assets {
     // Adds the id to the list of its kind (other kinds add nothing) and saves.
     void purchase_object(int type, int asset_id);
 
-    std::vector<int> dice_ids{STARTING_DIE};
-    std::vector<int> checker_ids{STARTING_CHECKER};
+    std::vector<int> dice_ids{kStartingDie};
+    std::vector<int> checker_ids{kStartingChecker};
     std::vector<int> avatar_ids{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    std::vector<int> board_ids{STARTING_BOARD};
+    std::vector<int> board_ids{kStartingBoard};
 
   private:
     const std::vector<int>* owned_list(int type) const;

@@ -11,10 +11,10 @@ constexpr float kCheckerShare = 0.4f;
 constexpr float kCheckerGlobalZ = 2;
 
 Checker3D* addChecker(engine::Node* preview, int skin, float fx, float fy) {
-    auto* checker = Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin));
+    auto* checker = Checker3D::create(Checker3D::kMeshFile, Checker3D::textureFile(skin));
     if (!checker) return nullptr;
     const engine::Size size = preview->getContentSize();
-    ui_utils::place(checker, ui_utils::ANCHOR_CENTER, fx, fy, size);
+    ui_utils::place(checker, ui_utils::kAnchorCenter, fx, fy, size);
     ui_utils::scale_to_width(checker, kCheckerShare * size.width);
     checker->setGlobalZOrder(kCheckerGlobalZ);
     checker->animate();

@@ -10,13 +10,13 @@ engine::Sprite* board_sprite(int board) {
         return sprite;
     }
     if (engine::Sprite* sprite =
-            engine::Sprite::create(table::picture::board_file(table::picture::FIRST_BOARD))) {
+            engine::Sprite::create(table::picture::board_file(table::picture::kFirstBoard))) {
         return sprite;
     }
     engine::Sprite* empty = engine::Sprite::create();
     if (empty) {
         empty->setContentSize(
-            engine::Size(table::picture::PICTURE_WIDTH, table::picture::PICTURE_HEIGHT));
+            engine::Size(table::picture::kPictureWidth, table::picture::kPictureHeight));
     }
     return empty;
 }

@@ -56,7 +56,7 @@ bool Checker3D::init(const std::string& mesh, const std::string& texture) {
     model_ = engine::MeshNode::create(mesh, texture);
     if (!model_) return false;
     model_->setGlobalZOrder(kModelGlobalZ);
-    ui_utils::place(model_, ui_utils::ANCHOR_BOTTOM_LEFT, 0.5f, 0.5f, size);
+    ui_utils::place(model_, ui_utils::kAnchorBottomLeft, 0.5f, 0.5f, size);
     if (const auto& shape = model_->getMesh()) {
         const float width = shape->boundsMax.x - shape->boundsMin.x;
         if (width > 0) model_->setScale(side / width);
@@ -65,7 +65,7 @@ bool Checker3D::init(const std::string& mesh, const std::string& texture) {
 
     highlight_ = engine::Sprite::createWithSpriteFrameName("hamle_pul.png");
     highlight_->setName("highlight");
-    highlight_->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+    highlight_->setAnchorPoint(ui_utils::kAnchorCenter);
     highlight_->setPosition3D(
         ui_utils::to_vec3(ui_utils::get_proportional_position(0.5f, 0.5f, size), kHighlightZ));
     highlight_->setGlobalZOrder(kHighlightGlobalZ);
@@ -78,14 +78,14 @@ bool Checker3D::init(const std::string& mesh, const std::string& texture) {
 void Checker3D::touchable(bool flag) {
     touchableFlag_ = flag;
     highlight_->setVisible(flag);
-    highlight_->stopActionByTag(HIGHLIGHT_PULSE_TAG);
+    highlight_->stopActionByTag(kHighlightPulseTag);
     if (!flag) return;
     auto* pulse =
         engine::Stepped::create(engine::RepeatForever::create(engine::Sequence::create(
                                     engine::FadeTo::create(kPulseHalfSeconds, kPulseLowOpacity),
                                     engine::FadeTo::create(kPulseHalfSeconds, 255))),
                                 kPulseStepsPerSecond);
-    pulse->setTag(HIGHLIGHT_PULSE_TAG);
+    pulse->setTag(kHighlightPulseTag);
     highlight_->runAction(pulse);
 }
 
@@ -132,8 +132,8 @@ void Checker3D::nudge() {
         engine::MoveBy::create(kNudgeSeconds, engine::Vec2(step, 0)),
         engine::MoveBy::create(2 * kNudgeSeconds, engine::Vec2(-2 * step, 0)),
         engine::MoveBy::create(kNudgeSeconds, engine::Vec2(step, 0)));
-    shake->setTag(NUDGE_TAG);
-    if (model_->getActionByTag(NUDGE_TAG)) return;
+    shake->setTag(kNudgeTag);
+    if (model_->getActionByTag(kNudgeTag)) return;
     model_->runAction(shake);
 }
 
@@ -170,13 +170,13 @@ void Checker3D::touchMoved(const engine::Vec2& location) {
     touchEnd_ = inParent(location);
     setPosition(touchEnd_);
     ++moveCount_;
-    if (moveCount_ == TAP_MOVE_LIMIT + 1 && onDragStart) onDragStart(this);
+    if (moveCount_ == kTapMoveLimit + 1 && onDragStart) onDragStart(this);
 }
 
 void Checker3D::touchEnded() {
     setScale(savedScale_);
     engine::log("drag count %d", moveCount_);
-    const Callback& report = moveCount_ > TAP_MOVE_LIMIT ? onDrop : onTap;
+    const Callback& report = moveCount_ > kTapMoveLimit ? onDrop : onTap;
     if (report) report(this);
 }
 

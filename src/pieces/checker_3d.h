@@ -22,12 +22,12 @@ class Checker3D : public engine::Node, public table::checker_handle {
     using Callback = std::function<void(Checker3D*)>;
 
     // Action tag of the highlight's pulse.
-    static constexpr int HIGHLIGHT_PULSE_TAG = 12345678;
+    static constexpr int kHighlightPulseTag = 12345678;
     // A touch that moves more often than this is a drag.
-    static constexpr int TAP_MOVE_LIMIT = 6;
+    static constexpr int kTapMoveLimit = 6;
 
     // The checker mesh and the texture of a checker skin.
-    static constexpr const char* MESH_FILE = "dice/pul1/pul.obj";
+    static constexpr const char* kMeshFile = "dice/pul1/pul.obj";
     static std::string textureFile(int skin);
 
     static Checker3D* create(const std::string& mesh, const std::string& texture);
@@ -73,7 +73,7 @@ class Checker3D : public engine::Node, public table::checker_handle {
 
     // A short shake of the mesh: the touch was seen and plays nothing.
     void nudge();
-    static constexpr int NUDGE_TAG = 1030507;
+    static constexpr int kNudgeTag = 1030507;
 
     // Set by the owner right after creation.
     int owner = OWNER_USER;

@@ -64,7 +64,7 @@ engine::Color3B Dice3D::tintColor(int mode) {
 
 void Dice3D::toFace(int face) {
     tintTo(TINT_PLAIN, 0);
-    stopActionByTag(TUMBLE_TAG);
+    stopActionByTag(kTumbleTag);
     setRotation3D(faceRotation(face));
 }
 
@@ -80,16 +80,16 @@ void Dice3D::animateToFace(int face, LandedCallback landed) {
                 if (landed) landed(face);
             })),
         kTumbleEaseRate);
-    tumble->setTag(TUMBLE_TAG);
-    stopActionByTag(TUMBLE_TAG);
+    tumble->setTag(kTumbleTag);
+    stopActionByTag(kTumbleTag);
     runAction(tumble);
 }
 
 void Dice3D::tintTo(int mode, float seconds) {
     auto* tint =
         engine::EaseOut::create(engine::TintTo::create(seconds, tintColor(mode)), kTintEaseRate);
-    tint->setTag(TINT_TAG);
-    stopActionByTag(TINT_TAG);
+    tint->setTag(kTintTag);
+    stopActionByTag(kTintTag);
     runAction(tint);
 }
 

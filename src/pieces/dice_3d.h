@@ -20,12 +20,12 @@ class Dice3D : public engine::MeshNode {
         TINT_PLAIN = 2,
     };
 
-    static constexpr int TUMBLE_TAG = 12345;
-    static constexpr int TINT_TAG = 10234;
+    static constexpr int kTumbleTag = 12345;
+    static constexpr int kTintTag = 10234;
 
     // The die mesh, the texture of a dice skin and the doubling cube's.
-    static constexpr const char* MESH_FILE = "dice/zar1/zar.obj";
-    static constexpr const char* CUBE_TEXTURE_FILE = "dice/zar1/katlama_zari.png";
+    static constexpr const char* kMeshFile = "dice/zar1/zar.obj";
+    static constexpr const char* kCubeTextureFile = "dice/zar1/katlama_zari.png";
     static std::string textureFile(int skin);
 
     static Dice3D* create(const std::string& mesh, const std::string& texture);

@@ -16,8 +16,8 @@ namespace {
 using table::geometry::in_home;
 using table::geometry::point_at_distance;
 
-constexpr int kPoints = table::geometry::POINT_COUNT;
-constexpr int kCheckers = table::geometry::CHECKERS_PER_SIDE;
+constexpr int kPoints = table::geometry::kPointCount;
+constexpr int kCheckers = table::geometry::kCheckersPerSide;
 
 // The ratings of one decision's candidates, in list order, from one batch
 // of evaluations. A turn lists the same resulting position many times
@@ -259,11 +259,11 @@ int AIAgent::getNumberOfBearableDice(int side) const {
         return 0;
     }
     int count = 0;
-    for (int v = 1; v <= table::geometry::HIGHEST_DIE; ++v) {
+    for (int v = 1; v <= table::geometry::kHighestDie; ++v) {
         const int point = point_at_distance(side, v);
         bool fartherChecker = false;
         // Home-board points at distance v or farther from bearing off.
-        for (int distance = v; distance <= table::geometry::HIGHEST_DIE; ++distance) {
+        for (int distance = v; distance <= table::geometry::kHighestDie; ++distance) {
             const int p = point_at_distance(side, distance);
             fartherChecker = fartherChecker || checkersOn(side, p) > 0;
         }

@@ -10,8 +10,8 @@
 // and REMOVED, for either side.
 class BackgammonMove {
   public:
-    static constexpr int BAR = table::geometry::BAR_PLACE;
-    static constexpr int REMOVED = table::geometry::REMOVED_PLACE;
+    static constexpr int BAR = table::geometry::kBarPlace;
+    static constexpr int REMOVED = table::geometry::kRemovedPlace;
     static constexpr int HIT = 1;
     static constexpr int NOHIT = 2;
 

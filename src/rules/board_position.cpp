@@ -12,8 +12,8 @@ namespace {
 
 using table::geometry::is_point;
 
-constexpr int kPointCount = table::geometry::POINT_COUNT;
-constexpr int kSideCount = table::geometry::SIDE_COUNT;
+constexpr int kPointCount = table::geometry::kPointCount;
+constexpr int kSideCount = table::geometry::kSideCount;
 
 int otherSide(int side) {
     return 1 - side;

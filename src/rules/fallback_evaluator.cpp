@@ -33,7 +33,7 @@ struct SideView {
 
 SideView viewOf(const NetworkInputKey& position, int side) {
     SideView view;
-    for (int point = 0; point < table::geometry::POINT_COUNT; ++point) {
+    for (int point = 0; point < table::geometry::kPointCount; ++point) {
         const auto ownNumber =
             static_cast<std::size_t>(table::geometry::bear_off_distance(side, point));
         const int own = position.checkersOn(side, point);
@@ -43,7 +43,7 @@ SideView viewOf(const NetworkInputKey& position, int side) {
     }
     view.ownBar = position.onBar(side);
     view.opponentBar = position.onBar(1 - side);
-    view.pips += (table::geometry::POINT_COUNT + 1) * view.ownBar;
+    view.pips += (table::geometry::kPointCount + 1) * view.ownBar;
     return view;
 }
 
@@ -53,7 +53,7 @@ bool emptyTable(const NetworkInputKey& position) {
         if (position.onBar(side) > 0 || position.borneOff(side) > 0) {
             return false;
         }
-        for (int point = 0; point < table::geometry::POINT_COUNT; ++point) {
+        for (int point = 0; point < table::geometry::kPointCount; ++point) {
             if (position.checkersOn(side, point) > 0) {
                 return false;
             }

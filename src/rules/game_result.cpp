@@ -9,7 +9,7 @@ int winnerOf(const BoardPosition& position) {
     }
     for (int side = 0; side < 2; ++side) {
         if (position.removed[static_cast<std::size_t>(side)].size() >=
-            table::geometry::CHECKERS_PER_SIDE) {
+            table::geometry::kCheckersPerSide) {
             return side;
         }
     }

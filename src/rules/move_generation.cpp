@@ -20,8 +20,8 @@ using table::geometry::is_die;
 using table::geometry::is_point;
 using table::geometry::step_target;
 
-constexpr int kPointCount = table::geometry::POINT_COUNT;
-constexpr int kCheckersPerSide = table::geometry::CHECKERS_PER_SIDE;
+constexpr int kPointCount = table::geometry::kPointCount;
+constexpr int kCheckersPerSide = table::geometry::kCheckersPerSide;
 constexpr int kMaxSteps = 4;
 constexpr int kFirstDieCode = 10;
 constexpr int kSecondDieCode = 100;

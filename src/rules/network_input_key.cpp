@@ -10,7 +10,7 @@ NetworkInputKey networkInputKeyOf(const BoardPosition& position, int sideToMove)
     if (!position.hasPosition()) {
         return key;
     }
-    for (std::size_t point = 0; point < static_cast<std::size_t>(POINT_COUNT); ++point) {
+    for (std::size_t point = 0; point < static_cast<std::size_t>(kPointCount); ++point) {
         const auto& stack = position.board[point];
         const auto n = static_cast<std::int8_t>(stack.size());
         key.cells[point] = !stack.empty() && stack.front() == 1 ? n : static_cast<std::int8_t>(-n);

@@ -20,7 +20,7 @@ struct NetworkInputKey {
     std::array<std::int8_t, 29> cells{};
     bool operator==(const NetworkInputKey& other) const { return cells == other.cells; }
 
-    static constexpr std::size_t kSideToMove = table::geometry::STACK_COUNT;
+    static constexpr std::size_t kSideToMove = table::geometry::kStackCount;
     int sideToMove() const { return cells[kSideToMove]; }
     // The side's checkers on a point (0 where the other side holds it).
     int checkersOn(int side, int point) const {

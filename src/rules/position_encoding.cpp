@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::size_t kPoints = table::geometry::POINT_COUNT;
+constexpr std::size_t kPoints = table::geometry::kPointCount;
 constexpr std::size_t kUnitsPerPoint = 6;
 // Per side: the units of every point, then the bar and the borne-off checkers.
 constexpr std::size_t kBarUnit = kPoints * kUnitsPerPoint;
@@ -25,7 +25,7 @@ void encodeSide(const NetworkInputKey& position, int side, float* block) {
     }
     block[kBarUnit] = static_cast<float>(position.onBar(side)) * 0.5f;
     block[kOffUnit] = static_cast<float>(position.borneOff(side)) /
-                      static_cast<float>(table::geometry::CHECKERS_PER_SIDE);
+                      static_cast<float>(table::geometry::kCheckersPerSide);
 }
 
 }  // namespace

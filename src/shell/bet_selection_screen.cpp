@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* BET_SHEET = "bet_selection.plist";
+constexpr const char* kBetSheet = "bet_selection.plist";
 
 engine::Node* addOnPanel(engine::Node* panel, engine::Node* control, const engine::Vec2& anchor,
                          float fx, float fy, float widthShare) {
@@ -48,8 +48,8 @@ BetSelectionScreen* BetSelectionScreen::create(const model::room_data& room) {
 
 BetSelectionScreen::~BetSelectionScreen() {
     auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.removeSpriteFramesFromFile(BET_SHEET);
-    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
+    frames.removeSpriteFramesFromFile(kBetSheet);
+    frames.removeSpriteFramesFromFile(sheets::kGameItems);
 }
 
 bool BetSelectionScreen::init(const model::room_data& shownRoom) {
@@ -64,7 +64,7 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     const model::user_info player;
     const model::user_assets owned;
     checkerSkin =
-        owned_choice::owned_id(owned.checker_ids, preferences.checker, model::STARTING_CHECKER);
+        owned_choice::owned_id(owned.checker_ids, preferences.checker, model::kStartingChecker);
     bet = static_cast<std::uint32_t>(std::max(0, room.min_bet));
     maxBet = room_choice::max_bet(room, player.credits);
     finishPoint = settings.finish_point;
@@ -73,8 +73,8 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     userWhite = settings.user_white;
 
     auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile(BET_SHEET);
-    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
+    frames.addSpriteFramesWithFile(kBetSheet);
+    frames.addSpriteFramesWithFile(sheets::kGameItems);
 
     auto* body = engine::Sprite::createWithSpriteFrameName("giris_popup_bg.png");
     body->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, getContentSize()));
@@ -84,9 +84,9 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
     // Over the body's frame, not across it: the frame's art leaves no band
     // for a title inside.
     auto* title = ui_utils::create_label(Localization::localize("IB_BET"), 30);
-    title->setName(TITLE_NAME);
+    title->setName(kTitleName);
     title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(2, -2));
-    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 1.01f, body->getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorMiddleBottom, 0.5f, 1.01f, body->getContentSize());
     body->addChild(title);
     drawAmount(body);
     drawSlider(body);
@@ -98,11 +98,11 @@ bool BetSelectionScreen::init(const model::room_data& shownRoom) {
 
 void BetSelectionScreen::drawAmount(engine::Node* body) {
     auto* plate = engine::Sprite::createWithSpriteFrameName("bet_miktari.png");
-    ui_utils::place(plate, ui_utils::ANCHOR_CENTER, 0.5f, 0.83f, body->getContentSize());
+    ui_utils::place(plate, ui_utils::kAnchorCenter, 0.5f, 0.83f, body->getContentSize());
     ui_utils::scale_to_width(plate, 0.46f * body->getContentSize().width);
     body->addChild(plate);
     amount = ui_utils::create_label("", 32);
-    ui_utils::place(amount, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, plate->getContentSize());
+    ui_utils::place(amount, ui_utils::kAnchorCenter, 0.5f, 0.5f, plate->getContentSize());
     plate->addChild(amount);
     showBet();
 }
@@ -115,7 +115,7 @@ void BetSelectionScreen::drawSlider(engine::Node* body) {
                                  "bet_selection/icon_altin_slider.png");
     slider->loadProgressBarTexture("bet_selection/tavla_dolum.png");
     slider->setPercent(0);
-    ui_utils::place(slider, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, body->getContentSize());
+    ui_utils::place(slider, ui_utils::kAnchorCenter, 0.5f, 0.7f, body->getContentSize());
     ui_utils::scale_to_width(slider, 0.6f * body->getContentSize().width);
     slider->addEventListener([this](engine::Slider* changed, engine::Slider::EventType type) {
         if (type != engine::Slider::EventType::ON_PERCENTAGE_CHANGED) return;
@@ -132,7 +132,7 @@ void BetSelectionScreen::drawBalance(engine::Node* body, std::uint32_t credits) 
     auto* balance = ui_utils::create_regular_label(
         Localization::localize("YOUR_CREDITS", std::to_string(credits)), 20);
     balance->setName("balance");
-    ui_utils::place(balance, ui_utils::ANCHOR_CENTER, 0.5f, 0.61f, body->getContentSize());
+    ui_utils::place(balance, ui_utils::kAnchorCenter, 0.5f, 0.61f, body->getContentSize());
     body->addChild(balance);
 }
 
@@ -142,24 +142,24 @@ void BetSelectionScreen::showBet() {
 
 void BetSelectionScreen::drawOptions(engine::Node* body) {
     auto* panel = engine::Sprite::createWithSpriteFrameName("bg_cukur.png");
-    ui_utils::place(panel, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.04f, body->getContentSize());
+    ui_utils::place(panel, ui_utils::kAnchorMiddleBottom, 0.5f, 0.04f, body->getContentSize());
     ui_utils::scale_to_width(panel, 0.94f * body->getContentSize().width);
     body->addChild(panel);
 
     std::vector<engine::Sprite*> points;
-    for (const int point : FINISH_POINTS) {
+    for (const int point : kFinishPoints) {
         points.push_back(
             engine::Sprite::createWithSpriteFrameName(std::to_string(point) + "x.png"));
     }
     const int pointIndex =
-        std::clamp(finishPoint / 2, 0, static_cast<int>(FINISH_POINTS.size()) - 1);
+        std::clamp(finishPoint / 2, 0, static_cast<int>(kFinishPoints.size()) - 1);
     auto* finish =
         info_bar::RadioButton::create(Localization::localize("BSS_PLAY_TO"), pointIndex, points);
     finish->onChange = [this](info_bar::RadioButton*, int index) {
         screen_kit::play_click();
         finishPoint = 2 * index + 1;
     };
-    addOnPanel(panel, finish, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.6f, 0.5f);
+    addOnPanel(panel, finish, ui_utils::kAnchorMiddleBottom, 0.5f, 0.6f, 0.5f);
 
     const std::string on = Localization::localize("ON");
     const std::string off = Localization::localize("OFF");
@@ -169,22 +169,22 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
         screen_kit::play_click();
         doubling = state;
     };
-    addOnPanel(panel, cube, ui_utils::ANCHOR_CENTER, 0.2f, 0.3f, 0.25f);
+    addOnPanel(panel, cube, ui_utils::kAnchorCenter, 0.2f, 0.3f, 0.25f);
     auto* rule =
         info_bar::SwitchButton::create(Localization::localize("BSS_CRAWFORD"), crawford, on, off);
     rule->onChange = [this](info_bar::SwitchButton*, bool state) {
         screen_kit::play_click();
         crawford = state;
     };
-    addOnPanel(panel, rule, ui_utils::ANCHOR_CENTER, 0.5f, 0.3f, 0.25f);
+    addOnPanel(panel, rule, ui_utils::kAnchorCenter, 0.5f, 0.3f, 0.25f);
 
     // The player's checker pair: the first picture is the white side.
     std::vector<engine::Sprite*> sides;
     for (int i = 0; i < 2; ++i) {
         auto* frame = engine::Sprite::createWithSpriteFrameName("button_bos.png");
         if (auto* checker =
-                Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(checkerSkin + i))) {
-            ui_utils::place(checker, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, frame->getContentSize());
+                Checker3D::create(Checker3D::kMeshFile, Checker3D::textureFile(checkerSkin + i))) {
+            ui_utils::place(checker, ui_utils::kAnchorCenter, 0.5f, 0.5f, frame->getContentSize());
             ui_utils::scale_to_width(checker, 0.5f * frame->getContentSize().width);
             checker->setGlobalZOrder(2);
             checker->animate();
@@ -198,14 +198,14 @@ void BetSelectionScreen::drawOptions(engine::Node* body) {
         screen_kit::play_click();
         userWhite = index == 0;
     };
-    addOnPanel(panel, side, ui_utils::ANCHOR_CENTER, 0.8f, 0.3f, 0.25f);
+    addOnPanel(panel, side, ui_utils::kAnchorCenter, 0.8f, 0.3f, 0.25f);
 }
 
 void BetSelectionScreen::drawButtons(engine::Node* body) {
-    popup_frame::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", CLOSE_TAG},
-                                   {"button_oyun1.png", "OKAY", OK_TAG}, 0.4f,
+    popup_frame::add_popup_buttons(body, {"button_oyun2.png", "CLOSE", kCloseTag},
+                                   {"button_oyun1.png", "OKAY", kOkTag}, 0.4f,
                                    [this](engine::Button* pressed) {
-                                       if (pressed->getTag() == OK_TAG) {
+                                       if (pressed->getTag() == kOkTag) {
                                            confirm(pressed);
                                        } else {
                                            report(pressed);

@@ -20,10 +20,10 @@ class Slider;
 // plays. OK stores the match settings and reports; close only reports.
 class BetSelectionScreen : public TarnBaseLayer {
   public:
-    static constexpr int OK_TAG = 16;
-    static constexpr int CLOSE_TAG = 13;
-    static constexpr const char* TITLE_NAME = "betTitle";
-    static constexpr std::array<int, 4> FINISH_POINTS = {1, 3, 5, 7};
+    static constexpr int kOkTag = 16;
+    static constexpr int kCloseTag = 13;
+    static constexpr const char* kTitleName = "betTitle";
+    static constexpr std::array<int, 4> kFinishPoints = {1, 3, 5, 7};
 
     static BetSelectionScreen* create(const model::room_data& room);
     using TarnBaseLayer::init;
@@ -57,7 +57,7 @@ class BetSelectionScreen : public TarnBaseLayer {
 
     model::room_data room;
     model::game_data settings;
-    int checkerSkin = model::STARTING_CHECKER;
+    int checkerSkin = model::kStartingChecker;
     std::uint32_t bet = 0;
     std::uint32_t maxBet = 0;
     int finishPoint = 3;

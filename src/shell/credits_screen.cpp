@@ -35,8 +35,8 @@ constexpr std::array<CreditLine, 10> LINES = {{
     {"CR_PLAYERS", false, 1.05f},
 }};
 
-constexpr float LINE_HEIGHT = 0.07f;
-constexpr float ROLL_DISTANCE = 2.5f;
+constexpr float kLineHeight = 0.07f;
+constexpr float kRollDistance = 2.5f;
 
 }  // namespace
 
@@ -56,18 +56,18 @@ bool CreditsScreen::init() {
     for (const CreditLine& line : LINES) {
         auto* label = ui_utils::create_label(Localization::localize(line.key), 30);
         if (line.title) label->setColor({titleColour.r, titleColour.g, titleColour.b});
-        ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f - line.drop, size);
-        ui_utils::scale_to_height(label, LINE_HEIGHT * size.height);
+        ui_utils::place(label, ui_utils::kAnchorCenter, 0.5f, 0.5f - line.drop, size);
+        ui_utils::scale_to_height(label, kLineHeight * size.height);
         label->runAction(
-            engine::MoveBy::create(ROLL_DURATION, engine::Vec2(0, ROLL_DISTANCE * size.height)));
+            engine::MoveBy::create(kRollDuration, engine::Vec2(0, kRollDistance * size.height)));
         addChild(label);
     }
 
     auto* logo = engine::SkeletonAnimation::createWithJsonFile(
-        SplashScene::LOGO_SKELETON, SplashScene::LOGO_ATLAS, 0.7f * size.height / 1024);
+        SplashScene::kLogoSkeleton, SplashScene::kLogoAtlas, 0.7f * size.height / 1024);
     logo->setPosition(ui_utils::get_proportional_position(0.5f, -1.0f, size));
     logo->setAnimation(0, "animation", true);
-    logo->runAction(engine::MoveTo::create(ROLL_DURATION,
+    logo->runAction(engine::MoveTo::create(kRollDuration,
                                            ui_utils::get_proportional_position(0.5f, 0.5f, size)));
     addChild(logo);
     return true;

@@ -6,7 +6,7 @@
 // closes it.
 class CreditsScreen : public TarnBaseLayer {
   public:
-    static constexpr float ROLL_DURATION = 15;
+    static constexpr float kRollDuration = 15;
 
     static CreditsScreen* create();
     bool init() override;

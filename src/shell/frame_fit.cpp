@@ -12,8 +12,8 @@ namespace shell {
 namespace {
 
 // The near and far planes of every orthographic camera of the screens.
-constexpr float CAMERA_NEAR = 1;
-constexpr float CAMERA_FAR = 1000;
+constexpr float kCameraNear = 1;
+constexpr float kCameraFar = 1000;
 
 bool usable(const engine::Size& size) {
     return std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 &&
@@ -44,7 +44,7 @@ void fit_running_scene_to_frame() {
     if (!scene) return;
     for (engine::Camera* camera : scene->getCameras()) {
         if (camera->getType() == engine::Camera::Type::ORTHOGRAPHIC) {
-            camera->initOrthographic(design.width, design.height, CAMERA_NEAR, CAMERA_FAR);
+            camera->initOrthographic(design.width, design.height, kCameraNear, kCameraFar);
         }
     }
 }

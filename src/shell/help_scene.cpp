@@ -26,15 +26,15 @@
 
 namespace {
 
-constexpr float CAMERA_HEIGHT = 100;
-constexpr engine::Color4B TITLE_SHADOW{0, 0, 0, 100};
-constexpr engine::Color3B CURRENT_TAB_TINT{255, 255, 255};
-constexpr engine::Color3B OTHER_TAB_TINT{200, 200, 200};
-constexpr std::uint8_t PAGE_SHADE_ALPHA = 40;
-constexpr std::size_t BADGE_COLUMNS = 4;
+constexpr float kCameraHeight = 100;
+constexpr engine::Color4B kTitleShadow{0, 0, 0, 100};
+constexpr engine::Color3B kCurrentTabTint{255, 255, 255};
+constexpr engine::Color3B kOtherTabTint{200, 200, 200};
+constexpr std::uint8_t kPageShadeAlpha = 40;
+constexpr std::size_t kBadgeColumns = 4;
 // Of the screen's height: the page hangs from 0.6 and stops short of the
 // bottom edge.
-constexpr float PAGE_MAX_HEIGHT = 0.57f;
+constexpr float kPageMaxHeight = 0.57f;
 
 // A line of text of that height, narrowed to maxWidth when it is longer.
 engine::Label* addText(engine::Node* parent, const std::string& text, const engine::Vec2& anchor,
@@ -60,7 +60,7 @@ engine::Scene* HelpScene::createScene(std::size_t tab) {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(SHEET);
     HelpScene* screen = create(tab);
     if (!screen) return nullptr;
-    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, kCameraHeight, true);
 }
 
 HelpScene* HelpScene::create(std::size_t tab) {
@@ -78,7 +78,7 @@ std::string HelpScene::pageName(std::size_t tab) {
 
 bool HelpScene::init(std::size_t tab) {
     if (!TarnBaseLayer::init()) return false;
-    currentTab = std::min(tab, help_tabs::TAB_COUNT - 1);
+    currentTab = std::min(tab, help_tabs::kTabCount - 1);
     for (const auto& entry : help_tabs::TABS) titles.push_back(Localization::localize(entry.title));
 
     screen_kit::add_back_key(this, [] {
@@ -105,7 +105,7 @@ void HelpScene::drawTitle() {
     auto* title = ui_utils::create_label(Localization::localize("TIPS"), 50);
     title->setPosition(ui_utils::get_proportional_position(0.5f, 0.94f, getContentSize()));
     ui_utils::scale_to_height(title, 0.08f * contentRect.size.height);
-    title->enableShadow(TITLE_SHADOW, engine::Size(3, -3), 3);
+    title->enableShadow(kTitleShadow, engine::Size(3, -3), 3);
     addChild(title);
 }
 
@@ -117,10 +117,10 @@ void HelpScene::drawTabBar() {
     addChild(bar);
 
     const engine::Size barSize = bar->getContentSize();
-    for (std::size_t i = 0; i < help_tabs::TAB_COUNT; ++i) {
+    for (std::size_t i = 0; i < help_tabs::kTabCount; ++i) {
         auto* button = ui_utils::create_picture_button(help_tabs::TABS[i].icon);
         button->setTag(static_cast<int>(i));
-        const float offset = static_cast<float>(i) - static_cast<float>(help_tabs::TAB_COUNT / 2);
+        const float offset = static_cast<float>(i) - static_cast<float>(help_tabs::kTabCount / 2);
         button->setPosition(barSize.width / 2 + offset * barSize.height, barSize.height / 2);
         button->addClickEventListener([this](engine::Button* pressed) {
             currentTab = static_cast<std::size_t>(pressed->getTag());
@@ -133,29 +133,29 @@ void HelpScene::drawTabBar() {
 }
 
 void HelpScene::drawCreditLine() {
-    auto* credit = addText(this, Localization::localize("REFERENCE"), ui_utils::ANCHOR_BOTTOM_RIGHT,
+    auto* credit = addText(this, Localization::localize("REFERENCE"), ui_utils::kAnchorBottomRight,
                            0.99f, 0.01f, 0.03f * contentRect.size.height, contentRect.size.width);
     credit->enableItalics();
     credit->setOpacity(200);
 }
 
 void HelpScene::loadTab() {
-    for (std::size_t i = 0; i < help_tabs::TAB_COUNT; ++i) {
+    for (std::size_t i = 0; i < help_tabs::kTabCount; ++i) {
         if (engine::Node* page = getChildByName(pageName(i))) page->setVisible(false);
     }
     for (std::size_t i = 0; i < tabButtons.size(); ++i) {
         const bool current = i == currentTab;
         tabButtons[i]->setEnabled(!current);
         tabButtons[i]->runAction(
-            engine::TintTo::create(0, current ? CURRENT_TAB_TINT : OTHER_TAB_TINT));
+            engine::TintTo::create(0, current ? kCurrentTabTint : kOtherTabTint));
     }
 
-    auto* title = static_cast<engine::Label*>(getChildByName(TITLE_NAME));
+    auto* title = static_cast<engine::Label*>(getChildByName(kTitleName));
     if (!title) {
         title = ui_utils::create_label(titles[currentTab], 30);
-        title->setName(TITLE_NAME);
+        title->setName(kTitleName);
         title->setPosition(ui_utils::get_proportional_position(0.5f, 0.68f, getContentSize()));
-        title->enableShadow(TITLE_SHADOW, engine::Size(2, -2), 3);
+        title->enableShadow(kTitleShadow, engine::Size(2, -2), 3);
         addChild(title);
     }
     title->setString(titles[currentTab]);
@@ -172,14 +172,14 @@ engine::Node* HelpScene::createPage(std::size_t tab) {
     page->setName(pageName(tab));
     // On screens wider than 1.75 : 1 the page would reach below the bottom
     // edge; it keeps to the space under its top.
-    const float height = std::min(0.3f * width, PAGE_MAX_HEIGHT * getContentSize().height);
+    const float height = std::min(0.3f * width, kPageMaxHeight * getContentSize().height);
     page->setContentSize(engine::Size(0.8f * width, height));
-    ui_utils::place(page, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 0.6f, getContentSize());
+    ui_utils::place(page, ui_utils::kAnchorMiddleTop, 0.5f, 0.6f, getContentSize());
     auto* shade =
-        engine::LayerColor::create(engine::Color4B{0, 0, 0, PAGE_SHADE_ALPHA},
+        engine::LayerColor::create(engine::Color4B{0, 0, 0, kPageShadeAlpha},
                                    page->getContentSize().width, page->getContentSize().height);
     page->addChild(shade);
-    if (tab == help_tabs::BADGE_TAB) {
+    if (tab == help_tabs::kBadgeTab) {
         drawBadgeTable(page);
     } else {
         drawDefinition(page, tab);
@@ -196,7 +196,7 @@ void HelpScene::drawDefinition(engine::Node* page, std::size_t tab) {
         engine::Size(0.88f * size.width, 0.9f * size.height), engine::TextHAlignment::CENTER,
         engine::TextVAlignment::CENTER);
     text->setTextColor(color::bet_text());
-    text->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+    text->setAnchorPoint(ui_utils::kAnchorCenter);
     text->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, size));
     page->addChild(text);
 }
@@ -210,27 +210,27 @@ void HelpScene::drawBadgeTable(engine::Node* page) {
     const float columnText = 0.15f * size.width;
     const float legendText = 0.26f * size.width;
     const model::user_info player;
-    for (std::size_t j = 0; j < BADGE_COLUMNS; ++j) {
+    for (std::size_t j = 0; j < kBadgeColumns; ++j) {
         const float x = 0.25f * static_cast<float>(j);
         auto* avatar = info_bar::Avatar::create(player.avatar_name(), player.level,
                                                 static_cast<int>(j) + 1, true);
-        ui_utils::place(avatar, ui_utils::ANCHOR_CENTER, x + 0.125f, 0.7f, size);
+        ui_utils::place(avatar, ui_utils::kAnchorCenter, x + 0.125f, 0.7f, size);
         ui_utils::scale_to_width(avatar, 0.15f * size.width);
         page->addChild(avatar);
 
         addDot(page, x + 0.07f, 0.4f, radius, color::stat_total_color());
         addText(page, Localization::localize(j == 0 ? "RANGE_1" : "RANGE_2"),
-                ui_utils::ANCHOR_MIDDLE_LEFT, x + 0.09f, 0.4f, textHeight, columnText);
+                ui_utils::kAnchorMiddleLeft, x + 0.09f, 0.4f, textHeight, columnText);
         addDot(page, x + 0.07f, 0.3f, radius, color::stat_win_color());
-        addText(page, help_tabs::WIN_RANGES[j], ui_utils::ANCHOR_MIDDLE_LEFT, x + 0.09f, 0.3f,
+        addText(page, help_tabs::kWinRanges[j], ui_utils::kAnchorMiddleLeft, x + 0.09f, 0.3f,
                 textHeight, columnText);
     }
     addDot(page, 0.04f, 0.06f, radius, color::stat_total_color());
-    addText(page, Localization::localize("REQ_GAME"), ui_utils::ANCHOR_MIDDLE_LEFT, 0.06f, 0.05f,
+    addText(page, Localization::localize("REQ_GAME"), ui_utils::kAnchorMiddleLeft, 0.06f, 0.05f,
             textHeight, legendText)
         ->enableItalics();
     addDot(page, 0.34f, 0.06f, radius, color::stat_win_color());
-    addText(page, Localization::localize("WIN_PERCENT"), ui_utils::ANCHOR_MIDDLE_LEFT, 0.36f, 0.05f,
+    addText(page, Localization::localize("WIN_PERCENT"), ui_utils::kAnchorMiddleLeft, 0.36f, 0.05f,
             textHeight, legendText)
         ->enableItalics();
 }

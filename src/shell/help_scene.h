@@ -17,7 +17,7 @@ class Scene;
 class HelpScene : public TarnBaseLayer {
   public:
     static constexpr const char* SHEET = "help.plist";
-    static constexpr const char* TITLE_NAME = "issue_title";
+    static constexpr const char* kTitleName = "issue_title";
 
     static engine::Scene* createScene(std::size_t tab);
     static HelpScene* create(std::size_t tab);

@@ -14,10 +14,10 @@ struct tab {
     float fontSize;
 };
 
-inline constexpr std::size_t TAB_COUNT = 11;
-inline constexpr std::size_t BADGE_TAB = 0;
+inline constexpr std::size_t kTabCount = 11;
+inline constexpr std::size_t kBadgeTab = 0;
 
-inline constexpr std::array<tab, TAB_COUNT> TABS = {{
+inline constexpr std::array<tab, kTabCount> TABS = {{
     {"kazanma_yuzdesi.png", "BADGES", nullptr, 0},
     {"gammon.png", "GAMMON", "DEF_GAMMON", 24},
     {"bgammon.png", "BACKGAMMON", "DEF_BACKGAMMON", 24},
@@ -32,7 +32,7 @@ inline constexpr std::array<tab, TAB_COUNT> TABS = {{
 }};
 
 // The win shares of the four badge levels, as the badge table shows them.
-inline constexpr std::array<const char*, 4> WIN_RANGES = {"%0 - %35", "%35 - %49", "%50 - %64",
+inline constexpr std::array<const char*, 4> kWinRanges = {"%0 - %35", "%35 - %49", "%50 - %64",
                                                           "%65 - %100"};
 
 }  // namespace help_tabs

@@ -10,8 +10,8 @@
 namespace {
 
 // The question has the frame's upper part to itself.
-constexpr float TEXT_Y = 0.6f;
-constexpr float TEXT_HEIGHT = 0.45f;
+constexpr float kTextY = 0.6f;
+constexpr float kTextHeight = 0.45f;
 
 }  // namespace
 
@@ -23,13 +23,13 @@ LeaveGamePopup* LeaveGamePopup::create() {
 bool LeaveGamePopup::init() {
     if (!TarnBaseLayer::init()) return false;
     auto* popup =
-        shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), TEXT_Y, TEXT_HEIGHT);
+        shell::add_question_frame(this, Localization::localize("ASK_LEAVE"), kTextY, kTextHeight);
     if (!popup) return false;
-    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", STAY_TAG},
-                                   {"button_oyun2.png", "LEAVE", LEAVE_TAG}, 0.3f,
+    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", kStayTag},
+                                   {"button_oyun2.png", "LEAVE", kLeaveTag}, 0.3f,
                                    [this](engine::Button* pressed) {
                                        screen_kit::play_click();
-                                       answer(pressed->getTag() == LEAVE_TAG);
+                                       answer(pressed->getTag() == kLeaveTag);
                                    });
     return true;
 }

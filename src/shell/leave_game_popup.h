@@ -8,8 +8,8 @@
 // It answers once and removes itself.
 class LeaveGamePopup : public TarnBaseLayer {
   public:
-    static constexpr int STAY_TAG = 14;
-    static constexpr int LEAVE_TAG = 24;
+    static constexpr int kStayTag = 14;
+    static constexpr int kLeaveTag = 24;
 
     static LeaveGamePopup* create();
     bool init() override;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr engine::Color4B XP_TEXT_COLOUR{250, 250, 250, 220};
+constexpr engine::Color4B kXpTextColour{250, 250, 250, 220};
 
 engine::Color3B rgb(const engine::Color4B& colour) {
     return {colour.r, colour.g, colour.b};
@@ -23,7 +23,7 @@ engine::Color3B rgb(const engine::Color4B& colour) {
 
 engine::Sprite* addPlate(engine::Node* card, const char* frame, float fy, float heightShare) {
     auto* plate = engine::Sprite::createWithSpriteFrameName(frame);
-    ui_utils::place(plate, ui_utils::ANCHOR_CENTER, 0.5f, fy, card->getContentSize());
+    ui_utils::place(plate, ui_utils::kAnchorCenter, 0.5f, fy, card->getContentSize());
     ui_utils::scale_to_height(plate, heightShare * card->getContentSize().height);
     card->addChild(plate);
     return plate;
@@ -45,7 +45,7 @@ bool MenuButton::init(const model::room_data& shownRoom, int tag, bool unlocked)
     picture = ui_utils::create_picture_button(room.asset);
     picture->setTag(tag);
     picture->setSwallowTouches(false);
-    ui_utils::place(picture, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(picture, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     ui_utils::scale_to_height(picture, 0.6f * getContentSize().height);
     picture->addTouchEventListener(
         [this](engine::Button* button, engine::Button::TouchEventType type) {
@@ -58,7 +58,7 @@ bool MenuButton::init(const model::room_data& shownRoom, int tag, bool unlocked)
                     ++moveCount;
                     break;
                 case engine::Button::TouchEventType::ENDED:
-                    if (moveCount > TAP_MOVE_LIMIT) {
+                    if (moveCount > kTapMoveLimit) {
                         ++moveCount;
                     } else if (clickCallback) {
                         clickCallback(button);
@@ -80,7 +80,7 @@ bool MenuButton::init(const model::room_data& shownRoom, int tag, bool unlocked)
 void MenuButton::drawRoomTexts() {
     const engine::Size size = getContentSize();
     auto* name = ui_utils::create_label(Localization::localize(room.name), 18);
-    name->setTextColor(CARD_TEXT_COLOUR);
+    name->setTextColor(kCardTextColour);
     name->setPosition(ui_utils::get_proportional_position(0.5f, 0.93f, size));
     addChild(name);
 
@@ -89,7 +89,7 @@ void MenuButton::drawRoomTexts() {
     auto* ribbon = addPlate(this, "girisbutton_yazi_icin.png", 0.84f, 0.097f);
     auto* xp = ui_utils::create_regular_label(Localization::localize("MORE_XP", factor), 16);
     xp->enableItalics();
-    xp->setTextColor(XP_TEXT_COLOUR);
+    xp->setTextColor(kXpTextColour);
     xp->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, ribbon->getContentSize()));
     ribbon->addChild(xp);
 
@@ -99,10 +99,10 @@ void MenuButton::drawRoomTexts() {
         convert::format_chip(static_cast<unsigned long>(std::max(0, room.max_bet)));
     auto* bets = ui_utils::create_label(range, 13);
     bets->setHorizontalAlignment(engine::TextHAlignment::LEFT);
-    ui_utils::place(bets, ui_utils::ANCHOR_MIDDLE_LEFT, 0.35f, 0.5f, plate->getContentSize());
+    ui_utils::place(bets, ui_utils::kAnchorMiddleLeft, 0.35f, 0.5f, plate->getContentSize());
     plate->addChild(bets);
     auto* gold = engine::Sprite::createWithSpriteFrameName("icon_altin.png");
-    ui_utils::place(gold, ui_utils::ANCHOR_MIDDLE_RIGHT, 0.34f, 0.55f, plate->getContentSize());
+    ui_utils::place(gold, ui_utils::kAnchorMiddleRight, 0.34f, 0.55f, plate->getContentSize());
     ui_utils::scale_to_height(gold, 0.67f * plate->getContentSize().height);
     plate->addChild(gold);
 }
@@ -110,12 +110,12 @@ void MenuButton::drawRoomTexts() {
 void MenuButton::drawLock() {
     const engine::Size size = getContentSize();
     auto* lock = engine::Sprite::createWithSpriteFrameName("kilit.png");
-    ui_utils::place(lock, ui_utils::ANCHOR_CENTER, 0.5f, 0.6f, size);
+    ui_utils::place(lock, ui_utils::kAnchorCenter, 0.5f, 0.6f, size);
     ui_utils::scale_to_width(lock, 0.26f * size.width);
     addChild(lock, 1);
     auto* level = ui_utils::create_label(
         Localization::localize("RN_LEVEL", std::to_string(room.req_level)), 24);
-    ui_utils::place(level, ui_utils::ANCHOR_CENTER, 0.5f, 0.37f, size);
+    ui_utils::place(level, ui_utils::kAnchorCenter, 0.5f, 0.37f, size);
     ui_utils::scale_to_width(level, 0.5f * size.width);
     addChild(level, 1);
 }

@@ -18,9 +18,9 @@ class MenuButton : public engine::Sprite {
 
     // A finger that moves more often than this over the picture swipes the
     // carousel instead of tapping the card.
-    static constexpr int TAP_MOVE_LIMIT = 4;
+    static constexpr int kTapMoveLimit = 4;
     // Titles printed on the cream of a menu card: dark enough to read on it.
-    static constexpr engine::Color4B CARD_TEXT_COLOUR{92, 50, 18, 255};
+    static constexpr engine::Color4B kCardTextColour{92, 50, 18, 255};
 
     static MenuButton* create(const model::room_data& room, int tag, bool unlocked);
     using engine::Sprite::init;

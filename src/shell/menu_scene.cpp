@@ -42,19 +42,19 @@ namespace {
 
 using RoomPicker = TarnPickerView<MenuButton*>;
 
-constexpr float CAMERA_HEIGHT = 100;
-constexpr int TOP_Z_ORDER = INT_MAX;
-constexpr int POPUP_Z_ORDER = 100;
-constexpr const char* PICKER_NAME = "menuButtons";
-constexpr const char* BET_SCREEN_NAME = "betScreen";
-constexpr const char* STAT_SCREEN_NAME = "statScreen";
-constexpr const char* CREDIT_SCREEN_NAME = "creditScreen";
-constexpr const char* NO_MONEY_NAME = "noMoneyPopup";
-constexpr const char* REMOVED_NAME = "tempname";
-constexpr const char* COUNTDOWN_CHECK = "countdownCheck";
+constexpr float kCameraHeight = 100;
+constexpr int kTopZOrder = INT_MAX;
+constexpr int kPopupZOrder = 100;
+constexpr const char* kPickerName = "menuButtons";
+constexpr const char* kBetScreenName = "betScreen";
+constexpr const char* kStatScreenName = "statScreen";
+constexpr const char* kCreditScreenName = "creditScreen";
+constexpr const char* kNoMoneyName = "noMoneyPopup";
+constexpr const char* kRemovedName = "tempname";
+constexpr const char* kCountdownCheck = "countdownCheck";
 // The countdown may lag its clock by this much before it is built again.
-constexpr std::int32_t COUNTDOWN_SLACK = 2;
-constexpr float COUNTDOWN_INSET = 4;
+constexpr std::int32_t kCountdownSlack = 2;
+constexpr float kCountdownInset = 4;
 
 std::string dotName(std::size_t room) {
     return "slide_" + std::to_string(room);
@@ -77,7 +77,7 @@ engine::Scene* MenuScene::createScene() {
     MenuScene* menu = create();
     if (!menu) return nullptr;
     menu->setName("menuScene");
-    return screen_kit::scene_with_screen(menu, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(menu, kCameraHeight, true);
 }
 
 MenuScene* MenuScene::create() {
@@ -127,9 +127,9 @@ void MenuScene::installAdCallbacks() {
     AdManager::getInstance().onLoad = [this] { setWatchAvailable(true); };
     AdManager::getInstance().onReward = [this] {
         model::user_info account;
-        account.update_credits(REWARDED_AD_CREDITS);
+        account.update_credits(kRewardedAdCredits);
         player.credits = account.credits;
-        tpm::logSource("chip", REWARDED_AD_CREDITS, "rewarded_ad", "menu");
+        tpm::logSource("chip", kRewardedAdCredits, "rewarded_ad", "menu");
         if (auto* bar = static_cast<info_bar::PlayerBar*>(getChildByName("playerBar"))) {
             bar->updateCredits(account.credits);
         }
@@ -140,19 +140,19 @@ engine::Button* MenuScene::addEntryButton(int tag, float fx, const char* picture
                                           float pictureWidth, const char* title) {
     auto* button = ui_utils::create_picture_button("button_giris.png");
     button->setTag(tag);
-    ui_utils::place(button, ui_utils::ANCHOR_CENTER, fx, 0.46f, getContentSize());
+    ui_utils::place(button, ui_utils::kAnchorCenter, fx, 0.46f, getContentSize());
     ui_utils::scale_to_height(button, 0.44f * contentRect.size.height);
     button->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
     const engine::Size size = button->getContentSize();
 
     auto* image = engine::Sprite::createWithSpriteFrameName(picture);
-    ui_utils::place(image, ui_utils::ANCHOR_CENTER, 0.5f, 0.55f, size);
+    ui_utils::place(image, ui_utils::kAnchorCenter, 0.5f, 0.55f, size);
     ui_utils::scale_to_width(image, pictureWidth * size.width);
     button->addChild(image);
 
     auto* text = ui_utils::create_label(Localization::localize(title), 30);
-    text->setTextColor(MenuButton::CARD_TEXT_COLOUR);
-    ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.1f, size);
+    text->setTextColor(MenuButton::kCardTextColour);
+    ui_utils::place(text, ui_utils::kAnchorCenter, 0.5f, 0.1f, size);
     ui_utils::scale_to_height(text, 0.1f * size.height);
     button->addChild(text);
     addChild(button);
@@ -168,12 +168,12 @@ void MenuScene::setWatchAvailable(bool available) {
 void MenuScene::drawTitle() {
     auto* title = ui_utils::create_picture_button("oyun_isim.png");
     title->setTag(TITLE_TAG);
-    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 0.88f, getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorCenter, 0.5f, 0.88f, getContentSize());
     ui_utils::scale_to_height(title, 0.12f * contentRect.size.height);
     title->runAction(engine::TintTo::create(0.1f, engine::Color3B{255, 255, 255}));
     title->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
     auto* glow = engine::Sprite::createWithSpriteFrameName("ana_ekran_arkaplan.png");
-    ui_utils::place(glow, ui_utils::ANCHOR_CENTER, 1.05f, 0.5f, title->getContentSize());
+    ui_utils::place(glow, ui_utils::kAnchorCenter, 1.05f, 0.5f, title->getContentSize());
     ui_utils::scale_to_height(glow, 1.8f * title->getContentSize().height);
     title->addChild(glow, 1);
     addChild(title);
@@ -191,7 +191,7 @@ void MenuScene::drawCornerButtons() {
     const Corner corners[] = {
         {SETTINGS_TAG, "button_ayarlar.png", 0.1f, true, -0.55f, -0.55f, nullptr},
         {HELP_TAG, "button_aciklama.png", 0.1f, true, -1.64f, -0.55f, nullptr},
-        {MARKET_TAG, "button_market.png", 0.15f, false, -0.55f, 0.75f, "SHOP"},
+        {kMarketTag, "button_market.png", 0.15f, false, -0.55f, 0.75f, "SHOP"},
         {STATS_TAG, "button_istatistik.png", 0.15f, false, -1.75f, 0.75f, "STATS"},
     };
     const engine::Size size = getContentSize();
@@ -200,7 +200,7 @@ void MenuScene::drawCornerButtons() {
         button->setTag(corner.tag);
         ui_utils::scale_to_height(button, corner.height * contentRect.size.height);
         const engine::Size scaled = ui_utils::scaled_size(button);
-        button->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        button->setAnchorPoint(ui_utils::kAnchorCenter);
         button->setPosition(size.width + corner.dx * scaled.width,
                             (corner.top ? size.height : 0) + corner.dy * scaled.height);
         button->addClickEventListener([this](engine::Button* pressed) { buttonPressed(pressed); });
@@ -209,7 +209,7 @@ void MenuScene::drawCornerButtons() {
                 ui_utils::create_regular_label(Localization::localize(corner.caption), 23);
             const engine::Size own = button->getContentSize();
             // Under the button, down to the screen's edge.
-            ui_utils::place(caption, ui_utils::ANCHOR_CENTER, 0.5f, -0.12f, own);
+            ui_utils::place(caption, ui_utils::kAnchorCenter, 0.5f, -0.12f, own);
             ui_utils::scale_to_height(caption, 0.26f * own.height);
             button->addChild(caption);
         }
@@ -221,24 +221,24 @@ std::int32_t MenuScene::secondsToReward() const {
     if (rewardWaiting) return 0;
     const std::int64_t left = nextRewardAt - static_cast<std::int64_t>(convert::current_time());
     return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(left, 0, info_bar::TimeBar::SECONDS_PER_DAY));
+        std::clamp<std::int64_t>(left, 0, info_bar::TimeBar::kSecondsPerDay));
 }
 
 void MenuScene::addCountdown() {
     countdown = info_bar::TimeBar::create(secondsToReward());
-    countdown->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+    countdown->setAnchorPoint(ui_utils::kAnchorTopLeft);
     const float scale = ui_utils::scale_to_width(countdown, 0.2f * getContentSize().width);
     // The gift jumps and swells once a reward is open: it keeps clear of the
     // screen's top edge at its highest.
     countdown->setPosition(
-        COUNTDOWN_INSET, getContentSize().height - COUNTDOWN_INSET - scale * countdown->giftRise());
+        kCountdownInset, getContentSize().height - kCountdownInset - scale * countdown->giftRise());
     countdown->onClick = [this](engine::Button* pressed) { buttonPressed(pressed); };
     addLayer(countdown, 0);
 }
 
 void MenuScene::checkCountdown() {
     if (!countdown || rewardWaiting) return;
-    if (std::abs(countdown->getSeconds() - secondsToReward()) <= COUNTDOWN_SLACK) return;
+    if (std::abs(countdown->getSeconds() - secondsToReward()) <= kCountdownSlack) return;
     countdown->removeFromParent();
     addCountdown();
 }
@@ -248,14 +248,14 @@ void MenuScene::drawCornerComponents() {
     rewardWaiting = streak.reward_available;
     nextRewardAt = streak.get_next_two_reward_times().first;
     addCountdown();
-    schedule([this](float) { checkCountdown(); }, 1.0f, COUNTDOWN_CHECK);
+    schedule([this](float) { checkCountdown(); }, 1.0f, kCountdownCheck);
 
     const model::stat_data stats;
     auto* header =
         info_bar::PlayerBar::create(Localization::playerName(player.name), player.avatar_name(),
                                     stats.get_badge_level(), player.credits, player.level_info());
     header->setName("playerBar");
-    header->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+    header->setAnchorPoint(ui_utils::kAnchorBottomLeft);
     header->setPosition(5, 5);
     ui_utils::scale_to_width(header, 0.48f * getContentSize().width);
     header->onClick = [this](engine::Button* pressed) { buttonPressed(pressed); };
@@ -263,10 +263,10 @@ void MenuScene::drawCornerComponents() {
 }
 
 void MenuScene::updateMenuButtons() {
-    removeChildByName(PICKER_NAME);
+    removeChildByName(kPickerName);
     auto* picker = RoomPicker::create();
     if (!picker) return;
-    picker->setName(PICKER_NAME);
+    picker->setName(kPickerName);
     std::vector<MenuButton*> cards;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         auto* card = MenuButton::create(rooms[i], ROOM_TAG + static_cast<int>(i),
@@ -281,7 +281,7 @@ void MenuScene::updateMenuButtons() {
     picker->setRightToLeft(rightToLeft);
     picker->initOptions(cards, selectedIndex);
     picker->setIgnoreAnchorPointForPosition(false);
-    ui_utils::place(picker, ui_utils::ANCHOR_CENTER, 0.5f, 0.46f, getContentSize());
+    ui_utils::place(picker, ui_utils::kAnchorCenter, 0.5f, 0.46f, getContentSize());
 
     const engine::Size size = picker->getContentSize();
     const int last = static_cast<int>(rooms.size()) - 1;
@@ -289,10 +289,10 @@ void MenuScene::updateMenuButtons() {
         auto* arrow = ui_utils::create_picture_button("room_yon.png");
         ui_utils::scale_to_height(arrow, 0.2f * size.height);
         if (left) arrow->setRotation(180);
-        ui_utils::place(arrow, ui_utils::ANCHOR_CENTER, left ? 0.05f : 0.95f, 0.55f, size);
+        ui_utils::place(arrow, ui_utils::kAnchorCenter, left ? 0.05f : 0.95f, 0.55f, size);
         // The arrow on the side the rooms continue to steps on.
         const int step = left == rightToLeft ? 1 : -1;
-        arrow->setName(step > 0 ? NEXT_ARROW_NAME : PREVIOUS_ARROW_NAME);
+        arrow->setName(step > 0 ? kNextArrowName : kPreviousArrowName);
         arrow->addClickEventListener([this, step, last](engine::Button*) {
             screen_kit::play_click();
             const int next = selectedIndex + step;
@@ -307,7 +307,7 @@ void MenuScene::updateMenuButtons() {
             static_cast<int>(i) == selectedIndex ? "room_on.png" : "room_off.png");
         dot->setName(dotName(i));
         const std::size_t place = rightToLeft ? rooms.size() - 1 - i : i;
-        ui_utils::place(dot, ui_utils::ANCHOR_CENTER, 0.35f + 0.1f * static_cast<float>(place),
+        ui_utils::place(dot, ui_utils::kAnchorCenter, 0.35f + 0.1f * static_cast<float>(place),
                         0.15f, size);
         picker->addChild(dot);
     }
@@ -326,10 +326,10 @@ void MenuScene::updateMenuButtons() {
 
 // An arrow shows only where there is a room to step to.
 void MenuScene::showArrows(engine::Node* picker, int index) const {
-    if (engine::Node* previous = picker->getChildByName(PREVIOUS_ARROW_NAME)) {
+    if (engine::Node* previous = picker->getChildByName(kPreviousArrowName)) {
         previous->setVisible(index > 0);
     }
-    if (engine::Node* next = picker->getChildByName(NEXT_ARROW_NAME)) {
+    if (engine::Node* next = picker->getChildByName(kNextArrowName)) {
         next->setVisible(index + 1 < static_cast<int>(rooms.size()));
     }
 }
@@ -340,20 +340,20 @@ void MenuScene::buttonPressed(engine::Button* button) {
     const int tag = button->getTag();
     engine::log("button pressed %d", tag);
     switch (tag) {
-        case GIFT_TAG:
+        case kGiftTag:
             leaveFor(navigation::Destination::DAILY_REWARD);
             break;
         case STATS_TAG:
-            if (getChildByName(STAT_SCREEN_NAME)) break;
+            if (getChildByName(kStatScreenName)) break;
             if (TarnBaseLayer* stats = ShellLinks::installed().statisticsScreen.make(
                     [this](engine::Button* pressed) { buttonPressed(pressed); })) {
-                stats->setName(STAT_SCREEN_NAME);
+                stats->setName(kStatScreenName);
                 stats->setPosition(0, 0);
-                addLayer(stats, TOP_Z_ORDER);
+                addLayer(stats, kTopZOrder);
             }
             break;
-        case BUY_TAG:
-        case MARKET_TAG:
+        case kBuyTag:
+        case kMarketTag:
             leaveFor(navigation::Destination::MARKET);
             break;
         case WATCH_TAG:
@@ -367,17 +367,17 @@ void MenuScene::buttonPressed(engine::Button* button) {
             leaveFor(navigation::Destination::SETTINGS);
             break;
         case TITLE_TAG:
-            if (getChildByName(CREDIT_SCREEN_NAME)) break;
+            if (getChildByName(kCreditScreenName)) break;
             if (auto* credits = CreditsScreen::create()) {
-                credits->setName(CREDIT_SCREEN_NAME);
-                addLayer(credits, TOP_Z_ORDER);
+                credits->setName(kCreditScreenName);
+                addLayer(credits, kTopZOrder);
             }
             break;
         case BET_CLOSE_TAG:
-            closeChild(BET_SCREEN_NAME);
+            closeChild(kBetScreenName);
             break;
         case STATS_CLOSE_TAG:
-            closeChild(STAT_SCREEN_NAME);
+            closeChild(kStatScreenName);
             break;
         case BET_PLAY_TAG:
             leaveFor(navigation::Destination::MATCH);
@@ -386,7 +386,7 @@ void MenuScene::buttonPressed(engine::Button* button) {
             playNow();
             break;
         default:
-            if (tag >= ROOM_TAG && tag < ROOM_TAG + static_cast<int>(room_choice::MAX_MENU_ROOMS)) {
+            if (tag >= ROOM_TAG && tag < ROOM_TAG + static_cast<int>(room_choice::kMaxMenuRooms)) {
                 roomPressed(tag - ROOM_TAG);
             }
             break;
@@ -398,7 +398,7 @@ void MenuScene::roomPressed(int index) {
     const model::room_data& room = rooms[static_cast<std::size_t>(index)];
     const model::user_info account;
     if (account.level < room.req_level) return;
-    if (getChildByName(BET_SCREEN_NAME)) return;
+    if (getChildByName(kBetScreenName)) return;
     if (account.credits < static_cast<std::uint32_t>(std::max(0, room.min_bet))) {
         showNoMoney();
         return;
@@ -407,21 +407,21 @@ void MenuScene::roomPressed(int index) {
     BetSelectionScreen* bet = BetSelectionScreen::create(room);
     busy = false;
     if (!bet) return;
-    bet->setName(BET_SCREEN_NAME);
+    bet->setName(kBetScreenName);
     bet->setPosition(0, 0);
     bet->callback = [this](engine::Button* pressed) { buttonPressed(pressed); };
-    addLayer(bet, TOP_Z_ORDER);
+    addLayer(bet, kTopZOrder);
 }
 
 void MenuScene::showNoMoney() {
-    if (getChildByName(NO_MONEY_NAME)) return;
+    if (getChildByName(kNoMoneyName)) return;
     auto* notice = NoMoneyPopup::create(true);
     if (!notice) return;
-    notice->setName(NO_MONEY_NAME);
+    notice->setName(kNoMoneyName);
     notice->onAnswer = [this](int answer) {
-        if (answer == NoMoneyPopup::ANSWER_MARKET) leaveFor(navigation::Destination::MARKET);
+        if (answer == NoMoneyPopup::kAnswerMarket) leaveFor(navigation::Destination::MARKET);
     };
-    addLayer(notice, POPUP_Z_ORDER);
+    addLayer(notice, kPopupZOrder);
 }
 
 void MenuScene::playNow() {
@@ -459,20 +459,20 @@ void MenuScene::addLayer(engine::Node* layer, int zOrder) {
 void MenuScene::closeChild(const char* name) {
     engine::Node* child = getChildByName(name);
     if (!child) return;
-    child->setName(REMOVED_NAME);
+    child->setName(kRemovedName);
     child->removeFromParent();
 }
 
 void MenuScene::onBackKey() {
-    if (getChildByName(STAT_SCREEN_NAME)) {
-        closeChild(STAT_SCREEN_NAME);
-    } else if (getChildByName(BET_SCREEN_NAME)) {
-        closeChild(BET_SCREEN_NAME);
-    } else if (getChildByName(CREDIT_SCREEN_NAME)) {
-        closeChild(CREDIT_SCREEN_NAME);
-    } else if (getChildByName(NO_MONEY_NAME)) {
-        closeChild(NO_MONEY_NAME);
-    } else if (auto* question = dynamic_cast<LeaveGamePopup*>(getChildByName(LEAVE_NAME))) {
+    if (getChildByName(kStatScreenName)) {
+        closeChild(kStatScreenName);
+    } else if (getChildByName(kBetScreenName)) {
+        closeChild(kBetScreenName);
+    } else if (getChildByName(kCreditScreenName)) {
+        closeChild(kCreditScreenName);
+    } else if (getChildByName(kNoMoneyName)) {
+        closeChild(kNoMoneyName);
+    } else if (auto* question = dynamic_cast<LeaveGamePopup*>(getChildByName(kLeaveName))) {
         question->answer(false);
     } else if (!busy) {
         askToLeave();
@@ -484,9 +484,9 @@ void MenuScene::onBackKey() {
 void MenuScene::askToLeave() {
     auto* question = LeaveGamePopup::create();
     if (!question) return;
-    question->setName(LEAVE_NAME);
+    question->setName(kLeaveName);
     question->onAnswer = [](bool leave) {
         if (leave) engine::Device::requestQuit();
     };
-    addLayer(question, POPUP_Z_ORDER);
+    addLayer(question, kPopupZOrder);
 }

@@ -27,10 +27,10 @@ class MenuScene : public TarnBaseLayer {
   public:
     // Button tags; the room cards carry ROOM_TAG + their index.
     enum Tag {
-        GIFT_TAG = 0,
+        kGiftTag = 0,
         STATS_TAG = 1,
-        BUY_TAG = 2,
-        MARKET_TAG = 3,
+        kBuyTag = 2,
+        kMarketTag = 3,
         WATCH_TAG = 4,
         HELP_TAG = 5,
         SETTINGS_TAG = 6,
@@ -41,13 +41,13 @@ class MenuScene : public TarnBaseLayer {
         BET_PLAY_TAG = 16,
         PLAY_NOW_TAG = 27,
     };
-    static constexpr std::uint32_t REWARDED_AD_CREDITS = 1000;
+    static constexpr std::uint32_t kRewardedAdCredits = 1000;
     static constexpr std::uint8_t DIMMED = 150;
     // The carousel's arrows, named by the way they step through the rooms.
-    static constexpr const char* PREVIOUS_ARROW_NAME = "previousRoom";
-    static constexpr const char* NEXT_ARROW_NAME = "nextRoom";
+    static constexpr const char* kPreviousArrowName = "previousRoom";
+    static constexpr const char* kNextArrowName = "nextRoom";
     // The question the back key asks on the menu itself.
-    static constexpr const char* LEAVE_NAME = "leavePopup";
+    static constexpr const char* kLeaveName = "leavePopup";
 
     static engine::Scene* createScene();
     static MenuScene* create();

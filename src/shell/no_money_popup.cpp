@@ -16,7 +16,7 @@
 namespace {
 
 // The text's room between the picture's top and the frame's upper edge.
-constexpr float TEXT_HEIGHT = 0.24f;
+constexpr float kTextHeight = 0.24f;
 
 }  // namespace
 
@@ -28,19 +28,19 @@ NoMoneyPopup* NoMoneyPopup::create(bool fromMenu) {
 bool NoMoneyPopup::init(bool) {
     if (!TarnBaseLayer::init()) return false;
     auto* popup = shell::add_question_frame(this, Localization::localize("NOT_ENOUGH_CHIP"), 0.7f,
-                                            TEXT_HEIGHT);
+                                            kTextHeight);
     if (!popup) return false;
     const engine::Size size = popup->getContentSize();
     auto* picture = engine::Sprite::createWithSpriteFrameName("para_yok.png");
-    ui_utils::place(picture, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.15f, size);
+    ui_utils::place(picture, ui_utils::kAnchorMiddleBottom, 0.5f, 0.15f, size);
     ui_utils::scale_to_height(picture, 0.44f * size.height);
     popup->addChild(picture);
 
     popup_frame::add_popup_buttons(
-        popup, {"button_oyun1.png", "OKAY", OKAY_TAG}, {"button_oyun2.png", "MARKET", MARKET_TAG},
+        popup, {"button_oyun1.png", "OKAY", kOkayTag}, {"button_oyun2.png", "MARKET", kMarketTag},
         0.3f, [this](engine::Button* pressed) {
             screen_kit::play_click();
-            answer(pressed->getTag() == MARKET_TAG ? ANSWER_MARKET : ANSWER_OKAY);
+            answer(pressed->getTag() == kMarketTag ? kAnswerMarket : kAnswerOkay);
         });
     return true;
 }

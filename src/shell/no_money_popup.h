@@ -8,11 +8,11 @@
 // way to the market. It answers once and removes itself.
 class NoMoneyPopup : public TarnBaseLayer {
   public:
-    static constexpr int MARKET_TAG = 24;
-    static constexpr int OKAY_TAG = 14;
+    static constexpr int kMarketTag = 24;
+    static constexpr int kOkayTag = 14;
     // The answers: the market, or only closing the notice.
-    static constexpr int ANSWER_MARKET = 0;
-    static constexpr int ANSWER_OKAY = 1;
+    static constexpr int kAnswerMarket = 0;
+    static constexpr int kAnswerOkay = 1;
 
     // The flag has no effect.
     static NoMoneyPopup* create(bool fromMenu);

@@ -26,7 +26,7 @@ int owned_id(const std::vector<int>& owned, int id, int defaultId) {
 }
 
 std::string edited_name(const std::string& text, const std::string& emptyName) {
-    const std::string name(engine::utf8::prefix(text, NAME_LENGTH));
+    const std::string name(engine::utf8::prefix(text, kNameLength));
     const bool blank = name.find_first_not_of(" \t") == std::string::npos;
     return blank ? emptyName : name;
 }

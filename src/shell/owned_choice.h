@@ -24,7 +24,7 @@ int id_at(const std::vector<int>& ids, int index);
 int owned_id(const std::vector<int>& owned, int id, int defaultId);
 
 // The name field holds at most this many letters (code points).
-inline constexpr int NAME_LENGTH = 10;
+inline constexpr int kNameLength = 10;
 
 // The name kept when the field is closed: the text cut to NAME_LENGTH
 // letters, or `emptyName` when nothing but spaces is left.

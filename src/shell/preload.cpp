@@ -8,7 +8,7 @@ namespace preload {
 
 std::vector<std::function<void()>> steps() {
     return {
-        [] { engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(MAIN_MENU_SHEET); },
+        [] { engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kMainMenuSheet); },
         [] { convert::set_notifications(); },
         [] {
             SoundPlayer::getInstance();

@@ -7,7 +7,7 @@
 // sheet, the reminders of the next daily rewards, and the sound effects.
 namespace preload {
 
-inline constexpr const char* MAIN_MENU_SHEET = "main_menu.plist";
+inline constexpr const char* kMainMenuSheet = "main_menu.plist";
 
 // The loading in pieces, so the splash can spread it over its frames.
 std::vector<std::function<void()>> steps();

@@ -25,7 +25,7 @@ engine::Sprite* add_question_frame(TarnBaseLayer* layer, const std::string& text
                                                engine::Size(0.8f * size.width, 0),
                                                engine::TextHAlignment::CENTER);
     if (!label) return popup;
-    ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
+    ui_utils::place(label, ui_utils::kAnchorCenter, 0.5f, fy, size);
     // A long text (a narrow frame, a longer language) shrinks to stay in its
     // room on the frame.
     if (ui_utils::scaled_size(label).height > heightShare * size.height) {

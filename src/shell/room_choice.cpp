@@ -24,7 +24,7 @@ int last_passed(const std::vector<model::room_data>& rooms, Fits fits) {
 }  // namespace
 
 std::vector<model::room_data> menu_rooms(std::vector<model::room_data> rooms) {
-    if (rooms.size() > MAX_MENU_ROOMS) rooms.resize(MAX_MENU_ROOMS);
+    if (rooms.size() > kMaxMenuRooms) rooms.resize(kMaxMenuRooms);
     return rooms;
 }
 

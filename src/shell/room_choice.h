@@ -13,7 +13,7 @@ namespace room_choice {
 
 // The menu has room cards for this many rooms; rooms beyond them in the list
 // are not offered.
-inline constexpr std::size_t MAX_MENU_ROOMS = 4;
+inline constexpr std::size_t kMaxMenuRooms = 4;
 
 // The rooms the menu offers: the first MAX_MENU_ROOMS of the list.
 std::vector<model::room_data> menu_rooms(std::vector<model::room_data> rooms);

@@ -10,15 +10,15 @@
 // fractions of the board picture.
 namespace settings_preview {
 
-using table::geometry::CHECKERS_PER_SIDE;
-using table::geometry::POINT_COUNT;
+using table::geometry::kCheckersPerSide;
+using table::geometry::kPointCount;
 // Neighbouring points lie this far apart (a fraction of the board's width);
 // it is also the width of a checker and the step of a stack.
-inline constexpr float POINT_STEP = 0.0632f;
+inline constexpr float kPointStep = 0.0632f;
 
 // The 24 points: 0 to 11 on the lower row from left to right, 12 to 23 on
 // the upper row from right to left.
-const std::array<engine::Vec2, POINT_COUNT>& points();
+const std::array<engine::Vec2, kPointCount>& points();
 
 // The point of a side's checker in the starting position: groups of 2, 5, 3
 // and 5 checkers (0-1, 2-6, 7-9, 10-14). With directionLeftToRight the

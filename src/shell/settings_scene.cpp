@@ -37,12 +37,12 @@
 
 namespace {
 
-constexpr const char* SETTINGS_SHEET = "settings.plist";
-constexpr const char* ITEM_FRAME = "ayarlar_item_bg.png";
-constexpr float CAMERA_HEIGHT = 100;
-constexpr float BAR_HEIGHT = 0.22f;
-constexpr int DEFAULT_AVATAR = 0;
-constexpr int MAX_SPEED = 2;
+constexpr const char* kSettingsSheet = "settings.plist";
+constexpr const char* kItemFrame = "ayarlar_item_bg.png";
+constexpr float kCameraHeight = 100;
+constexpr float kBarHeight = 0.22f;
+constexpr int kDefaultAvatar = 0;
+constexpr int kMaxSpeed = 2;
 
 int random_face() {
     return engine::random(1, 6);
@@ -52,12 +52,12 @@ int random_face() {
 
 engine::Scene* SettingsScene::createScene() {
     auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile(SETTINGS_SHEET);
-    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
+    frames.addSpriteFramesWithFile(kSettingsSheet);
+    frames.addSpriteFramesWithFile(sheets::kGameItems);
     SettingsScene* screen = create();
     if (!screen) return nullptr;
     screen->setName("settingsScene");
-    return screen_kit::scene_with_screen(screen, CAMERA_HEIGHT, true);
+    return screen_kit::scene_with_screen(screen, kCameraHeight, true);
 }
 
 SettingsScene* SettingsScene::create() {
@@ -67,8 +67,8 @@ SettingsScene* SettingsScene::create() {
 
 SettingsScene::~SettingsScene() {
     auto& frames = engine::SpriteFrameCache::getInstance();
-    frames.removeSpriteFramesFromFile(SETTINGS_SHEET);
-    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
+    frames.removeSpriteFramesFromFile(kSettingsSheet);
+    frames.removeSpriteFramesFromFile(sheets::kGameItems);
 }
 
 bool SettingsScene::init() {
@@ -78,14 +78,14 @@ bool SettingsScene::init() {
     screen_kit::add_back_key(this, [this] { saveAndExit(); });
 
     const model::user_assets owned;
-    diceIds = owned_choice::offered(owned.dice_ids, model::STARTING_DIE);
-    checkerIds = owned_choice::offered(owned.checker_ids, model::STARTING_CHECKER);
-    boardIds = owned_choice::offered(owned.board_ids, model::STARTING_BOARD);
-    avatarIds = owned_choice::offered(owned.avatar_ids, DEFAULT_AVATAR);
+    diceIds = owned_choice::offered(owned.dice_ids, model::kStartingDie);
+    checkerIds = owned_choice::offered(owned.checker_ids, model::kStartingChecker);
+    boardIds = owned_choice::offered(owned.board_ids, model::kStartingBoard);
+    avatarIds = owned_choice::offered(owned.avatar_ids, kDefaultAvatar);
     soundOn = preferences.sound_on;
     musicOn = preferences.music_on;
     direction = preferences.direction_lr;
-    speed = std::clamp(preferences.speed, 0, MAX_SPEED);
+    speed = std::clamp(preferences.speed, 0, kMaxSpeed);
     die = owned_choice::index_of(diceIds, preferences.die);
     checker = owned_choice::index_of(checkerIds, preferences.checker);
     board = owned_choice::index_of(boardIds, preferences.board);
@@ -103,7 +103,7 @@ bool SettingsScene::init() {
     drawNameField();
     if (auto* back =
             screen_kit::add_back_button(this, [this](engine::Button*) { saveAndExit(); })) {
-        back->setTag(BACK_TAG);
+        back->setTag(kBackTag);
     }
     drawTiles();
     drawDice();
@@ -120,9 +120,9 @@ engine::Node* SettingsScene::placeControl(engine::Node* control, const engine::V
 // A selection bar is 0.22 of the screen high, and narrower where that would
 // push its arrows off a tall screen's edge.
 void SettingsScene::placeBar(engine::Node* bar, float fx, float fy) {
-    placeControl(bar, ui_utils::ANCHOR_CENTER, fx, fy);
+    placeControl(bar, ui_utils::kAnchorCenter, fx, fy);
     const engine::Size size = getContentSize();
-    ui_utils::scale_to_height(bar, BAR_HEIGHT * size.height);
+    ui_utils::scale_to_height(bar, kBarHeight * size.height);
     const float room = 2 * std::min(fx, 1 - fx) * size.width;
     if (ui_utils::scaled_size(bar).width > room) ui_utils::scale_to_width(bar, room);
 }
@@ -134,12 +134,12 @@ void SettingsScene::drawBackground() {
     ui_utils::scale_to_cover(background, size);
     addChild(background);
     auto* light = engine::Sprite::create("settings/tavla_isik.png");
-    placeControl(light, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 1.0f);
+    placeControl(light, ui_utils::kAnchorMiddleTop, 0.5f, 1.0f);
     ui_utils::scale_to_width(light, 0.75f * size.width);
 
     auto* title = ui_utils::create_label(Localization::localize("SETTINGS"), 70);
     title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(0, -5), 5);
-    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.87f, size);
+    ui_utils::place(title, ui_utils::kAnchorMiddleBottom, 0.5f, 0.87f, size);
     ui_utils::scale_to_height(title, 0.12f * contentRect.size.height);
     addChild(title, 1);
 }
@@ -149,14 +149,14 @@ void SettingsScene::drawBoard() {
     boardPicture =
         engine::Sprite::create(table::picture::board_file(owned_choice::id_at(boardIds, board)));
     boardPicture->setName("board");
-    placeControl(boardPicture, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 0.78f);
+    placeControl(boardPicture, ui_utils::kAnchorMiddleTop, 0.5f, 0.78f);
     const engine::Size own = boardPicture->getContentSize();
     if (own.width > 0 && own.height > 0) {
         boardPicture->setScale(
             std::min(0.4875f * size.width / own.width, 0.511f * size.height / own.height));
     }
     auto* shadow = engine::Sprite::create("settings/tavla_golge.png");
-    ui_utils::place(shadow, ui_utils::ANCHOR_CENTER, 0.5f, 0, own);
+    ui_utils::place(shadow, ui_utils::kAnchorCenter, 0.5f, 0, own);
     ui_utils::scale_to_width(shadow, 1.09f * own.width);
     boardPicture->addChild(shadow, -1);
 }
@@ -164,13 +164,13 @@ void SettingsScene::drawBoard() {
 void SettingsScene::drawDiceBar() {
     std::vector<Dice3D*> dice;
     for (const int id : diceIds) {
-        auto* shown = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(id));
+        auto* shown = Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(id));
         if (!shown) continue;
         shown->setGlobalZOrder(1);
         shown->animateToFace(random_face(), nullptr);
         dice.push_back(shown);
     }
-    auto* bar = info_bar::SelectionBar<Dice3D>::create(ITEM_FRAME, Localization::localize("DICE"),
+    auto* bar = info_bar::SelectionBar<Dice3D>::create(kItemFrame, Localization::localize("DICE"),
                                                        die, dice, 0.6f, false);
     bar->onChange = [this](info_bar::SelectionBar<Dice3D>* changed, int index) {
         screen_kit::play_click();
@@ -187,7 +187,7 @@ void SettingsScene::drawCheckerBar() {
         if (auto* preview = info_bar::BGPPreview::create(id)) previews.push_back(preview);
     }
     auto* bar = info_bar::SelectionBar<info_bar::BGPPreview>::create(
-        ITEM_FRAME, Localization::localize("CHECKER"), checker, previews, 1.0f, true);
+        kItemFrame, Localization::localize("CHECKER"), checker, previews, 1.0f, true);
     bar->onChange = [this](info_bar::SelectionBar<info_bar::BGPPreview>* changed, int index) {
         screen_kit::play_click();
         checker = index;
@@ -204,7 +204,7 @@ void SettingsScene::drawBoardBar() {
                                                                    std::to_string(id) + ".png"));
     }
     auto* bar = info_bar::SelectionBar<engine::Sprite>::create(
-        ITEM_FRAME, Localization::localize("BOARD"), board, boards, 1.0f, true);
+        kItemFrame, Localization::localize("BOARD"), board, boards, 1.0f, true);
     bar->onChange = [this](info_bar::SelectionBar<engine::Sprite>*, int index) {
         screen_kit::play_click();
         board = index;
@@ -225,7 +225,7 @@ void SettingsScene::drawRadios() {
         screen_kit::play_click();
         speed = index;
     };
-    placeControl(speedRadio, ui_utils::ANCHOR_BOTTOM_LEFT, 0.5f, 0.04f);
+    placeControl(speedRadio, ui_utils::kAnchorBottomLeft, 0.5f, 0.04f);
     ui_utils::scale_to_height(speedRadio, height);
 
     std::vector<engine::Sprite*> directions;
@@ -239,7 +239,7 @@ void SettingsScene::drawRadios() {
         direction = index == 1;
         placeTiles();
     };
-    placeControl(directionRadio, ui_utils::ANCHOR_BOTTOM_RIGHT, 0.44f, 0.04f);
+    placeControl(directionRadio, ui_utils::kAnchorBottomRight, 0.44f, 0.04f);
     ui_utils::scale_to_height(directionRadio, height);
 }
 
@@ -256,7 +256,7 @@ void SettingsScene::drawSwitches() {
         preferences.save();
         SoundPlayer::soundOptionChanged();
     };
-    placeControl(sound, ui_utils::ANCHOR_CENTER, 0.12f, 0.12f);
+    placeControl(sound, ui_utils::kAnchorCenter, 0.12f, 0.12f);
     ui_utils::scale_to_height(sound, height);
 
     auto* music = info_bar::SwitchButton::create(Localization::localize("MUSIC"), musicOn, on, off);
@@ -267,7 +267,7 @@ void SettingsScene::drawSwitches() {
         preferences.save();
         SoundPlayer::soundOptionChanged();
     };
-    placeControl(music, ui_utils::ANCHOR_CENTER, 0.12f, 0.27f);
+    placeControl(music, ui_utils::kAnchorCenter, 0.12f, 0.27f);
     ui_utils::scale_to_height(music, height);
 
     auto* hints = info_bar::SwitchButton::create(Localization::localize("HINTS_SETTING"),
@@ -277,7 +277,7 @@ void SettingsScene::drawSwitches() {
         preferences.hints_off = !state;
         preferences.save();
     };
-    placeControl(hints, ui_utils::ANCHOR_CENTER, 0.12f, 0.42f);
+    placeControl(hints, ui_utils::kAnchorCenter, 0.12f, 0.42f);
     ui_utils::scale_to_height(hints, height);
 }
 
@@ -292,7 +292,7 @@ void SettingsScene::drawAvatarBar() {
         avatars.push_back(shown);
     }
     auto* bar = info_bar::SelectionBar<info_bar::Avatar>::create(
-        ITEM_FRAME, Localization::localize("PLAYER"), avatar, avatars, 1.2f, true);
+        kItemFrame, Localization::localize("PLAYER"), avatar, avatars, 1.2f, true);
     bar->onChange = [this](info_bar::SelectionBar<info_bar::Avatar>*, int index) {
         screen_kit::play_click();
         avatar = index;
@@ -311,7 +311,7 @@ void SettingsScene::drawNameField() {
     nameField->setCursorEnabled(true);
     nameField->setCursorChar("|");
     nameField->setMaxLengthEnabled(true);
-    nameField->setMaxLength(owned_choice::NAME_LENGTH);
+    nameField->setMaxLength(owned_choice::kNameLength);
     nameField->setTouchSize(engine::Size(0.2f * size.width, 0.05f * size.height));
     nameField->setTouchAreaEnabled(true);
     nameField->setString(Localization::playerName(player.name));
@@ -322,7 +322,7 @@ void SettingsScene::drawNameField() {
                 owned_choice::edited_name(field->getString(), Localization::localize("PLAYER"));
             engine::log("name changed to %s", editedName.c_str());
         });
-    ui_utils::place(nameField, ui_utils::ANCHOR_CENTER, 0.12f, 0.55f, size);
+    ui_utils::place(nameField, ui_utils::kAnchorCenter, 0.12f, 0.55f, size);
     addChild(nameField, 1);
 
     const engine::Rect bar = avatarBar->getBoundingBox();
@@ -338,13 +338,13 @@ void SettingsScene::drawTiles() {
     const int skin = owned_choice::id_at(checkerIds, checker);
     for (int side = 0; side < 2; ++side) {
         auto& list = side == 0 ? playerCheckers : rivalCheckers;
-        for (int i = 0; i < settings_preview::CHECKERS_PER_SIDE; ++i) {
+        for (int i = 0; i < settings_preview::kCheckersPerSide; ++i) {
             auto* tile =
-                Checker3D::create(Checker3D::MESH_FILE, Checker3D::textureFile(skin + side));
+                Checker3D::create(Checker3D::kMeshFile, Checker3D::textureFile(skin + side));
             if (!tile) continue;
             tile->setGlobalZOrder(2);
-            tile->setAnchorPoint(ui_utils::ANCHOR_CENTER);
-            ui_utils::scale_to_width(tile, settings_preview::POINT_STEP * size.width);
+            tile->setAnchorPoint(ui_utils::kAnchorCenter);
+            ui_utils::scale_to_width(tile, settings_preview::kPointStep * size.width);
             tile->animate();
             boardPicture->addChild(tile);
             list.push_back(tile);
@@ -360,9 +360,9 @@ void SettingsScene::placeTiles() {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const engine::Vec3 target =
                 settings_preview::place_of(static_cast<int>(i), side == 0, direction, size);
-            list[i]->stopAllActionsByTag(TILE_MOVE_TAG);
-            auto* move = engine::MoveTo::create(TILE_MOVE_DURATION, target);
-            move->setTag(TILE_MOVE_TAG);
+            list[i]->stopAllActionsByTag(kTileMoveTag);
+            auto* move = engine::MoveTo::create(kTileMoveDuration, target);
+            move->setTag(kTileMoveTag);
             list[i]->runAction(move);
         }
     }
@@ -380,7 +380,7 @@ void SettingsScene::drawDice() {
         const engine::Size size = boardPicture->getContentSize();
         const float xs[] = {0.63f, 0.73f};
         for (int i = 0; i < 2; ++i) {
-            auto* shown = Dice3D::create(Dice3D::MESH_FILE, texture);
+            auto* shown = Dice3D::create(Dice3D::kMeshFile, texture);
             if (!shown) return;
             shown->setName(i == 0 ? "dice1" : "dice2");
             shown->setGlobalZOrder(2);

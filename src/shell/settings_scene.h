@@ -23,10 +23,10 @@ class TextField;
 // board preview that follows every choice. Leaving saves everything.
 class SettingsScene : public TarnBaseLayer {
   public:
-    static constexpr int BACK_TAG = 11;
+    static constexpr int kBackTag = 11;
     // Action tag of the preview checkers' moves.
-    static constexpr int TILE_MOVE_TAG = 1234;
-    static constexpr float TILE_MOVE_DURATION = 0.4f;
+    static constexpr int kTileMoveTag = 1234;
+    static constexpr float kTileMoveDuration = 0.4f;
 
     static engine::Scene* createScene();
     static SettingsScene* create();

@@ -19,13 +19,13 @@
 namespace {
 
 // The logo is authored 1024 units high and fills 70 % of the screen height.
-constexpr float LOGO_HEIGHT_SHARE = 0.7f;
-constexpr float LOGO_AUTHORED_HEIGHT = 1024;
-constexpr float SPLASH_CAMERA_HEIGHT = 300;
+constexpr float kLogoHeightShare = 0.7f;
+constexpr float kLogoAuthoredHeight = 1024;
+constexpr float kSplashCameraHeight = 300;
 // Checker skins are numbered 1 to 24, die skins 0 to 13.
-constexpr int CHECKER_SKINS = 24;
-constexpr int DIE_SKINS = 14;
-constexpr const char* WARM_UP_SCHEDULE = "warmUp";
+constexpr int kCheckerSkins = 24;
+constexpr int kDieSkins = 14;
+constexpr const char* kWarmUpSchedule = "warmUp";
 
 // The texture file, loaded now and kept cached while no screen shows it.
 std::string keptTexture(const std::string& file) {
@@ -38,9 +38,9 @@ std::string keptTexture(const std::string& file) {
 engine::Scene* SplashScene::createScene() {
     SplashScene* scene = create();
     if (!scene) return nullptr;
-    ui_utils::add_ortho_camera(scene, ui_utils::ORTHO_CAMERA_NAME, ui_utils::SCREEN_CAMERA_FLAG,
-                               SPLASH_CAMERA_HEIGHT);
-    scene->setCameraMask(ui_utils::SCREEN_CAMERA_FLAG, true);
+    ui_utils::add_ortho_camera(scene, ui_utils::kOrthoCameraName, ui_utils::kScreenCameraFlag,
+                               kSplashCameraHeight);
+    scene->setCameraMask(ui_utils::kScreenCameraFlag, true);
     scene->test();
     return scene;
 }
@@ -55,7 +55,7 @@ bool SplashScene::init() {
     SoundPlayer::startMenuMusic();
     const engine::Size size = getContentSize();
     auto* logo = engine::SkeletonAnimation::createWithJsonFile(
-        LOGO_SKELETON, LOGO_ATLAS, LOGO_HEIGHT_SHARE * size.height / LOGO_AUTHORED_HEIGHT);
+        kLogoSkeleton, kLogoAtlas, kLogoHeightShare * size.height / kLogoAuthoredHeight);
     logo->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, size));
     logo->setAnimation(0, "animation", true);
     addChild(logo);
@@ -65,31 +65,31 @@ bool SplashScene::init() {
 
 void SplashScene::scheduleWarmUp() {
     warmUp_ = preload::steps();
-    for (int skin = 1; skin <= CHECKER_SKINS; ++skin) {
+    for (int skin = 1; skin <= kCheckerSkins; ++skin) {
         warmUp_.emplace_back([this, skin] {
             warmUpSkin(
-                Checker3D::create(Checker3D::MESH_FILE, keptTexture(Checker3D::textureFile(skin))));
+                Checker3D::create(Checker3D::kMeshFile, keptTexture(Checker3D::textureFile(skin))));
         });
     }
-    for (int skin = 0; skin < DIE_SKINS; ++skin) {
+    for (int skin = 0; skin < kDieSkins; ++skin) {
         warmUp_.emplace_back([this, skin] {
-            warmUpSkin(Dice3D::create(Dice3D::MESH_FILE, keptTexture(Dice3D::textureFile(skin))));
+            warmUpSkin(Dice3D::create(Dice3D::kMeshFile, keptTexture(Dice3D::textureFile(skin))));
         });
     }
     // The frame after this one draws the splash first.
     firstFrame_ = engine::Director::getInstance().getFrameCount() + 1;
-    schedule([this](float) { warmUpStep(); }, 0, WARM_UP_SCHEDULE);
+    schedule([this](float) { warmUpStep(); }, 0, kWarmUpSchedule);
 }
 
 void SplashScene::warmUpStep() {
     if (engine::Director::getInstance().getFrameCount() <= firstFrame_) return;
     if (warmed_ < warmUp_.size()) warmUp_[warmed_++]();
-    if (warmed_ == warmUp_.size()) unschedule(WARM_UP_SCHEDULE);
+    if (warmed_ == warmUp_.size()) unschedule(kWarmUpSchedule);
 }
 
 void SplashScene::finishWarmUp() {
     while (warmed_ < warmUp_.size()) warmUp_[warmed_++]();
-    unschedule(WARM_UP_SCHEDULE);
+    unschedule(kWarmUpSchedule);
 }
 
 void SplashScene::warmUpSkin(engine::Node* mesh) {
@@ -100,7 +100,7 @@ void SplashScene::warmUpSkin(engine::Node* mesh) {
 }
 
 void SplashScene::test() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(HAND_OFF_DELAY),
+    runAction(engine::Sequence::create(engine::DelayTime::create(kHandOffDelay),
                                        engine::CallFunc::create([this] { goToMenu(); })));
 }
 

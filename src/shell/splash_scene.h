@@ -14,11 +14,11 @@
 // once and the logo keeps moving.
 class SplashScene : public engine::Scene {
   public:
-    static constexpr float HAND_OFF_DELAY = 2.5f;
-    static constexpr const char* LOGO_SKELETON = "tarn/skeleton.json";
-    static constexpr const char* LOGO_ATLAS = "tarn/skeleton.atlas.txt";
+    static constexpr float kHandOffDelay = 2.5f;
+    static constexpr const char* kLogoSkeleton = "tarn/skeleton.json";
+    static constexpr const char* kLogoAtlas = "tarn/skeleton.atlas.txt";
     // The atlas's page: the one picture the first frame needs.
-    static constexpr const char* LOGO_PICTURE = "tarn/skeleton.png";
+    static constexpr const char* kLogoPicture = "tarn/skeleton.png";
 
     // The scene with its camera, the hand-off already timed.
     static engine::Scene* createScene();

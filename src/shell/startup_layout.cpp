@@ -30,7 +30,7 @@ bool usable(const engine::Size& frame) {
 // bucket still uses that bucket.
 int bucket_for(const engine::Size& frame, float aspect) {
     const auto& buckets = resource_buckets();
-    const bool wide = aspect >= DESIGN_ASPECT;
+    const bool wide = aspect >= kDesignAspect;
     const float side = wide ? frame.height : frame.width;
     for (int i = static_cast<int>(buckets.size()) - 1; i > 0; --i) {
         const engine::Size& below = buckets[static_cast<std::size_t>(i - 1)].size;
@@ -42,22 +42,22 @@ int bucket_for(const engine::Size& frame, float aspect) {
 }  // namespace
 
 bool letterboxed(const engine::Size& frame) {
-    return usable(frame) && frame.width / frame.height < NARROWEST_ASPECT;
+    return usable(frame) && frame.width / frame.height < kNarrowestAspect;
 }
 
 StartupLayout layout_for_frame(const engine::Size& frameSize) {
     const engine::Size frame =
-        usable(frameSize) ? frameSize : engine::Size(DESIGN_WIDTH, DESIGN_HEIGHT);
+        usable(frameSize) ? frameSize : engine::Size(kDesignWidth, kDesignHeight);
     const float aspect = frame.width / frame.height;
     StartupLayout layout;
-    layout.designSize = {DESIGN_WIDTH, DESIGN_HEIGHT};
+    layout.designSize = {kDesignWidth, kDesignHeight};
     layout.letterbox = letterboxed(frame);
     if (layout.letterbox) {
-        layout.designSize.height = DESIGN_WIDTH / NARROWEST_ASPECT;
-    } else if (aspect > DESIGN_ASPECT) {
-        layout.designSize.width = aspect / DESIGN_ASPECT * DESIGN_WIDTH;
-    } else if (aspect < DESIGN_ASPECT) {
-        layout.designSize.height = DESIGN_ASPECT / aspect * DESIGN_HEIGHT;
+        layout.designSize.height = kDesignWidth / kNarrowestAspect;
+    } else if (aspect > kDesignAspect) {
+        layout.designSize.width = aspect / kDesignAspect * kDesignWidth;
+    } else if (aspect < kDesignAspect) {
+        layout.designSize.height = kDesignAspect / aspect * kDesignHeight;
     }
     layout.bucket = bucket_for(frame, aspect);
     layout.contentScale = resource_buckets()[static_cast<std::size_t>(layout.bucket)].size.width /
@@ -71,7 +71,7 @@ std::array<std::string, 5> search_paths_for(const ResourceBucket& bucket) {
 
 StartupLayout apply_startup_layout() {
     auto& director = engine::Director::getInstance();
-    director.setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT,
+    director.setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                      engine::ResolutionPolicy::NO_BORDER);
     const StartupLayout layout = layout_for_frame(director.getFrameSize());
     director.setDesignResolutionSize(layout.designSize.width, layout.designSize.height,

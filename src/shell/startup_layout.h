@@ -12,14 +12,14 @@
 namespace shell {
 
 // The design resolution every screen is laid out in.
-inline constexpr float DESIGN_WIDTH = 960;
-inline constexpr float DESIGN_HEIGHT = 540;
-inline constexpr float DESIGN_ASPECT = 1.7777778f;
+inline constexpr float kDesignWidth = 960;
+inline constexpr float kDesignHeight = 540;
+inline constexpr float kDesignAspect = 1.7777778f;
 // The narrowest landscape shape the screens are laid out for (a 4:3
 // tablet). A frame narrower than that, an upright phone or a tall window,
 // shows the whole layout of this shape at one scale, with bands above and
 // below, rather than a cut one.
-inline constexpr float NARROWEST_ASPECT = 4.0f / 3.0f;
+inline constexpr float kNarrowestAspect = 4.0f / 3.0f;
 
 // Whether a frame of that size shows the layout between bands.
 bool letterboxed(const engine::Size& frame);

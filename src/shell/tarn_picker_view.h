@@ -26,10 +26,10 @@ class TarnPickerView : public engine::LayerColor {
   public:
     using SelectionCallback = std::function<void(int tag, int index)>;
 
-    static constexpr float SNAP_DURATION = 0.2f;
-    static constexpr float ITEM_HEIGHT_SHARE = 0.75f;
+    static constexpr float kSnapDuration = 0.2f;
+    static constexpr float kItemHeightShare = 0.75f;
     // Tag of the glide to the centre, stopped when a new drag begins.
-    static constexpr int SNAP_TAG = 4321;
+    static constexpr int kSnapTag = 4321;
 
     static TarnPickerView* create() {
         auto* view = new (std::nothrow) TarnPickerView();
@@ -57,7 +57,7 @@ class TarnPickerView : public engine::LayerColor {
             item->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             item->setPosition(centreX, size.height / 2);
             const float height = item->getContentSize().height;
-            if (height > 0) item->setScale(ITEM_HEIGHT_SHARE * size.height / height);
+            if (height > 0) item->setScale(kItemHeightShare * size.height / height);
             clip->addChild(item);
         }
         if (!items.empty()) {
@@ -97,7 +97,7 @@ class TarnPickerView : public engine::LayerColor {
             }
             fitToDistance(item, target.x);
             auto* glide = engine::MoveTo::create(duration, target);
-            glide->setTag(SNAP_TAG);
+            glide->setTag(kSnapTag);
             item->runAction(glide);
         }
     }
@@ -130,7 +130,7 @@ class TarnPickerView : public engine::LayerColor {
             const engine::Vec2 local = convertTouchToNodeSpace(touch);
             const engine::Size size = getContentSize();
             if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
-            for (Item item : items) item->stopAllActionsByTag(SNAP_TAG);
+            for (Item item : items) item->stopAllActionsByTag(kSnapTag);
             return true;
         };
         listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
@@ -154,7 +154,7 @@ class TarnPickerView : public engine::LayerColor {
                 shift = offset;
             }
         }
-        dragging(engine::Vec2(shift, 0), true, SNAP_DURATION);
+        dragging(engine::Vec2(shift, 0), true, kSnapDuration);
         if (selectionCallback) selectionCallback(getTag(), selectedIndex);
     }
 

@@ -44,11 +44,11 @@ std::size_t dice_from_end_reaching(const std::vector<int>& dice, int pips) {
 }  // namespace
 
 void board_container::add(checker_handle* checker, unsigned stack_number) {
-    if (checker == nullptr || !is_side(checker->get_owner()) || stack_number >= STACK_COUNT) {
+    if (checker == nullptr || !is_side(checker->get_owner()) || stack_number >= kStackCount) {
         return;
     }
     const unsigned place = get_place(checker);
-    if (place != NO_PLACE) {
+    if (place != kNoPlace) {
         auto& old = stacks[place];
         old.erase(std::find(old.begin(), old.end(), checker));
     }
@@ -58,20 +58,20 @@ void board_container::add(checker_handle* checker, unsigned stack_number) {
 
 unsigned board_container::get_place(const checker_handle* checker) const {
     if (checker == nullptr) {
-        return NO_PLACE;
+        return kNoPlace;
     }
-    for (unsigned n = 0; n < STACK_COUNT; ++n) {
+    for (unsigned n = 0; n < kStackCount; ++n) {
         if (std::find(stacks[n].begin(), stacks[n].end(), checker) != stacks[n].end()) {
             return n;
         }
     }
-    return NO_PLACE;
+    return kNoPlace;
 }
 
 std::vector<int> board_container::move(checker_handle* checker, unsigned target,
                                        std::vector<int> dice) {
     const unsigned place = get_place(checker);
-    if (place == NO_PLACE || target >= STACK_COUNT || target == place ||
+    if (place == kNoPlace || target >= kStackCount || target == place ||
         !std::all_of(dice.begin(), dice.end(), is_die)) {
         return dice;
     }
@@ -79,7 +79,7 @@ std::vector<int> board_container::move(checker_handle* checker, unsigned target,
     if (!is_side(side)) {
         return dice;
     }
-    if (place == RIVAL_HIT_TRACK) {
+    if (place == kRivalHitTrack) {
         const int point = static_cast<int>(target);
         const int die = geometry::entry_die(OWNER_RIVAL, point);
         if (side != OWNER_RIVAL || !geometry::in_home(OWNER_USER, point) || !take_die(dice, die)) {
@@ -90,13 +90,13 @@ std::vector<int> board_container::move(checker_handle* checker, unsigned target,
         return dice;
     }
     // Only points and the side's own hit track are places a checker leaves.
-    if (place >= POINT_COUNT && place != hit_track_of(side)) {
+    if (place >= kPointCount && place != hit_track_of(side)) {
         return dice;
     }
     if (is_collect_track(target)) {
         return bear_off(checker, place, target, std::move(dice));
     }
-    if (target >= POINT_COUNT) {
+    if (target >= kPointCount) {
         return dice;
     }
     return step_on_board(checker, place, target, std::move(dice));
@@ -105,11 +105,11 @@ std::vector<int> board_container::move(checker_handle* checker, unsigned target,
 std::vector<int> board_container::bear_off(checker_handle* checker, unsigned place, unsigned target,
                                            std::vector<int> dice) {
     const int side = checker->get_owner();
-    if (target != collect_track_of(side) || place >= POINT_COUNT) {
+    if (target != collect_track_of(side) || place >= kPointCount) {
         return dice;
     }
     const int distance = bear_off_distance(side, place);
-    for (int value = distance; value <= geometry::HIGHEST_DIE; ++value) {
+    for (int value = distance; value <= geometry::kHighestDie; ++value) {
         if (take_die(dice, value)) {
             collectTrack(checker, target);
             log_step(checker, place, target, value);
@@ -206,26 +206,26 @@ std::vector<int> board_container::step_on_board(checker_handle* checker, unsigne
 }
 
 void board_container::move_internal(checker_handle* checker, unsigned stack_number) {
-    if (get_place(checker) == NO_PLACE || stack_number >= STACK_COUNT) {
+    if (get_place(checker) == kNoPlace || stack_number >= kStackCount) {
         return;
     }
     // Lifting the blot before the checker leaves its own stack changes
     // nothing: the two stand on different stacks, and the reports come in
     // the same order.
     const stack& target = stacks[stack_number];
-    if (stack_number < POINT_COUNT && target.size() == 1) {
+    if (stack_number < kPointCount && target.size() == 1) {
         checker_handle* blot = target.front();
         const int blot_owner = blot->get_owner();
         if (is_side(blot_owner) && blot_owner != checker->get_owner()) {
             relocate(blot, hit_track_of(blot_owner));
-            moves.push_back({blot, stack_number, hit_track_of(blot_owner), user_move::HIT_RECORD});
+            moves.push_back({blot, stack_number, hit_track_of(blot_owner), user_move::kHitRecord});
         }
     }
     relocate(checker, stack_number);
 }
 
 int board_container::enterHitTrack(checker_handle* checker, unsigned target) {
-    if (checker != nullptr && checker->get_owner() == OWNER_RIVAL && target < POINT_COUNT) {
+    if (checker != nullptr && checker->get_owner() == OWNER_RIVAL && target < kPointCount) {
         move_internal(checker, target);
     }
     return geometry::entry_die(OWNER_RIVAL, static_cast<int>(target));
@@ -233,7 +233,7 @@ int board_container::enterHitTrack(checker_handle* checker, unsigned target) {
 
 int board_container::collectTrack(checker_handle* checker, unsigned collect_stack) {
     const unsigned place = get_place(checker);
-    if (place >= POINT_COUNT || !is_collect_track(collect_stack)) {
+    if (place >= kPointCount || !is_collect_track(collect_stack)) {
         return 0;
     }
     move_internal(checker, collect_stack);
@@ -242,13 +242,13 @@ int board_container::collectTrack(checker_handle* checker, unsigned collect_stac
 
 void board_container::put_back(checker_handle* checker) {
     const unsigned place = get_place(checker);
-    if (place != NO_PLACE) {
+    if (place != kNoPlace) {
         report(place);
     }
 }
 
 bool board_container::is_point_available(int side, int point) const {
-    if (point < 0 || point >= static_cast<int>(STACK_COUNT)) {
+    if (point < 0 || point >= static_cast<int>(kStackCount)) {
         return false;
     }
     const auto& points = stacks[static_cast<unsigned>(point)];
@@ -279,20 +279,20 @@ BOARD_STATE board_container::current_board_state() const {
         }
         return false;
     };
-    const auto all_collected = static_cast<std::size_t>(CHECKERS_PER_SIDE);
-    if (stacks[USER_COLLECT_TRACK].size() == all_collected) {
-        if (!stacks[RIVAL_COLLECT_TRACK].empty()) {
+    const auto all_collected = static_cast<std::size_t>(kCheckersPerSide);
+    if (stacks[kUserCollectTrack].size() == all_collected) {
+        if (!stacks[kRivalCollectTrack].empty()) {
             return USER_WON_SINGLE;
         }
-        return !stacks[RIVAL_HIT_TRACK].empty() || home_holds_any(OWNER_USER) ? USER_WON_BACKGAMMON
-                                                                              : USER_WON_GAMMON;
+        return !stacks[kRivalHitTrack].empty() || home_holds_any(OWNER_USER) ? USER_WON_BACKGAMMON
+                                                                             : USER_WON_GAMMON;
     }
-    if (stacks[RIVAL_COLLECT_TRACK].size() == all_collected) {
-        if (!stacks[USER_COLLECT_TRACK].empty()) {
+    if (stacks[kRivalCollectTrack].size() == all_collected) {
+        if (!stacks[kUserCollectTrack].empty()) {
             return RIVAL_WON_SINGLE;
         }
-        return !stacks[USER_HIT_TRACK].empty() || home_holds_any(OWNER_RIVAL) ? RIVAL_WON_BACKGAMMON
-                                                                              : RIVAL_WON_GAMMON;
+        return !stacks[kUserHitTrack].empty() || home_holds_any(OWNER_RIVAL) ? RIVAL_WON_BACKGAMMON
+                                                                             : RIVAL_WON_GAMMON;
     }
     return BOARD_IN_PLAY;
 }
@@ -327,13 +327,13 @@ bool board_container::restore_moves(const std::vector<user_move>& steps) {
     moves.clear();
     // Taken back from the last step, on a copy: each step's checker is the
     // top one of where the step ended once every later step is taken back.
-    std::array<stack, STACK_COUNT> before = stacks;
+    std::array<stack, kStackCount> before = stacks;
     std::vector<user_move> rebuilt = steps;
     // One side moves in a turn; only the other side's checkers are hit.
     int mover = -1;
     for (std::size_t i = steps.size(); i-- > 0;) {
         const user_move& step = steps[i];
-        if (step.from >= STACK_COUNT || step.to >= STACK_COUNT || before[step.to].empty()) {
+        if (step.from >= kStackCount || step.to >= kStackCount || before[step.to].empty()) {
             return false;
         }
         checker_handle* checker = before[step.to].back();
@@ -349,7 +349,7 @@ bool board_container::restore_moves(const std::vector<user_move>& steps) {
             // which is taken back first and leaves the point empty.
             const bool follows_its_step = i + 1 < steps.size() && !steps[i + 1].is_hit_record() &&
                                           steps[i + 1].to == step.from;
-            if (!follows_its_step || step.from >= POINT_COUNT || step.to != hit_track_of(owner) ||
+            if (!follows_its_step || step.from >= kPointCount || step.to != hit_track_of(owner) ||
                 !before[step.from].empty()) {
                 return false;
             }
@@ -369,15 +369,15 @@ void board_container::clear_moves() {
 }
 
 owner_stacks board_container::get_board_map() const {
-    return owners_of(0, POINT_COUNT);
+    return owners_of(0, kPointCount);
 }
 
 owner_stacks board_container::get_hit_map() const {
-    return owners_of(USER_HIT_TRACK, 2);
+    return owners_of(kUserHitTrack, 2);
 }
 
 owner_stacks board_container::get_collect_map() const {
-    return owners_of(USER_COLLECT_TRACK, 2);
+    return owners_of(kUserCollectTrack, 2);
 }
 
 owner_stacks board_container::owners_of(unsigned first, unsigned count) const {
@@ -392,7 +392,7 @@ owner_stacks board_container::owners_of(unsigned first, unsigned count) const {
 
 void board_container::relocate(checker_handle* checker, unsigned to) {
     const unsigned place = get_place(checker);
-    if (place == NO_PLACE || to >= STACK_COUNT) {
+    if (place == kNoPlace || to >= kStackCount) {
         return;
     }
     auto& source = stacks[place];

@@ -28,15 +28,15 @@ using owner_stacks = std::vector<std::vector<int>>;
 // as they were given.
 class board_container {
   public:
-    static constexpr unsigned POINT_COUNT = static_cast<unsigned>(geometry::POINT_COUNT);
-    static constexpr unsigned USER_HIT_TRACK = geometry::USER_HIT_TRACK;
-    static constexpr unsigned RIVAL_HIT_TRACK = geometry::RIVAL_HIT_TRACK;
-    static constexpr unsigned USER_COLLECT_TRACK = geometry::USER_COLLECT_TRACK;
-    static constexpr unsigned RIVAL_COLLECT_TRACK = geometry::RIVAL_COLLECT_TRACK;
-    static constexpr unsigned STACK_COUNT = geometry::STACK_COUNT;
+    static constexpr unsigned kPointCount = static_cast<unsigned>(geometry::kPointCount);
+    static constexpr unsigned kUserHitTrack = geometry::kUserHitTrack;
+    static constexpr unsigned kRivalHitTrack = geometry::kRivalHitTrack;
+    static constexpr unsigned kUserCollectTrack = geometry::kUserCollectTrack;
+    static constexpr unsigned kRivalCollectTrack = geometry::kRivalCollectTrack;
+    static constexpr unsigned kStackCount = geometry::kStackCount;
     // The place of a checker that is on no stack.
-    static constexpr unsigned NO_PLACE = 30;
-    static constexpr int CHECKERS_PER_SIDE = geometry::CHECKERS_PER_SIDE;
+    static constexpr unsigned kNoPlace = 30;
+    static constexpr int kCheckersPerSide = geometry::kCheckersPerSide;
 
     using stack = std::vector<checker_handle*>;
     using stack_changed = std::function<void(stack&, unsigned)>;
@@ -85,7 +85,7 @@ class board_container {
     owner_stacks get_collect_map() const;
 
     std::vector<user_move> moves;
-    std::array<stack, STACK_COUNT> stacks;
+    std::array<stack, kStackCount> stacks;
     stack_changed on_stack_changed;
 
   private:

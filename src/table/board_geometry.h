@@ -16,29 +16,29 @@
 // one translation between the two numberings.
 namespace table::geometry {
 
-inline constexpr int POINT_COUNT = 24;
-inline constexpr int HOME_SIZE = 6;
-inline constexpr int CHECKERS_PER_SIDE = 15;
-inline constexpr int SIDE_COUNT = 2;
-inline constexpr int HIGHEST_DIE = 6;
+inline constexpr int kPointCount = 24;
+inline constexpr int kHomeSize = 6;
+inline constexpr int kCheckersPerSide = 15;
+inline constexpr int kSideCount = 2;
+inline constexpr int kHighestDie = 6;
 
-inline constexpr unsigned USER_HIT_TRACK = 24;
-inline constexpr unsigned RIVAL_HIT_TRACK = 25;
-inline constexpr unsigned USER_COLLECT_TRACK = 26;
-inline constexpr unsigned RIVAL_COLLECT_TRACK = 27;
-inline constexpr unsigned STACK_COUNT = 28;
+inline constexpr unsigned kUserHitTrack = 24;
+inline constexpr unsigned kRivalHitTrack = 25;
+inline constexpr unsigned kUserCollectTrack = 26;
+inline constexpr unsigned kRivalCollectTrack = 27;
+inline constexpr unsigned kStackCount = 28;
 
 // The rules' places take the numbers of the rival's stacks, so for the rival
 // the two numberings agree.
-inline constexpr int BAR_PLACE = static_cast<int>(RIVAL_HIT_TRACK);
-inline constexpr int REMOVED_PLACE = static_cast<int>(RIVAL_COLLECT_TRACK);
+inline constexpr int kBarPlace = static_cast<int>(kRivalHitTrack);
+inline constexpr int kRemovedPlace = static_cast<int>(kRivalCollectTrack);
 
 constexpr bool is_die(int value) {
-    return value >= 1 && value <= HIGHEST_DIE;
+    return value >= 1 && value <= kHighestDie;
 }
 
 constexpr bool is_point(int place) {
-    return place >= 0 && place < POINT_COUNT;
+    return place >= 0 && place < kPointCount;
 }
 
 // The point a checker on `point` reaches with `pips` in its direction of
@@ -48,11 +48,11 @@ constexpr int step_target(int side, int point, int pips) {
 }
 
 constexpr int home_first(int side) {
-    return side == OWNER_USER ? 0 : POINT_COUNT - HOME_SIZE;
+    return side == OWNER_USER ? 0 : kPointCount - kHomeSize;
 }
 
 constexpr int home_last(int side) {
-    return home_first(side) + HOME_SIZE - 1;
+    return home_first(side) + kHomeSize - 1;
 }
 
 constexpr bool in_home(int side, int point) {
@@ -61,47 +61,47 @@ constexpr bool in_home(int side, int point) {
 
 // Where a checker of the side enters from the bar with the die.
 constexpr int entry_point(int side, int die) {
-    return side == OWNER_USER ? POINT_COUNT - die : die - 1;
+    return side == OWNER_USER ? kPointCount - die : die - 1;
 }
 
 // The die that enters a checker of the side from the bar on the point.
 constexpr int entry_die(int side, int point) {
-    return side == OWNER_USER ? POINT_COUNT - point : point + 1;
+    return side == OWNER_USER ? kPointCount - point : point + 1;
 }
 
 // The exact die that bears a checker on the point off: 1..6 in the home,
 // up to 24 from the far end of the board.
 constexpr int bear_off_distance(int side, int point) {
-    return side == OWNER_USER ? point + 1 : POINT_COUNT - point;
+    return side == OWNER_USER ? point + 1 : kPointCount - point;
 }
 
 // The point whose bear-off distance is `distance`.
 constexpr int point_at_distance(int side, int distance) {
-    return side == OWNER_USER ? distance - 1 : POINT_COUNT - distance;
+    return side == OWNER_USER ? distance - 1 : kPointCount - distance;
 }
 
 constexpr unsigned hit_track_of(int side) {
-    return USER_HIT_TRACK + static_cast<unsigned>(side);
+    return kUserHitTrack + static_cast<unsigned>(side);
 }
 
 constexpr unsigned collect_track_of(int side) {
-    return USER_COLLECT_TRACK + static_cast<unsigned>(side);
+    return kUserCollectTrack + static_cast<unsigned>(side);
 }
 
 constexpr bool is_hit_track(unsigned stack) {
-    return stack == USER_HIT_TRACK || stack == RIVAL_HIT_TRACK;
+    return stack == kUserHitTrack || stack == kRivalHitTrack;
 }
 
 constexpr bool is_collect_track(unsigned stack) {
-    return stack == USER_COLLECT_TRACK || stack == RIVAL_COLLECT_TRACK;
+    return stack == kUserCollectTrack || stack == kRivalCollectTrack;
 }
 
 // The table's stack for a place of a rules move made by the side.
 constexpr unsigned stack_of_place(int side, int place) {
-    if (place == BAR_PLACE) {
+    if (place == kBarPlace) {
         return hit_track_of(side);
     }
-    if (place == REMOVED_PLACE) {
+    if (place == kRemovedPlace) {
         return collect_track_of(side);
     }
     return static_cast<unsigned>(place);
@@ -112,9 +112,9 @@ constexpr unsigned stack_of_place(int side, int place) {
 // nothing once borne off.
 constexpr int pips_on_stack(int side, unsigned stack) {
     if (stack == hit_track_of(side)) {
-        return POINT_COUNT + 1;
+        return kPointCount + 1;
     }
-    return stack < static_cast<unsigned>(POINT_COUNT)
+    return stack < static_cast<unsigned>(kPointCount)
                ? bear_off_distance(side, static_cast<int>(stack))
                : 0;
 }
@@ -122,17 +122,17 @@ constexpr int pips_on_stack(int side, unsigned stack) {
 // The stacks on the user's side of the table (the bottom row of points, his
 // hit track and tray), which grow from the board's bottom edge.
 constexpr bool grows_upwards(unsigned stack) {
-    return stack < static_cast<unsigned>(POINT_COUNT / 2) || stack == USER_HIT_TRACK ||
-           stack == USER_COLLECT_TRACK;
+    return stack < static_cast<unsigned>(kPointCount / 2) || stack == kUserHitTrack ||
+           stack == kUserCollectTrack;
 }
 
 // The rules' place for a stack of the table.
 constexpr int place_of_stack(unsigned stack) {
     if (is_hit_track(stack)) {
-        return BAR_PLACE;
+        return kBarPlace;
     }
     if (is_collect_track(stack)) {
-        return REMOVED_PLACE;
+        return kRemovedPlace;
     }
     return static_cast<int>(stack);
 }

@@ -11,20 +11,20 @@
 namespace table::picture {
 
 // One point's width, a share of the board's width.
-inline constexpr float POINT_WIDTH = 0.063263f;
+inline constexpr float kPointWidth = 0.063263f;
 // A checker's diameter, a share of the board's width.
-inline constexpr float CHECKER_DIAMETER = 0.0600998f;
+inline constexpr float kCheckerDiameter = 0.0600998f;
 // The edges the two rows of points grow from, shares of the board's height
 // from its bottom.
-inline constexpr float BOTTOM_ROW = 0.0526227f;
-inline constexpr float TOP_ROW = 0.9473773f;
+inline constexpr float kBottomRow = 0.0526227f;
+inline constexpr float kTopRow = 0.9473773f;
 
 // The board pictures' own size in pixels: an empty board of this shape keeps
 // the geometry when no picture loads.
-inline constexpr float PICTURE_WIDTH = 1024;
-inline constexpr float PICTURE_HEIGHT = 576;
+inline constexpr float kPictureWidth = 1024;
+inline constexpr float kPictureHeight = 576;
 // The board every player has; its picture stands in for a missing one.
-inline constexpr int FIRST_BOARD = 1;
+inline constexpr int kFirstBoard = 1;
 
 // The picture file of a board skin.
 std::string board_file(int board);

@@ -39,14 +39,14 @@ void place(engine::Node* node, const engine::Vec2& anchor, float fx, float fy,
 void place_in_parent(engine::Node* node, const engine::Vec2& anchor, float fx, float fy);
 
 // Common anchors.
-inline constexpr engine::Vec2 ANCHOR_CENTER{0.5f, 0.5f};
-inline constexpr engine::Vec2 ANCHOR_BOTTOM_LEFT{0, 0};
-inline constexpr engine::Vec2 ANCHOR_MIDDLE_LEFT{0, 0.5f};
-inline constexpr engine::Vec2 ANCHOR_MIDDLE_RIGHT{1, 0.5f};
-inline constexpr engine::Vec2 ANCHOR_MIDDLE_BOTTOM{0.5f, 0};
-inline constexpr engine::Vec2 ANCHOR_MIDDLE_TOP{0.5f, 1};
-inline constexpr engine::Vec2 ANCHOR_TOP_LEFT{0, 1};
-inline constexpr engine::Vec2 ANCHOR_TOP_RIGHT{1, 1};
-inline constexpr engine::Vec2 ANCHOR_BOTTOM_RIGHT{1, 0};
+inline constexpr engine::Vec2 kAnchorCenter{0.5f, 0.5f};
+inline constexpr engine::Vec2 kAnchorBottomLeft{0, 0};
+inline constexpr engine::Vec2 kAnchorMiddleLeft{0, 0.5f};
+inline constexpr engine::Vec2 kAnchorMiddleRight{1, 0.5f};
+inline constexpr engine::Vec2 kAnchorMiddleBottom{0.5f, 0};
+inline constexpr engine::Vec2 kAnchorMiddleTop{0.5f, 1};
+inline constexpr engine::Vec2 kAnchorTopLeft{0, 1};
+inline constexpr engine::Vec2 kAnchorTopRight{1, 1};
+inline constexpr engine::Vec2 kAnchorBottomRight{1, 0};
 
 }  // namespace ui_utils

@@ -41,9 +41,9 @@ engine::DirectionalLight* add_screen_light(engine::Node* scene, engine::CameraFl
 
 void set_up_screen_camera(engine::Node* scene, float cameraHeight, bool withLight) {
     if (!scene) return;
-    add_ortho_camera(scene, ORTHO_CAMERA_NAME, SCREEN_CAMERA_FLAG, cameraHeight);
+    add_ortho_camera(scene, kOrthoCameraName, kScreenCameraFlag, cameraHeight);
     if (withLight) add_screen_light(scene);
-    scene->setCameraMask(SCREEN_CAMERA_FLAG);
+    scene->setCameraMask(kScreenCameraFlag);
 }
 
 }  // namespace ui_utils

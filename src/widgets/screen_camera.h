@@ -14,9 +14,9 @@ class DirectionalLight;
 // and one white light falling from the upper left.
 namespace ui_utils {
 
-inline constexpr const char* ORTHO_CAMERA_NAME = "ortho-cam";
+inline constexpr const char* kOrthoCameraName = "ortho-cam";
 // The screens' own camera group: the first user group.
-inline constexpr engine::CameraFlag SCREEN_CAMERA_FLAG = engine::CameraFlag::USER1;
+inline constexpr engine::CameraFlag kScreenCameraFlag = engine::CameraFlag::USER1;
 
 // An orthographic camera of the visible size, near plane 1, far plane 1000,
 // at (0, 0, height), added to the scene.
@@ -25,7 +25,7 @@ engine::Camera* add_ortho_camera(engine::Node* scene, const std::string& name,
 // The white light along (25, -25, -34) at intensity 1.3 that every 3D screen
 // uses, at the scene's position, seen by the camera group given.
 engine::DirectionalLight* add_screen_light(engine::Node* scene,
-                                           engine::CameraFlag flag = SCREEN_CAMERA_FLAG);
+                                           engine::CameraFlag flag = kScreenCameraFlag);
 // A menu screen's set-up: "ortho-cam" of the screen group at the height, the
 // light when asked for, and the scene's camera mask set to the screen group
 // for all it holds.

@@ -6,6 +6,6 @@ namespace sheets {
 // The pictures that the market, the end screen, the bet selection and the
 // settings share: the items' thumbnails and the boxes, bars and buttons
 // around them.
-inline constexpr const char* GAME_ITEMS = "game_items.plist";
+inline constexpr const char* kGameItems = "game_items.plist";
 
 }  // namespace sheets

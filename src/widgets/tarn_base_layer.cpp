@@ -27,12 +27,12 @@ engine::Rect TarnBaseLayer::contentRectFor(const engine::Size& visible) {
     const float w = visible.width, h = visible.height;
     if (w <= 0 || h <= 0) return {0, 0, w, h};
     if (w > h) {
-        if (w / h >= MAX_LANDSCAPE_ASPECT) return {0, 0, w, h};
-        const float band = w / MAX_LANDSCAPE_ASPECT;
+        if (w / h >= kMaxLandscapeAspect) return {0, 0, w, h};
+        const float band = w / kMaxLandscapeAspect;
         return {0, (h - band) / 2, w, band};
     }
-    if (h / w >= MAX_PORTRAIT_ASPECT) return {0, 0, w, h};
-    const float band = h / MAX_PORTRAIT_ASPECT;
+    if (h / w >= kMaxPortraitAspect) return {0, 0, w, h};
+    const float band = h / kMaxPortraitAspect;
     return {(w - band) / 2, 0, band, h};
 }
 

@@ -31,8 +31,8 @@ class TarnBaseLayer : public engine::LayerColor {
     // coordinates.
     static engine::Rect contentRectFor(const engine::Size& visible);
 
-    static constexpr float MAX_LANDSCAPE_ASPECT = 1.75f;
-    static constexpr float MAX_PORTRAIT_ASPECT = 1.6f;
+    static constexpr float kMaxLandscapeAspect = 1.75f;
+    static constexpr float kMaxPortraitAspect = 1.6f;
 
   protected:
     TarnBaseLayer() = default;

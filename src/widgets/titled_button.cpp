@@ -19,7 +19,7 @@ engine::Button* create_titled_button(const std::string& picture, const std::stri
     button->setTitleFontName(getFontFile());
     button->setTitleFontSize(fontSize);
     button->setTitleText(title);
-    shift_title(button, 0, TITLE_LIFT);
+    shift_title(button, 0, kTitleLift);
     return button;
 }
 

@@ -11,7 +11,7 @@ class Button;
 // sits on the picture's raised face.
 namespace ui_utils {
 
-inline constexpr float TITLE_LIFT = 0.1f;
+inline constexpr float kTitleLift = 0.1f;
 
 engine::Button* create_titled_button(const std::string& picture, const std::string& title,
                                      float fontSize);

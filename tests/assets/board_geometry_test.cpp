@@ -15,8 +15,8 @@
 namespace asset_test {
 namespace {
 
-constexpr double kPointWidth = table::picture::POINT_WIDTH;
-constexpr double kEdgeY = table::picture::BOTTOM_ROW;
+constexpr double kPointWidth = table::picture::kPointWidth;
+constexpr double kEdgeY = table::picture::kBottomRow;
 constexpr double kInward = 0.15;  // of the height, from the edge towards the middle
 
 struct Picture {

@@ -214,7 +214,7 @@ TEST_F(ReviewSceneTest, FromTheEndScreenTheWorstDecisionComesFirstAndEveryMoveSh
     EXPECT_EQ(reviewed.key, analysis::reviewKey(mr::read_finished_records().back()));
 
     // The whole match: the worst decisions, the largest loss first.
-    EXPECT_EQ(screen.getScope(), ReviewScene::WHOLE_MATCH);
+    EXPECT_EQ(screen.getScope(), ReviewScene::kWholeMatch);
     ASSERT_FALSE(screen.getListed().empty()) << "the demo's play lost nothing at all";
     EXPECT_EQ(screen.getListed(), reviewed.worst);
     EXPECT_EQ(screen.getListed().front(), largestLoss(reviewed));
@@ -227,7 +227,7 @@ TEST_F(ReviewSceneTest, FromTheEndScreenTheWorstDecisionComesFirstAndEveryMoveSh
     expectOnTheBoard(screen, largestLoss(reviewed));
 
     // The first game's moves, every action of it; a tapped row is shown.
-    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::NEXT_SCOPE));
+    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::kNextScope));
     EXPECT_EQ(screen.getScope(), 0);
     ASSERT_GE(screen.getListed().size(), 3u);
     for (std::size_t i = 0; i < screen.getListed().size(); ++i) {
@@ -271,17 +271,17 @@ TEST_F(ReviewSceneTest, AGameLongerThanTheListTurnsItsPagesRowAfterRow) {
     openReview(0);
     ASSERT_TRUE(waitForTheReview());
     const std::string list = std::string(ReviewScene::NAME) + "/" + ReviewScene::LIST;
-    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::NEXT_SCOPE));
+    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::kNextScope));
     const std::size_t actions = shown().getReview()->games[0].actions.size();
     const std::size_t perPage = shown().getListed().size();
     ASSERT_GT(actions, perPage);
-    EXPECT_EQ(find(list + "/" + ReviewScene::PREVIOUS_PAGE)->isVisible(), false);
-    tap(find(list + "/" + ReviewScene::NEXT_PAGE));
+    EXPECT_EQ(find(list + "/" + ReviewScene::kPreviousPage)->isVisible(), false);
+    tap(find(list + "/" + ReviewScene::kNextPage));
     ASSERT_FALSE(shown().getListed().empty());
     EXPECT_EQ(shown().getListed().front(), (analysis::ActionRef{0, perPage}));
     tap(find(list + "/row0"));
     EXPECT_EQ(shown().getShownAction(), (analysis::ActionRef{0, perPage}));
-    tap(find(list + "/" + ReviewScene::PREVIOUS_PAGE));
+    tap(find(list + "/" + ReviewScene::kPreviousPage));
     EXPECT_EQ(shown().getListed().front(), (analysis::ActionRef{0, 0}));
 }
 
@@ -290,9 +290,9 @@ TEST_F(ReviewSceneTest, ExportWritesTheMatchTextIntoExportsAndSaysWhere) {
     const mr::record played = testing_support::played_match(3, 11);
     mr::file_finished_record(played);
     openReview(0);
-    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::EXPORT_BUTTON));
+    tap(find(std::string(ReviewScene::NAME) + "/" + ReviewScene::kExportButton));
     const std::string message =
-        shownText(std::string(ReviewScene::NAME) + "/" + ReviewScene::EXPORT_MESSAGE);
+        shownText(std::string(ReviewScene::NAME) + "/" + ReviewScene::kExportMessage);
     const std::size_t at = message.find("exports/");
     ASSERT_NE(at, std::string::npos) << message;
     const std::string path = stage_->dataDir() + message.substr(at);
@@ -321,7 +321,7 @@ TEST_F(ReviewSceneTest, TheRecentMatchesListTheNewestFirstAndOpenTheOneTapped) {
     // Nothing recorded yet: the list says so; the review has nothing to show.
     openReview(0);
     EXPECT_FALSE(
-        find(std::string(ReviewScene::NAME) + "/" + ReviewScene::EXPORT_BUTTON)->isVisible());
+        find(std::string(ReviewScene::NAME) + "/" + ReviewScene::kExportButton)->isVisible());
     const mr::record older = testing_support::played_match(1, 3);
     const mr::record newer = testing_support::played_match(3, 5);
     mr::file_finished_record(older);
@@ -334,7 +334,7 @@ TEST_F(ReviewSceneTest, TheRecentMatchesListTheNewestFirstAndOpenTheOneTapped) {
     scene->addChild(stats);
     engine::Director::getInstance().replaceScene(scene);
     advance(0.05f);
-    tap(find(std::string("stats/") + StatisticsScreen::RECENT_BUTTON_NAME));
+    tap(find(std::string("stats/") + StatisticsScreen::kRecentButtonName));
     const std::string list = std::string("stats/") + RecentMatchesPopup::NAME;
     ASSERT_NE(find(list), nullptr);
     ASSERT_NE(find(list + "/match1"), nullptr);

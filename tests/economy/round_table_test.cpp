@@ -88,7 +88,7 @@ TEST_F(RoundTableTest, MissingRowsReadZeroAndContinueReportsOnlyWhenAsked) {
         << "three rows of two players that were not handed over";
 
     auto* button =
-        dynamic_cast<engine::Button*>(popup_of(layer)->getChildByTag(RoundTable::TAG_CONTINUE));
+        dynamic_cast<engine::Button*>(popup_of(layer)->getChildByTag(RoundTable::kTagContinue));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTitleText(), Localization::localize("CONTINUE"));
     tapAt(centreOf(button));
@@ -98,7 +98,7 @@ TEST_F(RoundTableTest, MissingRowsReadZeroAndContinueReportsOnlyWhenAsked) {
     tapAt({5, 5});
     EXPECT_TRUE(pressed.empty()) << "a tap beside the button is only swallowed";
     tapAt(centreOf(button));
-    EXPECT_EQ(pressed, (std::vector<int>{RoundTable::TAG_CONTINUE}));
+    EXPECT_EQ(pressed, (std::vector<int>{RoundTable::kTagContinue}));
 }
 
 }  // namespace

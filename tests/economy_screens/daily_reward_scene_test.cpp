@@ -55,7 +55,7 @@ class DailyRewardTest : public ScreensTest {
     DailyRewardScene& scene() const { return the<DailyRewardScene>("dailyRewardScene"); }
     std::string timeText() const {
         const auto* label = dynamic_cast<engine::Label*>(
-            stage.find("dailyRewardScene/" + std::string(DailyRewardScene::TIME_NAME)));
+            stage.find("dailyRewardScene/" + std::string(DailyRewardScene::kTimeName)));
         return label ? label->getString() : "(no time strip)";
     }
     static std::string waiting(int seconds) {
@@ -69,7 +69,7 @@ class DailyRewardTest : public ScreensTest {
     }
     bool lightOn(std::size_t index) const {
         const engine::Node* light =
-            scene().getCards().at(index)->getChildByName(RewardBar::LIGHT_NAME);
+            scene().getCards().at(index)->getChildByName(RewardBar::kLightName);
         return light && light->isVisible();
     }
     int collectedCards() const {
@@ -85,13 +85,13 @@ TEST_F(DailyRewardTest, TheFirstDayIsCollectedAndTheCountdownRunsToTheSecond) {
     open();
     ASSERT_EQ(scene().getCards().size(), 7u);
     EXPECT_EQ(timeText(), Localization::localize("COLLECT_NOW"));
-    EXPECT_TRUE(shown(button(DailyRewardScene::COLLECT_NAME)));
-    EXPECT_FALSE(button(DailyRewardScene::DOUBLE_NAME)->isVisible());
+    EXPECT_TRUE(shown(button(DailyRewardScene::kCollectName)));
+    EXPECT_FALSE(button(DailyRewardScene::kDoubleName)->isVisible());
     EXPECT_TRUE(lightOn(0));
     EXPECT_EQ(scene().getCards()[0]->getItem().price, 250);
 
     const int clicksBefore = audio.clicks;
-    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.tap(button(DailyRewardScene::kCollectName));
     stage.frame();
     EXPECT_EQ(audio.clicks - clicksBefore, 1);
     EXPECT_EQ(model::user_info().credits, 1250u);
@@ -103,7 +103,7 @@ TEST_F(DailyRewardTest, TheFirstDayIsCollectedAndTheCountdownRunsToTheSecond) {
     // The scene opens again on day 2, a day away.
     ASSERT_NE(stage.find("dailyRewardScene"), nullptr);
     EXPECT_EQ(timeText(), waiting(static_cast<int>(kDay)));
-    EXPECT_FALSE(button(DailyRewardScene::COLLECT_NAME)->isVisible());
+    EXPECT_FALSE(button(DailyRewardScene::kCollectName)->isVisible());
     EXPECT_EQ(collectedCards(), 1);
     EXPECT_FALSE(lightOn(1));
     wait(5);
@@ -118,9 +118,9 @@ TEST_F(DailyRewardTest, TheCountdownOpensTheNextRewardOnScreen) {
     streakAt(1, 3, false, true);
     open();
     EXPECT_EQ(timeText(), waiting(3));
-    EXPECT_FALSE(button(DailyRewardScene::COLLECT_NAME)->isVisible());
+    EXPECT_FALSE(button(DailyRewardScene::kCollectName)->isVisible());
     // Today's light waits hidden and still.
-    const engine::Node* light = scene().getCards().at(1)->getChildByName(RewardBar::LIGHT_NAME);
+    const engine::Node* light = scene().getCards().at(1)->getChildByName(RewardBar::kLightName);
     ASSERT_NE(light, nullptr);
     EXPECT_FALSE(light->isVisible());
     EXPECT_EQ(light->getNumberOfRunningActions(), 0u);
@@ -128,12 +128,12 @@ TEST_F(DailyRewardTest, TheCountdownOpensTheNextRewardOnScreen) {
     EXPECT_EQ(timeText(), waiting(2));
     wait(2);
     EXPECT_EQ(timeText(), Localization::localize("COLLECT_NOW"));
-    EXPECT_TRUE(shown(button(DailyRewardScene::COLLECT_NAME)));
-    EXPECT_TRUE(shown(button(DailyRewardScene::DOUBLE_NAME)));
+    EXPECT_TRUE(shown(button(DailyRewardScene::kCollectName)));
+    EXPECT_TRUE(shown(button(DailyRewardScene::kDoubleName)));
     EXPECT_TRUE(lightOn(1));
     EXPECT_EQ(light->getNumberOfRunningActions(), 1u);
 
-    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.tap(button(DailyRewardScene::kCollectName));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 1500u);
     EXPECT_EQ(model::daily_reward().current_day, 2);
@@ -167,7 +167,7 @@ TEST_F(DailyRewardTest, AMissedDayStartsTheStreakAgainAtDayOne) {
     EXPECT_EQ(timeText(), Localization::localize("COLLECT_NOW"));
     EXPECT_EQ(collectedCards(), 0);
     EXPECT_TRUE(lightOn(0));
-    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.tap(button(DailyRewardScene::kCollectName));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 1250u);
 }
@@ -183,10 +183,10 @@ TEST_F(DailyRewardTest, TheSeventhDayGivesTheGiftsInTurn) {
     ASSERT_EQ(scene().getCards().size(), 7u);
     const RewardBar* seventh = scene().getCards()[6];
     EXPECT_EQ(seventh->getItem().type, model::KIND_DICE);
-    EXPECT_NE(dynamic_cast<Dice3D*>(seventh->getChildByName(RewardBar::OBJECT_NAME)), nullptr);
+    EXPECT_NE(dynamic_cast<Dice3D*>(seventh->getChildByName(RewardBar::kObjectName)), nullptr);
     EXPECT_EQ(collectedCards(), 6);
 
-    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.tap(button(DailyRewardScene::kCollectName));
     stage.frame();
     EXPECT_TRUE(model::user_assets().object_purchased(model::KIND_DICE, 7));
     EXPECT_TRUE(store.getBoolForKey("dice_8_claimed"));
@@ -210,14 +210,14 @@ TEST_F(DailyRewardTest, ALostWeekListIsBuiltAgain) {
     open();
     ASSERT_EQ(scene().getCards().size(), 7u);
     EXPECT_EQ(scene().getCards()[2]->getItem().price, 750);
-    stage.tap(button(DailyRewardScene::COLLECT_NAME));
+    stage.tap(button(DailyRewardScene::kCollectName));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 1750u);
 }
 
 TEST_F(DailyRewardTest, TwoPressesInOneFrameCollectOnce) {
     open();
-    engine::Button* collect = button(DailyRewardScene::COLLECT_NAME);
+    engine::Button* collect = button(DailyRewardScene::kCollectName);
     stage.tap(collect);
     stage.tap(collect);
     stage.pressBack();
@@ -231,9 +231,9 @@ TEST_F(DailyRewardTest, DoubleWatchesAVideoAndPaysTheCreditsTwice) {
     streakAt(1, 1, false, true);
     open();
     wait(1);
-    ASSERT_TRUE(shown(button(DailyRewardScene::DOUBLE_NAME)));
+    ASSERT_TRUE(shown(button(DailyRewardScene::kDoubleName)));
     ASSERT_TRUE(stage.advanceUntil([] { return tpm::isRewardedAvailable(); }, 30));
-    stage.tap(button(DailyRewardScene::DOUBLE_NAME));
+    stage.tap(button(DailyRewardScene::kDoubleName));
     ASSERT_TRUE(stage.advanceUntil([] { return model::user_info().credits != 1000; }, 60));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 2000u);
@@ -281,7 +281,7 @@ TEST_F(DailyRewardTest, TheWholeWeekStandsInsideThePanelInReadingOrder) {
             previousX = card.getMidX();
         }
         const auto* prize = dynamic_cast<const engine::Label*>(
-            scene().getCards()[6]->getChildByName(RewardBar::PRIZE_NAME));
+            scene().getCards()[6]->getChildByName(RewardBar::kPrizeName));
         ASSERT_NE(prize, nullptr);
         EXPECT_EQ(scene().getCards()[6]->getItem().type, model::KIND_DICE);
         EXPECT_EQ(prize->getString(), Localization::localize("DICE"));

@@ -146,7 +146,7 @@ TEST_P(EndScreenCardsTest, EveryCardShowsWholeBesideThePanelAndClearOfTheButtons
     // least 0.04 of the height the screens lay out in (the content band).
     int titles = 0;
     for (const EGComponent* tile : all_tiles(screen)) {
-        const engine::Node* title = tile->getChildByName(EGComponent::TITLE_NAME);
+        const engine::Node* title = tile->getChildByName(EGComponent::kTitleName);
         ASSERT_NE(title, nullptr);
         EXPECT_GE(screen_frame::box_on_screen(title).size.height,
                   0.04f * screen->getContentRect().size.height);

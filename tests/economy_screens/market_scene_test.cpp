@@ -76,7 +76,7 @@ class MarketTest : public ScreensTest {
         stage.frame();
     }
     engine::Node* popup() const {
-        return stage.find("marketScene/" + std::string(MarketScene::POPUP_NAME));
+        return stage.find("marketScene/" + std::string(MarketScene::kPopupName));
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(MarketTest, APurchaseWithEnoughCreditsChargesOnceAndShowsSold) {
                                         Localization::localize("YOUR_CREDITS", "20000")),
               nullptr);
 
-    stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
+    stage.tap(testing_support::findNode(popup(), BuyItemPopup::kBuyName));
     stage.frame();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(model::user_info().credits, 8000u);
@@ -121,7 +121,7 @@ TEST_F(MarketTest, TooFewCreditsShowTheNoticeAndChargeNothing) {
     open(1);
     pressPrice(model::KIND_CHECKER, 5);
     ASSERT_NE(dynamic_cast<NoMoneyPopup*>(popup()), nullptr);
-    stage.tap(testing_support::findNode(popup(), "#" + std::to_string(NoMoneyPopup::OKAY_TAG)));
+    stage.tap(testing_support::findNode(popup(), "#" + std::to_string(NoMoneyPopup::kOkayTag)));
     stage.frame();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(market().getCurrentTab(), 1u);
@@ -131,7 +131,7 @@ TEST_F(MarketTest, TooFewCreditsShowTheNoticeAndChargeNothing) {
 
     // "MARKET" leads to the first tab.
     pressPrice(model::KIND_CHECKER, 5);
-    stage.tap(testing_support::findNode(popup(), "#" + std::to_string(NoMoneyPopup::MARKET_TAG)));
+    stage.tap(testing_support::findNode(popup(), "#" + std::to_string(NoMoneyPopup::kMarketTag)));
     stage.frame();
     EXPECT_EQ(market().getCurrentTab(), 0u);
     EXPECT_TRUE(market().currentPage()->isVisible());
@@ -157,7 +157,7 @@ TEST_F(MarketTest, CancelChangesNothingAndAPurchaseIsCheckedAgainWhenConfirmed) 
     player(20, 5000);
     open(2);
     pressPrice(model::KIND_BOARD, 3);
-    stage.tap(testing_support::findNode(popup(), BuyItemPopup::CANCEL_NAME));
+    stage.tap(testing_support::findNode(popup(), BuyItemPopup::kCancelName));
     stage.frame();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_TRUE(market().currentPage()->isVisible());
@@ -169,7 +169,7 @@ TEST_F(MarketTest, CancelChangesNothingAndAPurchaseIsCheckedAgainWhenConfirmed) 
     pressPrice(model::KIND_BOARD, 3);
     model::user_assets gifts;
     gifts.purchase_object(model::KIND_BOARD, 3);
-    stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
+    stage.tap(testing_support::findNode(popup(), BuyItemPopup::kBuyName));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 5000u);
     EXPECT_EQ(model::user_assets().board_ids, (std::vector<int>{1, 3}));
@@ -178,7 +178,7 @@ TEST_F(MarketTest, CancelChangesNothingAndAPurchaseIsCheckedAgainWhenConfirmed) 
     // Credits spent elsewhere while the question is open: the notice instead.
     pressPrice(model::KIND_BOARD, 4);
     player(20, 1000);
-    stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
+    stage.tap(testing_support::findNode(popup(), BuyItemPopup::kBuyName));
     stage.frame();
     EXPECT_NE(dynamic_cast<NoMoneyPopup*>(popup()), nullptr);
     EXPECT_EQ(model::user_info().credits, 1000u);
@@ -197,7 +197,7 @@ TEST_F(MarketTest, AFreeItemCostsNothingAndBecomesOwned) {
     EXPECT_FALSE(free.isOwned());
     EXPECT_NE(labelShowing(&free, Localization::localize("FREE")), nullptr);
     pressPrice(model::KIND_DICE, 0);
-    stage.tap(testing_support::findNode(popup(), BuyItemPopup::BUY_NAME));
+    stage.tap(testing_support::findNode(popup(), BuyItemPopup::kBuyName));
     stage.frame();
     EXPECT_EQ(model::user_info().credits, 1000u);
     EXPECT_EQ(model::user_assets().dice_ids, (std::vector<int>{0}));
@@ -321,8 +321,8 @@ TEST_F(MarketTest, ThePlusBesideTheCreditsPlaysAVideoForCredits) {
     EXPECT_TRUE(chips.isBuyAvailable());
     stage.tap(plus);
     ASSERT_TRUE(stage.advanceUntil([] { return model::user_info().credits != 1000; }, 60));
-    EXPECT_EQ(model::user_info().credits, 1000u + MarketScene::VIDEO_CREDITS);
-    EXPECT_EQ(chips.getCredits(), 1000u + MarketScene::VIDEO_CREDITS);
+    EXPECT_EQ(model::user_info().credits, 1000u + MarketScene::kVideoCredits);
+    EXPECT_EQ(chips.getCredits(), 1000u + MarketScene::kVideoCredits);
     EXPECT_EQ(analytics("logSource").size(), 1u);
 }
 

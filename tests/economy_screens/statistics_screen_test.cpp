@@ -72,13 +72,13 @@ TEST_F(StatisticsTest, TheWinCircleGrowsToTheShareWonAndShowsItsLegend) {
     EXPECT_FLOAT_EQ(box().getWinAngle(), 270);
     EXPECT_EQ(box().getChildByName("legend"), nullptr);
     stage.advance(0.1f);
-    EXPECT_NE(box().getChildByName(StatBox::PERCENT_NAME), nullptr);
+    EXPECT_NE(box().getChildByName(StatBox::kPercentName), nullptr);
     EXPECT_EQ(box().getChildByName("legend"), nullptr);
     stage.advance(1);
     // One sector at the end, however many steps drew one.
     int sectors = 0;
     for (const engine::Node* child : box().getChildren()) {
-        sectors += child->getName() == StatBox::PERCENT_NAME ? 1 : 0;
+        sectors += child->getName() == StatBox::kPercentName ? 1 : 0;
     }
     EXPECT_EQ(sectors, 1);
     const engine::Node* legend = box().getChildByName("legend");
@@ -130,8 +130,8 @@ TEST_F(StatisticsTest, TheArrowsStepThroughEveryPageAndStopAtTheEnds) {
     model::stat_data stats = record(21, 7);
     stats.hints_used = 9;
     StatisticsScreen* screen = show(stats);
-    const std::string next = "stats/" + std::string(StatisticsScreen::NEXT_NAME);
-    const std::string previous = "stats/" + std::string(StatisticsScreen::PREVIOUS_NAME);
+    const std::string next = "stats/" + std::string(StatisticsScreen::kNextName);
+    const std::string previous = "stats/" + std::string(StatisticsScreen::kPreviousName);
     const int clicksBefore = audio.clicks;
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::circle);
     stage.tap(previous);
@@ -139,7 +139,7 @@ TEST_F(StatisticsTest, TheArrowsStepThroughEveryPageAndStopAtTheEnds) {
 
     stage.tap(next);
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::counters);
-    engine::Node* detail = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME));
+    engine::Node* detail = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::kDetailName));
     EXPECT_TRUE(detail->isVisible());
     EXPECT_FALSE(box().isVisible());
     const struct {
@@ -164,14 +164,14 @@ TEST_F(StatisticsTest, TheArrowsStepThroughEveryPageAndStopAtTheEnds) {
     stage.tap(next);
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures);
     EXPECT_TRUE(
-        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME))->isVisible());
+        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::kFiguresName))->isVisible());
     EXPECT_FALSE(detail->isVisible());
     stage.tap(next);
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures) << "nothing after the last";
 
     stage.tap(previous);
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::counters);
-    EXPECT_EQ(stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::DETAIL_NAME)), detail)
+    EXPECT_EQ(stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::kDetailName)), detail)
         << "the table is built once";
     stage.tap(previous);
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::circle);
@@ -181,7 +181,7 @@ TEST_F(StatisticsTest, TheArrowsStepThroughEveryPageAndStopAtTheEnds) {
     EXPECT_EQ(audio.clicks - clicksBefore, 4);
 
     stage.tap("stats/#15");
-    EXPECT_EQ(closedWith, (std::vector<int>{StatisticsScreen::BACK_TAG}));
+    EXPECT_EQ(closedWith, (std::vector<int>{StatisticsScreen::kBackTag}));
 }
 
 // Forward is the way the player reads; both arrows stand on the panel, one
@@ -194,9 +194,9 @@ TEST_F(StatisticsTest, TheArrowsPointTheWayThePlayerReads) {
         const engine::Rect panel = screen_frame::box_on_screen(stage.node("stats/bg"));
         const engine::Rect pages = screen_frame::box_on_screen(stage.node("stats/bg/bgx"));
         const engine::Rect next = screen_frame::box_on_screen(
-            stage.node("stats/" + std::string(StatisticsScreen::NEXT_NAME)));
+            stage.node("stats/" + std::string(StatisticsScreen::kNextName)));
         const engine::Rect previous = screen_frame::box_on_screen(
-            stage.node("stats/" + std::string(StatisticsScreen::PREVIOUS_NAME)));
+            stage.node("stats/" + std::string(StatisticsScreen::kPreviousName)));
         const bool rightToLeft = language == Localization::LANGUAGE_ARABIC;
         const engine::Rect& right = rightToLeft ? previous : next;
         const engine::Rect& left = rightToLeft ? next : previous;
@@ -219,11 +219,11 @@ TEST_F(StatisticsTest, TheFiguresShowEachLevelTheDiceAndThePlayersLuck) {
     stats.reviewed_luck = 0.41f;
     stats.reviewed_games = 12;
     StatisticsScreen* screen = show(stats);
-    stage.tap("stats/" + std::string(StatisticsScreen::NEXT_NAME));
-    stage.tap("stats/" + std::string(StatisticsScreen::NEXT_NAME));
+    stage.tap("stats/" + std::string(StatisticsScreen::kNextName));
+    stage.tap("stats/" + std::string(StatisticsScreen::kNextName));
     EXPECT_EQ(screen->currentPage(), StatisticsScreen::Page::figures);
     engine::Node* figures =
-        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME));
+        stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::kFiguresName));
     EXPECT_TRUE(figures->isVisible());
     EXPECT_FALSE(box().isVisible());
     EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LEVEL", "1")), nullptr);
@@ -242,7 +242,7 @@ TEST_F(StatisticsTest, TheFiguresShowEachLevelTheDiceAndThePlayersLuck) {
     // Before the first reviewed match the line says so.
     screen = show(record(21, 7));
     screen->showPage(StatisticsScreen::Page::figures);
-    figures = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::FIGURES_NAME));
+    figures = stage.node("stats/bg/bgx/" + std::string(StatisticsScreen::kFiguresName));
     EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LUCK")), nullptr);
     EXPECT_NE(labelShowing(figures, Localization::localize("FIGURES_LUCK_NONE")), nullptr);
 }

@@ -104,7 +104,7 @@ TEST_F(Checker3DTest, ATouchableCheckerPulsesItsHighlightUntilItIsNoLongerToucha
 
     checker->touchable(false);
     EXPECT_FALSE(highlight->isVisible());
-    EXPECT_EQ(highlight->getActionByTag(Checker3D::HIGHLIGHT_PULSE_TAG), nullptr);
+    EXPECT_EQ(highlight->getActionByTag(Checker3D::kHighlightPulseTag), nullptr);
 }
 
 TEST_F(Checker3DTest, SixMovesAreATapAndSevenADropThatStartsTheDragOnce) {

@@ -16,10 +16,10 @@ using table::board_container;
 class Tracks {
   public:
     Tracks(int userOnBar, int rivalOnBar, int userOff, int rivalOff) {
-        put(OWNER_USER, board_container::USER_HIT_TRACK, userOnBar);
-        put(OWNER_RIVAL, board_container::RIVAL_HIT_TRACK, rivalOnBar);
-        put(OWNER_USER, board_container::USER_COLLECT_TRACK, userOff);
-        put(OWNER_RIVAL, board_container::RIVAL_COLLECT_TRACK, rivalOff);
+        put(OWNER_USER, board_container::kUserHitTrack, userOnBar);
+        put(OWNER_RIVAL, board_container::kRivalHitTrack, rivalOnBar);
+        put(OWNER_USER, board_container::kUserCollectTrack, userOff);
+        put(OWNER_RIVAL, board_container::kRivalCollectTrack, rivalOff);
     }
     const board_container& table() const { return table_; }
 

@@ -127,8 +127,8 @@ TEST_F(BetSelectionTest, OptionsStartFromTheStoredSettingsAndOkStoresThem) {
     slideTo(0.5f);
     const std::uint32_t bet = screen->getBet();
 
-    tap(findButton(screen, BetSelectionScreen::OK_TAG));
-    ASSERT_EQ(reported, std::vector<int>{BetSelectionScreen::OK_TAG});
+    tap(findButton(screen, BetSelectionScreen::kOkTag));
+    ASSERT_EQ(reported, std::vector<int>{BetSelectionScreen::kOkTag});
     const model::game_data saved;
     EXPECT_EQ(saved.bet, bet);
     EXPECT_EQ(saved.room_id, 2);
@@ -137,7 +137,7 @@ TEST_F(BetSelectionTest, OptionsStartFromTheStoredSettingsAndOkStoresThem) {
     EXPECT_TRUE(saved.crawford_active);
     EXPECT_FALSE(saved.user_white);
     // A second press in the same moment reports nothing more.
-    tap(findButton(screen, BetSelectionScreen::OK_TAG));
+    tap(findButton(screen, BetSelectionScreen::kOkTag));
     EXPECT_EQ(reported.size(), 1u);
 }
 
@@ -148,8 +148,8 @@ TEST_F(BetSelectionTest, CloseLeavesTheStoredSettingsAlone) {
     open(room(0, 50, 500), 1000);
     tap(controls<info_bar::RadioButton>()[0]->getItems()[1]);
     slideTo(0.8f);
-    tap(findButton(screen, BetSelectionScreen::CLOSE_TAG));
-    EXPECT_EQ(reported, std::vector<int>{BetSelectionScreen::CLOSE_TAG});
+    tap(findButton(screen, BetSelectionScreen::kCloseTag));
+    EXPECT_EQ(reported, std::vector<int>{BetSelectionScreen::kCloseTag});
     const model::game_data saved;
     EXPECT_EQ(saved.finish_point, 7);
     EXPECT_EQ(saved.bet, 0u);
@@ -167,7 +167,7 @@ TEST_F(BetSelectionTest, TheTitleStandsClearOfTheFrame) {
         SCOPED_TRACE(language);
         Localization::getInstance().fillValuesForLanguage(language);
         open(room(0, 50, 500), 1000);
-        const engine::Node* title = find(screen, BetSelectionScreen::TITLE_NAME);
+        const engine::Node* title = find(screen, BetSelectionScreen::kTitleName);
         ASSERT_NE(title, nullptr);
         const engine::Rect body = worldBox(title->getParent());
         const engine::Rect box = worldBox(title);

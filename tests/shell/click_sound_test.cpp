@@ -28,7 +28,7 @@ class ClickSoundTest : public shell_test::ShellTest {
 TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     show(MenuScene::createScene());
     // Each arrow rebuilds the carousel: there and back to the first room.
-    for (const char* arrow : {MenuScene::NEXT_ARROW_NAME, MenuScene::PREVIOUS_ARROW_NAME}) {
+    for (const char* arrow : {MenuScene::kNextArrowName, MenuScene::kPreviousArrowName}) {
         const engine::Node* shown = find(find("menuButtons"), arrow);
         ASSERT_NE(shown, nullptr);
         expectOneClick(arrow, [&] { tap(shown); });
@@ -71,7 +71,7 @@ TEST_F(ClickSoundTest, MenuBetSelectionSettingsAndHelp) {
     for (auto* control : all<info_bar::SwitchButton>(settings)) {
         expectOneClick("switch", [&] { flip(control); });
     }
-    expectOneClick("settings back", [&] { tap(findButton(SettingsScene::BACK_TAG)); });
+    expectOneClick("settings back", [&] { tap(findButton(SettingsScene::kBackTag)); });
 
     expectOneClick("help", [&] { tap(findButton(MenuScene::HELP_TAG)); });
     HelpScene* help = all<HelpScene>(running()).at(0);

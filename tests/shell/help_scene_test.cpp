@@ -24,7 +24,7 @@ class HelpSceneTest : public shell_test::ShellTest {
     }
     std::size_t pagesBuilt(const HelpScene* help) const {
         std::size_t count = 0;
-        for (std::size_t i = 0; i < help_tabs::TAB_COUNT; ++i) {
+        for (std::size_t i = 0; i < help_tabs::kTabCount; ++i) {
             count += help->getChildByName(HelpScene::pageName(i)) ? 1 : 0;
         }
         return count;
@@ -34,16 +34,16 @@ class HelpSceneTest : public shell_test::ShellTest {
 TEST_F(HelpSceneTest, EveryTabShowsItsOwnPageAndTitle) {
     HelpScene* help = open(0);
     ASSERT_NE(help, nullptr);
-    ASSERT_EQ(help->getTabButtons().size(), help_tabs::TAB_COUNT);
-    for (std::size_t tab = 0; tab < help_tabs::TAB_COUNT; ++tab) {
+    ASSERT_EQ(help->getTabButtons().size(), help_tabs::kTabCount);
+    for (std::size_t tab = 0; tab < help_tabs::kTabCount; ++tab) {
         engine::Button* button = help->getTabButtons()[tab];
         EXPECT_TRUE(onScreen(button)) << tab;
         if (tab != 0) tap(button);
         EXPECT_EQ(help->getCurrentTab(), tab);
-        auto* title = static_cast<engine::Label*>(help->getChildByName(HelpScene::TITLE_NAME));
+        auto* title = static_cast<engine::Label*>(help->getChildByName(HelpScene::kTitleName));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getString(), Localization::localize(help_tabs::TABS[tab].title));
-        for (std::size_t other = 0; other < help_tabs::TAB_COUNT; ++other) {
+        for (std::size_t other = 0; other < help_tabs::kTabCount; ++other) {
             engine::Node* page = help->getChildByName(HelpScene::pageName(other));
             if (other == tab) {
                 ASSERT_NE(page, nullptr);
@@ -56,14 +56,14 @@ TEST_F(HelpSceneTest, EveryTabShowsItsOwnPageAndTitle) {
             EXPECT_EQ(help->getTabButtons()[other]->isEnabled(), other != tab);
         }
     }
-    EXPECT_EQ(pagesBuilt(help), help_tabs::TAB_COUNT);
+    EXPECT_EQ(pagesBuilt(help), help_tabs::kTabCount);
 }
 
 TEST_F(HelpSceneTest, PagesStayOnWideAndSquareScreens) {
     for (const engine::Size frame : {engine::Size(2340, 1080), engine::Size(1024, 768)}) {
         engine::Director::getInstance().setFrameSize(frame.width, frame.height);
         shell::apply_startup_layout();
-        for (const std::size_t tab : {help_tabs::BADGE_TAB, std::size_t{3}}) {
+        for (const std::size_t tab : {help_tabs::kBadgeTab, std::size_t{3}}) {
             HelpScene* help = open(tab);
             ASSERT_NE(help, nullptr);
             engine::Node* page = help->getChildByName(HelpScene::pageName(tab));

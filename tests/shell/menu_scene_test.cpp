@@ -64,7 +64,7 @@ TEST_F(MenuSceneTest, FirstStartShowsEveryPartOnScreen) {
         ASSERT_NE(find(name), nullptr) << name;
         EXPECT_TRUE(onScreen(find(name))) << name;
     }
-    for (const int tag : {MenuScene::GIFT_TAG, MenuScene::STATS_TAG, MenuScene::MARKET_TAG,
+    for (const int tag : {MenuScene::kGiftTag, MenuScene::STATS_TAG, MenuScene::kMarketTag,
                           MenuScene::WATCH_TAG, MenuScene::HELP_TAG, MenuScene::SETTINGS_TAG,
                           MenuScene::TITLE_TAG, MenuScene::PLAY_NOW_TAG}) {
         ASSERT_NE(findButton(tag), nullptr) << tag;
@@ -135,17 +135,17 @@ TEST_F(MenuSceneTest, RoomCardsLockedUnaffordableAndAffordable) {
     menu->buttonPressed(card(2));
     advance(0.1f);
     EXPECT_EQ(find("betScreen"), nullptr);
-    EXPECT_EQ(findButton(NoMoneyPopup::OKAY_TAG), nullptr);
+    EXPECT_EQ(findButton(NoMoneyPopup::kOkayTag), nullptr);
 
     // Silver needs 500 credits: the notice, which OKAY closes.
     menu->buttonPressed(card(1));
     advance(0.1f);
     EXPECT_EQ(find("betScreen"), nullptr);
-    engine::Button* okay = findButton(NoMoneyPopup::OKAY_TAG);
+    engine::Button* okay = findButton(NoMoneyPopup::kOkayTag);
     ASSERT_NE(okay, nullptr);
     EXPECT_TRUE(onScreen(okay));
     tap(okay);
-    EXPECT_EQ(findButton(NoMoneyPopup::OKAY_TAG), nullptr);
+    EXPECT_EQ(findButton(NoMoneyPopup::kOkayTag), nullptr);
 
     // Bronze, the card in the middle, is tapped: the bet layer opens over the
     // menu and takes every touch while it is there.
@@ -156,7 +156,7 @@ TEST_F(MenuSceneTest, RoomCardsLockedUnaffordableAndAffordable) {
     EXPECT_EQ(bet->getMaxBet(), 300u);
     tap(findButton(MenuScene::PLAY_NOW_TAG));
     EXPECT_EQ(model::game_data().bet, 0u);
-    tap(findButton(bet, BetSelectionScreen::CLOSE_TAG));
+    tap(findButton(bet, BetSelectionScreen::kCloseTag));
     EXPECT_EQ(find("betScreen"), nullptr);
 }
 
@@ -207,21 +207,21 @@ TEST_F(MenuSceneTest, ArrowsStepThroughTheRoomsAndHideAtTheEnds) {
     player(40, 1000000);
     MenuScene* menu = openMenu();
     const auto arrow = [this](const char* name) { return find(picker(), name); };
-    ASSERT_NE(arrow(MenuScene::NEXT_ARROW_NAME), nullptr);
-    EXPECT_FALSE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible()) << "already the last room";
-    EXPECT_TRUE(arrow(MenuScene::PREVIOUS_ARROW_NAME)->isVisible());
-    tap(arrow(MenuScene::PREVIOUS_ARROW_NAME));
+    ASSERT_NE(arrow(MenuScene::kNextArrowName), nullptr);
+    EXPECT_FALSE(arrow(MenuScene::kNextArrowName)->isVisible()) << "already the last room";
+    EXPECT_TRUE(arrow(MenuScene::kPreviousArrowName)->isVisible());
+    tap(arrow(MenuScene::kPreviousArrowName));
     EXPECT_EQ(menu->getSelectedIndex(), 2);
     EXPECT_EQ(dotFrame(2), "room_on.png");
     EXPECT_NEAR(picker()->getItems()[2]->getPositionX(), picker()->getCentreX(), 0.5f);
-    EXPECT_TRUE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible());
+    EXPECT_TRUE(arrow(MenuScene::kNextArrowName)->isVisible());
 
     const engine::Vec2 middle = centreOf(picker());
     drag(middle, middle + engine::Vec2(4 * picker()->getSpacing() + 300, 0), 12);
     advance(0.3f);
     EXPECT_EQ(menu->getSelectedIndex(), 0);
-    EXPECT_FALSE(arrow(MenuScene::PREVIOUS_ARROW_NAME)->isVisible()) << "the first room";
-    EXPECT_TRUE(arrow(MenuScene::NEXT_ARROW_NAME)->isVisible());
+    EXPECT_FALSE(arrow(MenuScene::kPreviousArrowName)->isVisible()) << "the first room";
+    EXPECT_TRUE(arrow(MenuScene::kNextArrowName)->isVisible());
 }
 
 // Only the middle card's width is shown: no neighbour's edge is cut at the
@@ -247,7 +247,7 @@ TEST_F(MenuSceneTest, RoomsRunRightToLeftInArabic) {
         EXPECT_LT(cards[room]->getPositionX(), cards[room - 1]->getPositionX()) << room;
     }
     EXPECT_LT(find("slide_1")->getPositionX(), find("slide_0")->getPositionX());
-    const engine::Node* previous = find(picker(), MenuScene::PREVIOUS_ARROW_NAME);
+    const engine::Node* previous = find(picker(), MenuScene::kPreviousArrowName);
     EXPECT_GT(previous->getPositionX(), picker()->getCentreX()) << "back towards room 1 is right";
     tap(previous);
     EXPECT_EQ(menu->getSelectedIndex(), 2);
@@ -285,16 +285,16 @@ TEST_F(MenuSceneTest, BackKeyClosesOneLayerPerPressThenAsksToLeave) {
     // (or "CANCEL") the player stays.
     pressBack();
     EXPECT_EQ(find("menuScene"), menu);
-    ASSERT_NE(find(MenuScene::LEAVE_NAME), nullptr);
-    EXPECT_TRUE(onScreen(find(MenuScene::LEAVE_NAME)));
+    ASSERT_NE(find(MenuScene::kLeaveName), nullptr);
+    EXPECT_TRUE(onScreen(find(MenuScene::kLeaveName)));
     pressBack();
-    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_EQ(find(MenuScene::kLeaveName), nullptr);
     pressBack();
-    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::STAY_TAG));
-    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    tap(findButton(find(MenuScene::kLeaveName), LeaveGamePopup::kStayTag));
+    EXPECT_EQ(find(MenuScene::kLeaveName), nullptr);
     EXPECT_FALSE(engine::Device::isQuitRequested());
     pressBack();
-    tap(findButton(find(MenuScene::LEAVE_NAME), LeaveGamePopup::LEAVE_TAG));
+    tap(findButton(find(MenuScene::kLeaveName), LeaveGamePopup::kLeaveTag));
     EXPECT_TRUE(engine::Device::isQuitRequested());
 }
 
@@ -308,7 +308,7 @@ TEST_F(MenuSceneTest, BackKeyClosesTheNoMoneyNoticeFirst) {
     ASSERT_NE(find("noMoneyPopup"), nullptr);
     pressBack();
     EXPECT_EQ(find("noMoneyPopup"), nullptr);
-    EXPECT_EQ(find(MenuScene::LEAVE_NAME), nullptr);
+    EXPECT_EQ(find(MenuScene::kLeaveName), nullptr);
 }
 
 TEST_F(MenuSceneTest, StatisticsLayerOpensOnceAndClosesFirstOnTheBackKey) {
@@ -362,7 +362,7 @@ TEST_F(MenuSceneTest, CountdownFollowsTheClockWhenItJumps) {
     // Set back by two days: never more than one day to wait.
     now -= 2 * 86400;
     advance(1.1f);
-    EXPECT_LE(seconds(), info_bar::TimeBar::SECONDS_PER_DAY);
+    EXPECT_LE(seconds(), info_bar::TimeBar::kSecondsPerDay);
     convert::set_clock(nullptr);
 }
 

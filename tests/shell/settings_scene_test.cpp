@@ -60,7 +60,7 @@ TEST_F(SettingsSceneTest, EveryControlIsOnScreen) {
     for (auto* control : controls<info_bar::RadioButton>()) EXPECT_TRUE(onScreen(control));
     for (auto* control : controls<info_bar::SwitchButton>()) EXPECT_TRUE(onScreen(control));
     EXPECT_TRUE(onScreen(find("board")));
-    EXPECT_TRUE(onScreen(findButton(SettingsScene::BACK_TAG)));
+    EXPECT_TRUE(onScreen(findButton(SettingsScene::kBackTag)));
     // The speed radio starts at the stored index, 1 by default.
     EXPECT_EQ(controls<info_bar::RadioButton>()[0]->getSelected(), 1);
     EXPECT_EQ(screen->getPlayerCheckers().size(), 15u);
@@ -94,7 +94,7 @@ TEST_F(SettingsSceneTest, DirectionMirrorsTheStartingPositionAndTheLastChangeWin
     tap(direction->getItems()[0]);
     advance(0.45f);
     EXPECT_FALSE(screen->getDirection());
-    for (int i = 0; i < settings_preview::CHECKERS_PER_SIDE; ++i) {
+    for (int i = 0; i < settings_preview::kCheckersPerSide; ++i) {
         const engine::Vec3 player = settings_preview::place_of(i, true, false, board);
         const engine::Vec3 rival = settings_preview::place_of(i, false, false, board);
         EXPECT_NEAR(xOf(screen->getPlayerCheckers()[i]), player.x, 0.5f);
@@ -116,7 +116,7 @@ TEST_F(SettingsSceneTest, MusicIsSavedAtOnceEverythingElseOnLeaving) {
     tap(bar(0)->getRightArrow());
     tap(bar(2)->getRightArrow());
     tap(bar(3)->getLeftArrow());
-    tap(findButton(SettingsScene::BACK_TAG));
+    tap(findButton(SettingsScene::kBackTag));
     advance(0.1f);
     const model::pref_data stored;
     EXPECT_EQ(stored.speed, 2);
@@ -135,7 +135,7 @@ TEST_F(SettingsSceneTest, TheHintsSwitchTurnsHintsOffAtOnceAndLeavingKeepsIt) {
     EXPECT_TRUE(hints->isOn());
     flip(hints);
     EXPECT_TRUE(model::pref_data().hints_off);
-    tap(findButton(SettingsScene::BACK_TAG));
+    tap(findButton(SettingsScene::kBackTag));
     advance(0.1f);
     EXPECT_TRUE(model::pref_data().hints_off);
     open();

@@ -140,7 +140,7 @@ TEST_F(ShellE2eTest, RoomCardsAndTheBetSelectionByTouch) {
     const engine::Vec2 right = slider->convertToWorldSpace(
         engine::Vec2(slider->getContentSize().width * 0.999f, slider->getContentSize().height / 2));
     stage.tapAt(stage.pixelOf(right));
-    stage.tap(stage.node("menuScene/betScreen/#" + std::to_string(BetSelectionScreen::OK_TAG)));
+    stage.tap(stage.node("menuScene/betScreen/#" + std::to_string(BetSelectionScreen::kOkTag)));
     stage.frame();
     EXPECT_EQ(standIns.matchesOpened, 1);
     const model::game_data settings;
@@ -218,7 +218,7 @@ TEST_F(ShellE2eTest, EveryHelpTabAndTheBackKey) {
         if (auto* found = dynamic_cast<HelpScene*>(child)) help = found;
     }
     ASSERT_NE(help, nullptr);
-    for (std::size_t tab = help_tabs::TAB_COUNT; tab-- > 0;) {
+    for (std::size_t tab = help_tabs::kTabCount; tab-- > 0;) {
         stage.tap(help->getTabButtons()[tab]);
         EXPECT_EQ(help->getCurrentTab(), tab);
         EXPECT_TRUE(help->getChildByName(HelpScene::pageName(tab))->isVisible());

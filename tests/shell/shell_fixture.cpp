@@ -29,7 +29,7 @@ void ShellTest::SetUp() {
     engine::FileUtils::getInstance().setDefaultResourceRootPath(BG_ASSET_ROOT);
     shell::apply_startup_layout();
     Localization::getInstance().fillValuesForLanguage(Localization::LANGUAGE_ENGLISH);
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(preload::MAIN_MENU_SHEET);
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(preload::kMainMenuSheet);
     standIns.install();
     engine::Log::takeRecent();
 }

@@ -59,7 +59,7 @@ TEST_F(StartupFlowTest, FirstStartShowsTheLogoThenTheMenuWithAFreshSavedMatch) {
     ASSERT_NE(dynamic_cast<SplashScene*>(splash), nullptr);
     auto* camera = static_cast<engine::Camera*>(splash->getChildByName("ortho-cam"));
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->getCameraFlag(), ui_utils::SCREEN_CAMERA_FLAG);
+    EXPECT_EQ(camera->getCameraFlag(), ui_utils::kScreenCameraFlag);
 
     // The first frame shows the logo before anything else is loaded.
     advance(engine::Director::kFrameStep);

@@ -53,8 +53,8 @@ TEST(StartupLayout, FramesGiveDesignSizeBucketAndContentScale) {
         // always holds the whole 960 x 540 core.
         EXPECT_NEAR(layout.designSize.width / layout.designSize.height,
                     c.frameWidth / c.frameHeight, 0.001f);
-        EXPECT_GE(layout.designSize.width, shell::DESIGN_WIDTH - 0.01f);
-        EXPECT_GE(layout.designSize.height, shell::DESIGN_HEIGHT - 0.01f);
+        EXPECT_GE(layout.designSize.width, shell::kDesignWidth - 0.01f);
+        EXPECT_GE(layout.designSize.height, shell::kDesignHeight - 0.01f);
         EXPECT_FALSE(layout.letterbox);
     }
     for (const FrameCase& c : kLetterboxed) {

@@ -10,8 +10,8 @@ namespace {
 
 StageOptions gameOptions(std::uint32_t seed) {
     StageOptions options;
-    options.designWidth = shell::DESIGN_WIDTH;
-    options.designHeight = shell::DESIGN_HEIGHT;
+    options.designWidth = shell::kDesignWidth;
+    options.designHeight = shell::kDesignHeight;
     options.seed = seed;
     options.resourceRoot = app::findAssetRoot();
     options.searchPaths = app::assetSearchPaths();

@@ -19,11 +19,11 @@ namespace geometry = table::geometry;
 BoardPosition starting_position() {
     const board_layout layout = board_layout::starting_position();
     BoardPosition::Stacks board(layout.places.begin(),
-                                layout.places.begin() + geometry::POINT_COUNT);
-    BoardPosition::Stacks bar{layout.places[geometry::USER_HIT_TRACK],
-                              layout.places[geometry::RIVAL_HIT_TRACK]};
-    BoardPosition::Stacks removed{layout.places[geometry::USER_COLLECT_TRACK],
-                                  layout.places[geometry::RIVAL_COLLECT_TRACK]};
+                                layout.places.begin() + geometry::kPointCount);
+    BoardPosition::Stacks bar{layout.places[geometry::kUserHitTrack],
+                              layout.places[geometry::kRivalHitTrack]};
+    BoardPosition::Stacks removed{layout.places[geometry::kUserCollectTrack],
+                                  layout.places[geometry::kRivalCollectTrack]};
     BoardPosition position;
     position.loadPosition(board, bar, removed);
     return position;
@@ -83,7 +83,7 @@ mr::game played_game(std::array<int, 2> score, bool offerDouble, std::mt19937& r
         }
         game.actions.push_back(mr::rolled(side, dice, recorded_play(side, chosen)));
         if (position.removed[static_cast<std::size_t>(side)].size() ==
-            static_cast<std::size_t>(geometry::CHECKERS_PER_SIDE)) {
+            static_cast<std::size_t>(geometry::kCheckersPerSide)) {
             game.winner = side;
             game.points = cube * points_won(position, side);
             return game;

@@ -63,8 +63,8 @@ TEST_F(BoardContainerTest, StartsEmptyAndKnowsNoChecker) {
     EXPECT_TRUE(board.moves.empty());
     EXPECT_FALSE(board.on_stack_changed);
     plain_checker stranger(OWNER_USER);
-    EXPECT_EQ(board.get_place(&stranger), board_container::NO_PLACE);
-    EXPECT_EQ(board.get_place(nullptr), board_container::NO_PLACE);
+    EXPECT_EQ(board.get_place(&stranger), board_container::kNoPlace);
+    EXPECT_EQ(board.get_place(nullptr), board_container::kNoPlace);
     EXPECT_FALSE(board.is_undo_available(OWNER_USER));
     EXPECT_EQ(board.undo(OWNER_USER), 0);
     EXPECT_EQ(board.current_board_state(), BOARD_IN_PLAY);
@@ -82,8 +82,8 @@ TEST_F(BoardContainerTest, AddRestacksAndReportsOnlyTheTarget) {
 
     plain_checker nobody(7);
     board.add(&nobody, 4);
-    board.add(checker, board_container::STACK_COUNT);
-    EXPECT_EQ(board.get_place(&nobody), board_container::NO_PLACE);
+    board.add(checker, board_container::kStackCount);
+    EXPECT_EQ(board.get_place(&nobody), board_container::kNoPlace);
     EXPECT_EQ(board.get_place(checker), 9u);
 }
 
@@ -94,10 +94,10 @@ TEST_F(BoardContainerTest, HitIsLoggedBeforeTheStepAndUndoneWithIt) {
     board.on_stack_changed = [&](board_container::stack&, unsigned n) { reported.push_back(n); };
 
     EXPECT_EQ(board.move(mover, 7, {3, 5}), Dice{5});
-    EXPECT_EQ(board.get_place(blot), board_container::RIVAL_HIT_TRACK);
+    EXPECT_EQ(board.get_place(blot), board_container::kRivalHitTrack);
     EXPECT_EQ(board.get_place(mover), 7u);
     EXPECT_EQ(log(),
-              (std::vector<Logged>{{blot, 7, 25, user_move::HIT_RECORD}, {mover, 10, 7, 3}}));
+              (std::vector<Logged>{{blot, 7, 25, user_move::kHitRecord}, {mover, 10, 7, 3}}));
     EXPECT_EQ(reported, (std::vector<unsigned>{7, 25, 10, 7}));
 
     EXPECT_EQ(board.undo(OWNER_USER), 3);
@@ -110,7 +110,7 @@ TEST_F(BoardContainerTest, BearOffOnSeveralDiceLogsEachAndUndoesThroughThePath) 
     collected(OWNER_USER, 14);
     plain_checker* checker = put(OWNER_USER, 4);
     EXPECT_EQ(board.move(checker, 26, {2, 3}), Dice{});
-    EXPECT_EQ(board.get_place(checker), board_container::USER_COLLECT_TRACK);
+    EXPECT_EQ(board.get_place(checker), board_container::kUserCollectTrack);
     EXPECT_EQ(log(), (std::vector<Logged>{{checker, 4, 2, 2}, {checker, 2, 26, 3}}));
     EXPECT_EQ(board.current_board_state(), USER_WON_GAMMON);
 
@@ -129,7 +129,7 @@ TEST_F(BoardContainerTest, BearOffUsesTheSmallestDieThatReaches) {
 
     plain_checker* rival = put(OWNER_RIVAL, 21);
     EXPECT_EQ(board.move(rival, 27, {4, 4, 4}), (Dice{4, 4}));
-    EXPECT_EQ(board.get_place(rival), board_container::RIVAL_COLLECT_TRACK);
+    EXPECT_EQ(board.get_place(rival), board_container::kRivalCollectTrack);
 }
 
 TEST_F(BoardContainerTest, BearOffOnDoublesTakesDiceFromTheEnd) {
@@ -143,7 +143,7 @@ TEST_F(BoardContainerTest, DoublesWalkDieByDie) {
     plain_checker* checker = put(OWNER_USER, 20);
     plain_checker* blot = put(OWNER_RIVAL, 16);
     EXPECT_EQ(board.move(checker, 8, {4, 4, 4, 4}), Dice{4});
-    EXPECT_EQ(log(), (std::vector<Logged>{{blot, 16, 25, user_move::HIT_RECORD},
+    EXPECT_EQ(log(), (std::vector<Logged>{{blot, 16, 25, user_move::kHitRecord},
                                           {checker, 20, 16, 4},
                                           {checker, 16, 12, 4},
                                           {checker, 12, 8, 4}}));
@@ -167,7 +167,7 @@ TEST_F(BoardContainerTest, TwoDiceGoThroughTheLastDiePointUnlessItIsBlocked) {
 }
 
 TEST_F(BoardContainerTest, RivalEntersWithTheDieOfItsTargetPoint) {
-    plain_checker* checker = put(OWNER_RIVAL, board_container::RIVAL_HIT_TRACK);
+    plain_checker* checker = put(OWNER_RIVAL, board_container::kRivalHitTrack);
     EXPECT_EQ(board.move(checker, 2, {5, 3}), Dice{5});
     EXPECT_EQ(board.get_place(checker), 2u);
     EXPECT_EQ(log(), (std::vector<Logged>{{checker, 25, 2, 3}}));
@@ -212,10 +212,10 @@ TEST_F(BoardContainerTest, BearOffOnTwoDiceStopsOnAnOpenPointBetween) {
     ASSERT_EQ(board.move(checker, 26, {2, 3}), Dice{});
     EXPECT_EQ(log(),
               (std::vector<Logged>{
-                  {blot, 2, 25, user_move::HIT_RECORD}, {checker, 4, 2, 2}, {checker, 2, 26, 3}}));
+                  {blot, 2, 25, user_move::kHitRecord}, {checker, 4, 2, 2}, {checker, 2, 26, 3}}));
     EXPECT_EQ(board.undo(OWNER_USER), 3);
     EXPECT_EQ(board.get_place(checker), 2u);
-    EXPECT_EQ(board.get_place(blot), board_container::RIVAL_HIT_TRACK);
+    EXPECT_EQ(board.get_place(blot), board_container::kRivalHitTrack);
     EXPECT_EQ(board.undo(OWNER_USER), 2);
     EXPECT_EQ(board.get_place(checker), 4u);
     EXPECT_EQ(board.get_place(blot), 2u);
@@ -283,7 +283,7 @@ TEST_F(BoardContainerTest, PointAvailability) {
 
 TEST_F(BoardContainerTest, MoveAvailabilityFromTheHitTrack) {
     EXPECT_TRUE(board.is_move_available(OWNER_USER));
-    put(OWNER_USER, board_container::USER_HIT_TRACK);
+    put(OWNER_USER, board_container::kUserHitTrack);
     for (unsigned point = 18; point < 24; ++point) {
         put(OWNER_RIVAL, point, 2);
     }
@@ -329,8 +329,8 @@ TEST_F(BoardContainerTest, ReadOutsListOwnersBottomFirst) {
     put(OWNER_USER, 3);
     plain_checker* rival = put(OWNER_RIVAL, 9);
     board.stacks[3].push_back(rival);  // a mixed stack is read as it stands
-    put(OWNER_USER, board_container::USER_HIT_TRACK);
-    put(OWNER_RIVAL, board_container::RIVAL_COLLECT_TRACK, 2);
+    put(OWNER_USER, board_container::kUserHitTrack);
+    put(OWNER_RIVAL, board_container::kRivalCollectTrack, 2);
     const auto points = board.get_board_map();
     ASSERT_EQ(points.size(), 24u);
     EXPECT_EQ(points[3], (std::vector<int>{OWNER_USER, OWNER_RIVAL}));

@@ -14,18 +14,18 @@ TEST(BoardGeometry, HomesDirectionsAndEntries) {
     for (int side : {OWNER_USER, OWNER_RIVAL}) {
         const int other = 1 - side;
         int homePoints = 0;
-        for (int point = -1; point <= POINT_COUNT; ++point) {
+        for (int point = -1; point <= kPointCount; ++point) {
             homePoints += in_home(side, point) ? 1 : 0;
         }
-        EXPECT_EQ(homePoints, HOME_SIZE);
-        for (int die = 1; die <= HIGHEST_DIE; ++die) {
+        EXPECT_EQ(homePoints, kHomeSize);
+        for (int die = 1; die <= kHighestDie; ++die) {
             // Entering lands in the other side's home, die points in: one
             // step short of where the die would take a checker standing just
             // off the board behind the other side's home.
             const int entry = entry_point(side, die);
             EXPECT_TRUE(in_home(other, entry)) << side << ' ' << die;
             EXPECT_EQ(entry_die(side, entry), die);
-            EXPECT_EQ(entry, step_target(side, side == OWNER_USER ? POINT_COUNT : -1, die));
+            EXPECT_EQ(entry, step_target(side, side == OWNER_USER ? kPointCount : -1, die));
             // The point a die bears off exactly lies in the side's own home,
             // and that die, no smaller one, carries the checker off the board.
             const int bearing = point_at_distance(side, die);
@@ -34,7 +34,7 @@ TEST(BoardGeometry, HomesDirectionsAndEntries) {
             EXPECT_FALSE(is_point(step_target(side, bearing, die)));
             EXPECT_TRUE(is_point(step_target(side, bearing, die - 1)));
         }
-        EXPECT_EQ(bear_off_distance(side, point_at_distance(side, POINT_COUNT)), POINT_COUNT);
+        EXPECT_EQ(bear_off_distance(side, point_at_distance(side, kPointCount)), kPointCount);
     }
     EXPECT_EQ(step_target(OWNER_USER, 12, 5), 7);
     EXPECT_EQ(step_target(OWNER_RIVAL, 12, 5), 17);
@@ -48,8 +48,8 @@ TEST(BoardGeometry, DiceAndPoints) {
     EXPECT_TRUE(is_point(23));
     EXPECT_FALSE(is_point(-1));
     EXPECT_FALSE(is_point(24));
-    EXPECT_FALSE(is_point(BAR_PLACE));
-    EXPECT_FALSE(is_point(REMOVED_PLACE));
+    EXPECT_FALSE(is_point(kBarPlace));
+    EXPECT_FALSE(is_point(kRemovedPlace));
 }
 
 // The rules' places and the table's stacks translate into each other for
@@ -61,10 +61,10 @@ TEST(BoardGeometry, PlacesAndStacksTranslateBothWays) {
         unsigned stack;
     };
     const Case cases[] = {
-        {OWNER_USER, BAR_PLACE, 24},
-        {OWNER_RIVAL, BAR_PLACE, 25},
-        {OWNER_USER, REMOVED_PLACE, 26},
-        {OWNER_RIVAL, REMOVED_PLACE, 27},
+        {OWNER_USER, kBarPlace, 24},
+        {OWNER_RIVAL, kBarPlace, 25},
+        {OWNER_USER, kRemovedPlace, 26},
+        {OWNER_RIVAL, kRemovedPlace, 27},
         {OWNER_USER, 0, 0},
         {OWNER_RIVAL, 23, 23},
         {OWNER_USER, 17, 17},
@@ -74,16 +74,16 @@ TEST(BoardGeometry, PlacesAndStacksTranslateBothWays) {
         EXPECT_EQ(place_of_stack(c.stack), c.place) << c.stack;
     }
     for (int side : {OWNER_USER, OWNER_RIVAL}) {
-        EXPECT_EQ(stack_of_place(side, BAR_PLACE), hit_track_of(side));
-        EXPECT_EQ(stack_of_place(side, REMOVED_PLACE), collect_track_of(side));
+        EXPECT_EQ(stack_of_place(side, kBarPlace), hit_track_of(side));
+        EXPECT_EQ(stack_of_place(side, kRemovedPlace), collect_track_of(side));
         EXPECT_TRUE(is_hit_track(hit_track_of(side)));
         EXPECT_FALSE(is_collect_track(hit_track_of(side)));
         EXPECT_TRUE(is_collect_track(collect_track_of(side)));
     }
-    for (unsigned stack = 0; stack < STACK_COUNT; ++stack) {
+    for (unsigned stack = 0; stack < kStackCount; ++stack) {
         const int place = place_of_stack(stack);
         const int owner =
-            stack == USER_HIT_TRACK || stack == USER_COLLECT_TRACK ? OWNER_USER : OWNER_RIVAL;
+            stack == kUserHitTrack || stack == kUserCollectTrack ? OWNER_USER : OWNER_RIVAL;
         EXPECT_EQ(stack_of_place(owner, place), stack) << stack;
     }
 }
@@ -99,8 +99,8 @@ TEST(BoardGeometry, PipsAndGrowthByStack) {
         EXPECT_EQ(15 * pips_on_stack(side, hit_track_of(side)), 375);
         EXPECT_EQ(pips_on_stack(side, collect_track_of(side)), 0);
     }
-    for (unsigned stack = 0; stack < STACK_COUNT; ++stack) {
-        const bool bottom = stack < 12 || stack == USER_HIT_TRACK || stack == USER_COLLECT_TRACK;
+    for (unsigned stack = 0; stack < kStackCount; ++stack) {
+        const bool bottom = stack < 12 || stack == kUserHitTrack || stack == kUserCollectTrack;
         EXPECT_EQ(grows_upwards(stack), bottom) << stack;
     }
 }

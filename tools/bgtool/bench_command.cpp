@@ -65,7 +65,7 @@ void benchWorstDoubles(std::vector<Sample> samples, std::ostream& out) {
     int worstDie = 1;
     std::size_t most = 0;
     for (const Sample& s : samples) {
-        for (int die = 1; die <= table::geometry::HIGHEST_DIE; ++die) {
+        for (int die = 1; die <= table::geometry::kHighestDie; ++die) {
             const std::size_t listed =
                 agent.rollDiceOver({die, die}, s.position.board, s.position.bar, s.position.removed)
                     .size();

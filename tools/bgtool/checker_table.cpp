@@ -12,8 +12,8 @@ CheckerTable::CheckerTable(const TablePosition& position) {
         }
     };
     fill(position.board, 0);
-    fill(position.bar, table::board_container::USER_HIT_TRACK);
-    fill(position.removed, table::board_container::USER_COLLECT_TRACK);
+    fill(position.bar, table::board_container::kUserHitTrack);
+    fill(position.removed, table::board_container::kUserCollectTrack);
 }
 
 }  // namespace bgtool

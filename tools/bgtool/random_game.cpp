@@ -16,7 +16,7 @@ namespace {
 
 // Far more than any game takes; a game still running then is stuck.
 constexpr int kMaxPlies = 5000;
-constexpr int kHighestDie = table::geometry::HIGHEST_DIE;
+constexpr int kHighestDie = table::geometry::kHighestDie;
 
 using Dice = AIAgent::Dice;
 using table::board_container;
@@ -80,7 +80,7 @@ class RandomGame {
         agent_.takeAction(move, side);
         const TablePosition after = TablePosition::of(agent_);
         for (int s : {OWNER_USER, OWNER_RIVAL}) {
-            if (after.checkerCount(s) != board_container::CHECKERS_PER_SIDE) {
+            if (after.checkerCount(s) != board_container::kCheckersPerSide) {
                 return describe("a side no longer has fifteen checkers", before, side, roll, &move);
             }
         }

@@ -72,7 +72,7 @@ int TablePosition::checkerCount(int side) const {
 
 int TablePosition::pipCount(int side) const {
     // One pip beyond the farthest point.
-    constexpr int kBarPips = table::geometry::POINT_COUNT + 1;
+    constexpr int kBarPips = table::geometry::kPointCount + 1;
     int pips = 0;
     for (int point = 0; point < static_cast<int>(board.size()); ++point) {
         const int distance = table::geometry::bear_off_distance(side, point);

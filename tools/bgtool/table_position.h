@@ -10,7 +10,7 @@ namespace bgtool {
 // checkers on the 24 points, on the two hit tracks and on the two collect
 // tracks.
 struct TablePosition {
-    table::owner_stacks board = table::owner_stacks(table::board_container::POINT_COUNT);
+    table::owner_stacks board = table::owner_stacks(table::board_container::kPointCount);
     table::owner_stacks bar = table::owner_stacks(2);
     table::owner_stacks removed = table::owner_stacks(2);
 

@@ -50,9 +50,9 @@ MoverRace moverRace(const NetworkInputKey& key, int side) {
     namespace geometry = table::geometry;
     MoverRace race;
     const int onBar = key.cells[static_cast<std::size_t>(24 + side)];
-    race.pips = (geometry::POINT_COUNT + 1) * onBar;
+    race.pips = (geometry::kPointCount + 1) * onBar;
     race.home = onBar == 0;
-    for (int point = 0; point < geometry::POINT_COUNT; ++point) {
+    for (int point = 0; point < geometry::kPointCount; ++point) {
         const int count = checkersOn(key, side, point);
         if (count > 0) {
             race.pips += count * geometry::bear_off_distance(side, point);

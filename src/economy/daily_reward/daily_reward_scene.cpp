@@ -84,7 +84,7 @@ bool DailyRewardScene::init() {
     const engine::Size size = getContentSize();
     if (auto* background = engine::Sprite::create("bgs/bg.png")) {
         ui_utils::scale_to_cover(background, size);
-        ui_utils::place(background, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+        ui_utils::place(background, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
         addChild(background, -1);
     }
     screen_kit::add_title(this, "DAILY_REWARD", kTitleHeight);
@@ -97,9 +97,9 @@ bool DailyRewardScene::init() {
         screen_kit::play_click();
         goBack();
     });
-    if (back) back->setTag(BACK_TAG);
+    if (back) back->setTag(kBackTag);
     if (!streak.reward_available) {
-        schedule([this](float) { tick(); }, 1, COUNTDOWN_KEY);
+        schedule([this](float) { tick(); }, 1, kCountdownKey);
     }
     return true;
 }
@@ -111,14 +111,14 @@ void DailyRewardScene::drawPanel() {
     picture->setName("mbg");
     ui_utils::scale_to_height(
         picture, std::min(0.66f * screenHeight, (kTitleHeight - 0.06f) * screenHeight));
-    ui_utils::place(picture, ui_utils::ANCHOR_CENTER, 0.5f, 0.45f, getContentSize());
+    ui_utils::place(picture, ui_utils::kAnchorCenter, 0.5f, 0.45f, getContentSize());
     addChild(picture);
     panel = picture;
 
     if (auto* chips = info_bar::ChipBar::create(model::user_info().credits)) {
         chips->setName("chipBar");
         ui_utils::scale_to_height(chips, 0.11f * panel->getContentSize().height);
-        ui_utils::place(chips, ui_utils::ANCHOR_CENTER, 0.5f, 0.1f, panel->getContentSize());
+        ui_utils::place(chips, ui_utils::kAnchorCenter, 0.5f, 0.1f, panel->getContentSize());
         panel->addChild(chips, 1);
     }
 }
@@ -128,12 +128,12 @@ void DailyRewardScene::drawTimeStrip() {
     auto* strip = engine::Sprite::createWithSpriteFrameName("time_arka_kararti.png");
     if (!strip) return;
     ui_utils::scale_to_height(strip, 0.1f * area.height);
-    ui_utils::place(strip, ui_utils::ANCHOR_CENTER, 0.5f, 0.9f, area);
+    ui_utils::place(strip, ui_utils::kAnchorCenter, 0.5f, 0.9f, area);
     panel->addChild(strip, 1);
     timeLabel = ui_utils::create_label("", 25);
     if (!timeLabel) return;
-    timeLabel->setName(TIME_NAME);
-    ui_utils::place(timeLabel, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, strip->getContentSize());
+    timeLabel->setName(kTimeName);
+    ui_utils::place(timeLabel, ui_utils::kAnchorCenter, 0.5f, 0.5f, strip->getContentSize());
     strip->addChild(timeLabel);
     showTime();
 }
@@ -159,13 +159,13 @@ void DailyRewardScene::drawButtons() {
     const float room = screen_frame::box_on_screen(panel).getMinY();
     collectButton = ui_utils::create_picture_button("button_oyun1.png");
     if (collectButton) {
-        collectButton->setName(COLLECT_NAME);
+        collectButton->setName(kCollectName);
         ui_utils::scale_to_height(collectButton, kButtonShare * room);
-        collectButton->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
+        collectButton->setAnchorPoint(ui_utils::kAnchorMiddleBottom);
         collectButton->setPosition(0.5f * size.width, kBottomInset);
         if (auto* title = ui_utils::create_label(Localization::localize("COLLECT"), 40)) {
             const engine::Size face = collectButton->getContentSize();
-            ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, 0.57f, face);
+            ui_utils::place(title, ui_utils::kAnchorCenter, 0.5f, 0.57f, face);
             if (ui_utils::scaled_size(title).width > 0.9f * face.width) {
                 ui_utils::scale_to_width(title, 0.9f * face.width);
             }
@@ -182,10 +182,10 @@ void DailyRewardScene::drawButtons() {
     doubleButton =
         ui_utils::create_titled_button("button_duble.png", Localization::localize("DOUBLE"), 24);
     if (doubleButton) {
-        doubleButton->setName(DOUBLE_NAME);
+        doubleButton->setName(kDoubleName);
         ui_utils::shift_title(doubleButton, -0.1f, 0.1f);
         ui_utils::scale_to_height(doubleButton, kButtonShare * room);
-        doubleButton->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_RIGHT);
+        doubleButton->setAnchorPoint(ui_utils::kAnchorBottomRight);
         doubleButton->setPosition(size.width - kBottomInset, kBottomInset);
         doubleButton->addClickEventListener([this](engine::Button*) {
             screen_kit::play_click();
@@ -231,7 +231,7 @@ void DailyRewardScene::tick() {
         showTime();
         return;
     }
-    unschedule(COUNTDOWN_KEY);
+    unschedule(kCountdownKey);
     openReward();
 }
 

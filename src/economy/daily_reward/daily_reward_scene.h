@@ -19,11 +19,11 @@ class RewardBar;
 // opens (or that it can be collected now) and the button that collects it.
 class DailyRewardScene : public TarnBaseLayer {
   public:
-    static constexpr int BACK_TAG = 15;
-    static constexpr const char* COLLECT_NAME = "collect_button";
-    static constexpr const char* DOUBLE_NAME = "double_button";
-    static constexpr const char* TIME_NAME = "timeLabel";
-    static constexpr const char* COUNTDOWN_KEY = "countdown";
+    static constexpr int kBackTag = 15;
+    static constexpr const char* kCollectName = "collect_button";
+    static constexpr const char* kDoubleName = "double_button";
+    static constexpr const char* kTimeName = "timeLabel";
+    static constexpr const char* kCountdownKey = "countdown";
 
     static engine::Scene* createScene();
     static DailyRewardScene* create();

@@ -53,7 +53,7 @@ bool RewardBar::init(const model::market_object& reward, int cardDay, int today)
     box->setSwallowTouches(false);
     box->setPressedActionEnabled(false);
     ui_utils::scale_to_width(box, getContentSize().width);
-    ui_utils::place(box, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(box, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     addChild(box);
 
     if (day == today) addLight();
@@ -66,9 +66,9 @@ bool RewardBar::init(const model::market_object& reward, int cardDay, int today)
 void RewardBar::addLight() {
     auto* picture = engine::Sprite::createWithSpriteFrameName("arkaisik.png");
     if (!picture) return;
-    picture->setName(LIGHT_NAME);
+    picture->setName(kLightName);
     ui_utils::scale_to_width(picture, getContentSize().width);
-    ui_utils::place(picture, ui_utils::ANCHOR_CENTER, 0.5f, 0.53f, getContentSize());
+    ui_utils::place(picture, ui_utils::kAnchorCenter, 0.5f, 0.53f, getContentSize());
     picture->setVisible(false);
     addChild(picture);
     light = picture;
@@ -102,20 +102,20 @@ void RewardBar::addObject() {
                 "tahta/tahta_market" + std::to_string(item.asset_id) + ".png");
             break;
         case model::KIND_DICE:
-            object = Dice3D::create(Dice3D::MESH_FILE, Dice3D::textureFile(item.asset_id));
+            object = Dice3D::create(Dice3D::kMeshFile, Dice3D::textureFile(item.asset_id));
             widthShare = 0.5f;
             break;
         default:
             break;
     }
     if (object) {
-        object->setName(OBJECT_NAME);
+        object->setName(kObjectName);
         object->setGlobalZOrder(kObjectDepth);
         ui_utils::scale_to_width(object, widthShare * size.width);
         // A mesh is drawn centred on its node's origin, so its anchor stays at
         // the origin; pictures and previews are placed by their middle.
         const bool mesh = dynamic_cast<engine::MeshNode*>(object) != nullptr;
-        ui_utils::place(object, mesh ? ui_utils::ANCHOR_BOTTOM_LEFT : ui_utils::ANCHOR_CENTER, 0.5f,
+        ui_utils::place(object, mesh ? ui_utils::kAnchorBottomLeft : ui_utils::kAnchorCenter, 0.5f,
                         fy, size);
         object->setPositionZ(kObjectLift);
         addChild(object);
@@ -137,7 +137,7 @@ void RewardBar::addObject() {
     if (ui_utils::scaled_size(price).width > kTopLineWidth * size.width) {
         ui_utils::scale_to_width(price, kTopLineWidth * size.width);
     }
-    ui_utils::place(price, ui_utils::ANCHOR_CENTER, 0.5f, 0.86f, size);
+    ui_utils::place(price, ui_utils::kAnchorCenter, 0.5f, 0.86f, size);
     addChild(price, 1);
 }
 
@@ -148,14 +148,14 @@ void RewardBar::addPrizeName() {
                                                          : "BOARD";
     auto* name = ui_utils::create_label(Localization::localize(key), 25);
     if (!name) return;
-    name->setName(PRIZE_NAME);
+    name->setName(kPrizeName);
     name->setTextColor(kCardText);
     const engine::Size size = getContentSize();
     ui_utils::scale_to_height(name, kPrizeNameHeight * size.height);
     if (ui_utils::scaled_size(name).width > kTopLineWidth * size.width) {
         ui_utils::scale_to_width(name, kTopLineWidth * size.width);
     }
-    ui_utils::place(name, ui_utils::ANCHOR_CENTER, 0.5f, 0.86f, size);
+    ui_utils::place(name, ui_utils::kAnchorCenter, 0.5f, 0.86f, size);
     addChild(name, 1);
 }
 
@@ -166,7 +166,7 @@ void RewardBar::addDayLabel() {
     label->setName("dayLabel");
     label->setSwallowTouches(false);
     ui_utils::scale_to_width(label, 0.8f * getContentSize().width);
-    ui_utils::place(label, ui_utils::ANCHOR_CENTER, 0.5f, 0.16f, getContentSize());
+    ui_utils::place(label, ui_utils::kAnchorCenter, 0.5f, 0.16f, getContentSize());
     addChild(label, 1);
 }
 
@@ -183,7 +183,7 @@ void RewardBar::addCollectedMarks() {
         if (!sprite) continue;
         sprite->setName(mark.name);
         ui_utils::scale_to_width(sprite, mark.widthShare * size.width);
-        ui_utils::place(sprite, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+        ui_utils::place(sprite, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
         // Over the object, which draws at its own depth.
         sprite->setGlobalZOrder(kObjectDepth);
         sprite->setPositionZ(kObjectLift + 1);

@@ -8,10 +8,10 @@
 // already collected and, on today's card, a turning light.
 class RewardBar : public engine::Node {
   public:
-    static constexpr const char* LIGHT_NAME = "light";
-    static constexpr const char* OBJECT_NAME = "object";
+    static constexpr const char* kLightName = "light";
+    static constexpr const char* kObjectName = "object";
     // What an item prize is ("DICE", "CHECKER", "BOARD").
-    static constexpr const char* PRIZE_NAME = "prizeName";
+    static constexpr const char* kPrizeName = "prizeName";
 
     // `day` is 1..7, `today` the day of the reward to collect next.
     static RewardBar* create(model::market_object item, int day, int today);

@@ -41,7 +41,7 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
 
     if (auto* card = MarketBar::create(item)) {
         ui_utils::scale_to_height(card, kCardHeight * size.height);
-        ui_utils::place(card, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.15f, size);
+        ui_utils::place(card, ui_utils::kAnchorMiddleBottom, 0.5f, 0.15f, size);
         popup->addChild(card);
     }
 
@@ -54,7 +54,7 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
     auto* text = engine::Label::createWithTTF(question, ui_utils::getFontFile(), 33,
                                               engine::Size(0.8f * size.width, 0),
                                               engine::TextHAlignment::CENTER);
-    ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.7f, size);
+    ui_utils::place(text, ui_utils::kAnchorCenter, 0.5f, 0.7f, size);
     // A question that wraps to many lines (a longer language) takes a smaller
     // font, keeping its width, to stay above the card.
     while (text->getContentSize().height > kTextHeight * size.height &&
@@ -63,14 +63,14 @@ bool BuyItemPopup::init(const model::market_object& shown, unsigned long price) 
     }
     popup->addChild(text);
 
-    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", ANSWER_CANCEL},
-                                   {"button_oyun2.png", "BUY", ANSWER_BUY}, kButtonWidth,
+    popup_frame::add_popup_buttons(popup, {"button_oyun1.png", "CANCEL", kAnswerCancel},
+                                   {"button_oyun2.png", "BUY", kAnswerBuy}, kButtonWidth,
                                    [this](engine::Button* pressed) {
                                        screen_kit::play_click();
                                        answer(pressed->getTag());
                                    });
     for (const auto& [answerTag, name] :
-         {std::pair{ANSWER_BUY, BUY_NAME}, std::pair{ANSWER_CANCEL, CANCEL_NAME}}) {
+         {std::pair{kAnswerBuy, kBuyName}, std::pair{kAnswerCancel, kCancelName}}) {
         if (engine::Node* button = popup->getChildByTag(answerTag)) button->setName(name);
     }
     return true;

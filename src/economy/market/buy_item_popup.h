@@ -9,10 +9,10 @@
 // answers once and removes itself.
 class BuyItemPopup : public TarnBaseLayer {
   public:
-    static constexpr int ANSWER_BUY = 0;
-    static constexpr int ANSWER_CANCEL = 1;
-    static constexpr const char* BUY_NAME = "buyButton";
-    static constexpr const char* CANCEL_NAME = "cancelButton";
+    static constexpr int kAnswerBuy = 0;
+    static constexpr int kAnswerCancel = 1;
+    static constexpr const char* kBuyName = "buyButton";
+    static constexpr const char* kCancelName = "cancelButton";
 
     static BuyItemPopup* create(model::market_object item, unsigned long price);
     using TarnBaseLayer::init;

@@ -94,7 +94,7 @@ bool MarketScene::init(unsigned int tab) {
         screen_kit::play_click();
         goBack();
     });
-    if (back) back->setTag(BACK_TAG);
+    if (back) back->setTag(kBackTag);
     drawTabs();
     return true;
 }
@@ -103,12 +103,12 @@ void MarketScene::drawBackground() {
     const engine::Size size = getContentSize();
     if (auto* background = engine::Sprite::create("bgs/bg.png")) {
         ui_utils::scale_to_cover(background, size);
-        ui_utils::place(background, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+        ui_utils::place(background, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
         addChild(background, -1);
     }
     if (auto* awning = engine::Sprite::createWithSpriteFrameName("tente.png")) {
         ui_utils::scale_to_width(awning, 0.8f * size.width);
-        ui_utils::place(awning, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 1, size);
+        ui_utils::place(awning, ui_utils::kAnchorMiddleTop, 0.5f, 1, size);
         addChild(awning);
         const float rise = 0.4f * ui_utils::scaled_size(awning).height;
         awning->runAction(engine::MoveBy::create(1, engine::Vec2(0, rise)));
@@ -125,7 +125,7 @@ void MarketScene::drawPanel() {
     const float height = std::min(0.66f * screenHeight, titleRoom);
     ui_utils::scale_to_height(panel, height);
     const float raise = std::max(0.0f, (titleRoom - height) / 2 - 0.07f * screenHeight);
-    panel->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
+    panel->setAnchorPoint(ui_utils::kAnchorMiddleBottom);
     panel->setPosition(0.5f * getContentSize().width, raise);
     addChild(panel);
 
@@ -133,7 +133,7 @@ void MarketScene::drawPanel() {
     if (!band) return;
     band->setName("scrollbg");
     ui_utils::scale_to_width(band, panel->getContentSize().width);
-    ui_utils::place(band, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, panel->getContentSize());
+    ui_utils::place(band, ui_utils::kAnchorCenter, 0.5f, 0.5f, panel->getContentSize());
     panel->addChild(band);
 }
 
@@ -148,7 +148,7 @@ void MarketScene::drawBars() {
     if (chipBar) {
         chipBar->setName("chipBar");
         ui_utils::scale_to_height(chipBar, 0.12f * box.size.height);
-        chipBar->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_RIGHT);
+        chipBar->setAnchorPoint(ui_utils::kAnchorBottomRight);
         chipBar->setPosition(point_in(box, 0.48f, 0.02f));
         addChild(chipBar, 1);
         profile.credits_listener = [bar = chipBar](unsigned long credits) {
@@ -163,7 +163,7 @@ void MarketScene::drawBars() {
     if (auto* levelBar = info_bar::LevelBar::create(profile.level_info())) {
         levelBar->setName("levelBar");
         ui_utils::scale_to_height(levelBar, 0.12f * box.size.height);
-        levelBar->setAnchorPoint(ui_utils::ANCHOR_BOTTOM_LEFT);
+        levelBar->setAnchorPoint(ui_utils::kAnchorBottomLeft);
         levelBar->setPosition(point_in(box, 0.52f, 0.02f));
         addChild(levelBar, 1);
     }
@@ -175,8 +175,8 @@ void MarketScene::watchForCredits() {
     if (!tpm::isRewardedAvailable()) return;
     AdManager::getInstance().onReward = [this] {
         model::user_info account;
-        account.update_credits(VIDEO_CREDITS);
-        tpm::logSource("chip", static_cast<int>(VIDEO_CREDITS), "rewarded_ad", "market");
+        account.update_credits(kVideoCredits);
+        tpm::logSource("chip", static_cast<int>(kVideoCredits), "rewarded_ad", "market");
         if (chipBar) chipBar->updateCredits(account.credits);
     };
     tpm::showRewardedAd();
@@ -213,7 +213,7 @@ void MarketScene::drawTabs() {
             if (!button) continue;
             button->setTag(static_cast<int>(i));
             ui_utils::scale_to_width(button, 0.9f * background->getContentSize().width);
-            ui_utils::place(button, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f,
+            ui_utils::place(button, ui_utils::kAnchorCenter, 0.5f, 0.5f,
                             background->getContentSize());
             button->addClickEventListener(
                 [this](engine::Button* pressed) { tabPressed(pressed->getTag()); });
@@ -232,7 +232,7 @@ void MarketScene::placeTab(std::size_t index) {
     const float offset =
         (static_cast<float>(index) - static_cast<float>(tabBackgrounds.size() - 1) / 2) *
         kTabSpacing;
-    background->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
+    background->setAnchorPoint(ui_utils::kAnchorMiddleBottom);
     background->setPosition(point_in(box, 0.5f + offset, current ? kCurrentTabHeight : kTabHeight));
 }
 
@@ -288,7 +288,7 @@ void MarketScene::loadScroll() {
 bool MarketScene::openPopup(TarnBaseLayer* popup) {
     if (!popup) return false;
     popupOpen = true;
-    popup->setName(POPUP_NAME);
+    popup->setName(kPopupName);
     addChild(popup, kPopupDepth);
     popup->setCameraMask(getCameraMask(), true);
     return true;
@@ -312,7 +312,7 @@ void MarketScene::requestPurchase(const model::market_object& item) {
     if (popup) {
         popup->onAnswer = [this](model::market_object chosen, int answer) {
             popupClosed();
-            if (answer == BuyItemPopup::ANSWER_BUY) confirmPurchase(chosen);
+            if (answer == BuyItemPopup::kAnswerBuy) confirmPurchase(chosen);
         };
     }
     if (!openPopup(popup)) popupClosed();

@@ -24,8 +24,8 @@ class ChipBar;
 // confirmation, or the notice that the credits do not suffice.
 class MarketScene : public TarnBaseLayer {
   public:
-    static constexpr int BACK_TAG = 15;
-    static constexpr const char* POPUP_NAME = "marketPopup";
+    static constexpr int kBackTag = 15;
+    static constexpr const char* kPopupName = "marketPopup";
 
     // The market opened at the tab; a tab the catalogue does not have opens
     // the first one.
@@ -44,7 +44,7 @@ class MarketScene : public TarnBaseLayer {
     engine::ScrollView* currentPage() const;
 
     // A rewarded video pays this much; the chip bar's "+" plays one.
-    static constexpr long VIDEO_CREDITS = 1000;
+    static constexpr long kVideoCredits = 1000;
 
     void onEnter() override;
     void onExit() override;

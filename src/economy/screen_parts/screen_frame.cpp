@@ -17,13 +17,13 @@ constexpr float kCameraHeight = 300;
 void load_market_sheets() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile(kMarketSheet);
-    frames.addSpriteFramesWithFile(sheets::GAME_ITEMS);
+    frames.addSpriteFramesWithFile(sheets::kGameItems);
 }
 
 void release_market_sheets() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile(kMarketSheet);
-    frames.removeSpriteFramesFromFile(sheets::GAME_ITEMS);
+    frames.removeSpriteFramesFromFile(sheets::kGameItems);
 }
 
 engine::Rect box_on_screen(const engine::Node* node) {

@@ -90,25 +90,25 @@ bool RecentMatchesPopup::init(std::vector<model::match_record::record> matches) 
     auto* panel = engine::Sprite::createWithSpriteFrameName("bg_istatistik.png");
     if (!panel) return false;
     ui_utils::scale_to_height(panel, kPanelHeight * contentRect.size.height);
-    ui_utils::place(panel, ui_utils::ANCHOR_CENTER, 0.5f, kPanelY, getContentSize());
+    ui_utils::place(panel, ui_utils::kAnchorCenter, 0.5f, kPanelY, getContentSize());
     addChild(panel);
     // The rows stand inside the frame, as the statistics' own pages do.
     auto* frame = engine::Sprite::createWithSpriteFrameName("bg_cerceve.png");
     if (!frame) return false;
     ui_utils::scale_to_width(frame, 0.8f * panel->getContentSize().width);
-    ui_utils::place(frame, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, panel->getContentSize());
+    ui_utils::place(frame, ui_utils::kAnchorCenter, 0.5f, 0.5f, panel->getContentSize());
     panel->addChild(frame);
     rows_ = engine::Node::create();
     rows_->setContentSize(frame->getContentSize());
     frame->addChild(rows_, 1);
-    previous_ = addPageButton(PREVIOUS_PAGE, false);
-    next_ = addPageButton(NEXT_PAGE, true);
+    previous_ = addPageButton(kPreviousPage, false);
+    next_ = addPageButton(kNextPage, true);
     showPage(0);
     return true;
 }
 
 std::size_t RecentMatchesPopup::getPageCount() const {
-    return std::max<std::size_t>(1, (matches_.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE);
+    return std::max<std::size_t>(1, (matches_.size() + kRowsPerPage - 1) / kRowsPerPage);
 }
 
 // A triangle pointing the way it turns the page, left or right as read.
@@ -117,7 +117,7 @@ engine::Button* RecentMatchesPopup::addPageButton(const char* name, bool forward
     auto* button = screen_kit::create_page_arrow(name, forward != ui_utils::reads_right_to_left(),
                                                  kPageButtonSize * area.height);
     const float x = (forward != ui_utils::reads_right_to_left()) ? 0.62f : 0.38f;
-    ui_utils::place(button, ui_utils::ANCHOR_CENTER, x, kRowsBottom / 2, area);
+    ui_utils::place(button, ui_utils::kAnchorCenter, x, kRowsBottom / 2, area);
     button->addClickEventListener([this, forward](engine::Button*) {
         screen_kit::play_click();
         if (forward && page_ + 1 < getPageCount()) showPage(page_ + 1);
@@ -131,23 +131,23 @@ void RecentMatchesPopup::showPage(std::size_t page) {
     page_ = std::min(page, getPageCount() - 1);
     rows_->removeAllChildren();
     const engine::Size area = rows_->getContentSize();
-    const float rowHeight = (kRowsTop - kRowsBottom) * area.height / ROWS_PER_PAGE;
+    const float rowHeight = (kRowsTop - kRowsBottom) * area.height / kRowsPerPage;
     const float rowWidth = kRowWidth * area.width;
     const float left = (1 - kRowWidth) / 2 * area.width;
     if (matches_.empty()) {
         auto* none = ui_utils::create_regular_label(Localization::localize("RECENT_NONE"), 30);
         ui_utils::scale_to_height(none, kRowTextShare * rowHeight);
-        ui_utils::place(none, ui_utils::ANCHOR_CENTER, 0.5f, 0.55f, area);
+        ui_utils::place(none, ui_utils::kAnchorCenter, 0.5f, 0.55f, area);
         rows_->addChild(none);
     }
-    const std::size_t first = page_ * ROWS_PER_PAGE;
-    const std::size_t last = std::min(matches_.size(), first + ROWS_PER_PAGE);
+    const std::size_t first = page_ * kRowsPerPage;
+    const std::size_t last = std::min(matches_.size(), first + kRowsPerPage);
     for (std::size_t i = first; i < last; ++i) {
         const float top = kRowsTop * area.height - static_cast<float>(i - first) * rowHeight;
         auto* row = engine::Button::create();
-        row->setName(ROW_PREFIX + std::to_string(i));
+        row->setName(kRowPrefix + std::to_string(i));
         row->setContentSize({rowWidth, 0.9f * rowHeight});
-        row->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+        row->setAnchorPoint(ui_utils::kAnchorTopLeft);
         row->setPosition(left, top);
         if ((i - first) % 2 == 0) {
             row->addChild(engine::LayerColor::create(kRowShade, rowWidth, 0.9f * rowHeight));
@@ -158,7 +158,7 @@ void RecentMatchesPopup::showPage(std::size_t page) {
         if (ui_utils::scaled_size(text).width > 0.94f * rowWidth) {
             ui_utils::scale_to_width(text, 0.94f * rowWidth);
         }
-        ui_utils::place(text, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, row->getContentSize());
+        ui_utils::place(text, ui_utils::kAnchorCenter, 0.5f, 0.5f, row->getContentSize());
         row->addChild(text);
         const int fromNewest = static_cast<int>(i);
         row->addClickEventListener([fromNewest](engine::Button*) {

@@ -20,10 +20,10 @@ class RecentMatchesPopup : public TarnBaseLayer {
   public:
     static constexpr const char* NAME = "recentMatches";
     // Rows are named match0, match1, ... by their place in the whole list.
-    static constexpr const char* ROW_PREFIX = "match";
-    static constexpr const char* NEXT_PAGE = "nextPage";
-    static constexpr const char* PREVIOUS_PAGE = "previousPage";
-    static constexpr std::size_t ROWS_PER_PAGE = 8;
+    static constexpr const char* kRowPrefix = "match";
+    static constexpr const char* kNextPage = "nextPage";
+    static constexpr const char* kPreviousPage = "previousPage";
+    static constexpr std::size_t kRowsPerPage = 8;
 
     // `matches` oldest first, as they are kept.
     static RecentMatchesPopup* create(std::vector<model::match_record::record> matches);

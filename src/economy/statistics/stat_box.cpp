@@ -52,7 +52,7 @@ bool StatBox::init(int wonMatches, int playedMatches) {
     drawstuff::drawSector(whole, centre(), 0.5f * getContentSize().width, 360, disc, 0, disc,
                           SEGMENTS);
     addChild(whole);
-    animateWinCircle(SEGMENTS, GROWTH_STEPS, STEP_DELAY, 1, getContentSize(), winAngle);
+    animateWinCircle(SEGMENTS, kGrowthSteps, kStepDelay, 1, getContentSize(), winAngle);
     return true;
 }
 
@@ -64,11 +64,11 @@ void StatBox::animateWinCircle(int segments, int steps, float delay, int step, e
                                float angle) {
     scheduleOnce(
         [this, segments, steps, delay, step, size, angle](float) {
-            for (const char* name : {PERCENT_NAME, BGCOLOR_NAME}) {
+            for (const char* name : {kPercentName, kBgcolorName}) {
                 if (engine::Node* old = getChildByName(name)) old->removeFromParent();
             }
             if (auto* sector = engine::DrawNode::create()) {
-                sector->setName(PERCENT_NAME);
+                sector->setName(kPercentName);
                 drawstuff::drawSector(sector, centre(), 0.49f * size.width,
                                       angle * static_cast<float>(step) / static_cast<float>(steps),
                                       colour_of(color::stat_win_color()), 0,
@@ -107,14 +107,14 @@ void StatBox::addTexts() {
 
         auto* name = ui_utils::create_regular_label(Localization::localize(row.key), 30);
         ui_utils::scale_to_height(name, 0.08f * size.height);
-        ui_utils::place(name, ui_utils::ANCHOR_MIDDLE_LEFT, 0.18f, row.fy, size);
+        ui_utils::place(name, ui_utils::kAnchorMiddleLeft, 0.18f, row.fy, size);
         legend->addChild(name);
 
         auto* number = ui_utils::create_label(std::to_string(row.count), 30);
         number->enableOutline(engine::Color4B{0, 0, 0, 255}, 2);
         number->setAlignment(engine::TextHAlignment::RIGHT);
         ui_utils::scale_to_height(number, 0.11f * size.height);
-        ui_utils::place(number, ui_utils::ANCHOR_MIDDLE_RIGHT, 0.9f, row.fy, size);
+        ui_utils::place(number, ui_utils::kAnchorMiddleRight, 0.9f, row.fy, size);
         legend->addChild(number);
     }
 }

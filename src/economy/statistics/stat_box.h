@@ -8,10 +8,10 @@
 // below it. Its content is (H, 1.3 H) for the visible height H.
 class StatBox : public engine::Node {
   public:
-    static constexpr const char* PERCENT_NAME = "percent";
-    static constexpr const char* BGCOLOR_NAME = "bgcolor";
-    static constexpr int GROWTH_STEPS = 20;
-    static constexpr float STEP_DELAY = 0.017f;
+    static constexpr const char* kPercentName = "percent";
+    static constexpr const char* kBgcolorName = "bgcolor";
+    static constexpr int kGrowthSteps = 20;
+    static constexpr float kStepDelay = 0.017f;
     static constexpr int SEGMENTS = 360;
 
     static StatBox* create(int wins, int games);

@@ -66,7 +66,7 @@ bool StatisticsScreen::init(const model::stat_data& record) {
     auto* back = screen_kit::add_back_button(this, [this](engine::Button* pressed) {
         if (onClick) onClick(pressed);
     });
-    if (back) back->setTag(BACK_TAG);
+    if (back) back->setTag(kBackTag);
     addRecentMatchesButton();
     return true;
 }
@@ -77,9 +77,9 @@ void StatisticsScreen::addRecentMatchesButton() {
     auto* button = ui_utils::create_titled_button("button_oyun1.png",
                                                   Localization::localize("RECENT_MATCHES"), 24);
     if (!button) return;
-    button->setName(RECENT_BUTTON_NAME);
+    button->setName(kRecentButtonName);
     ui_utils::scale_to_width(button, 0.18f * getContentSize().width);
-    ui_utils::place(button, ui_utils::ANCHOR_TOP_RIGHT, 0.99f, 0.99f, getContentSize());
+    ui_utils::place(button, ui_utils::kAnchorTopRight, 0.99f, 0.99f, getContentSize());
     button->addClickEventListener([this](engine::Button*) {
         screen_kit::play_click();
         if (getChildByName(RecentMatchesPopup::NAME)) return;
@@ -98,7 +98,7 @@ void StatisticsScreen::drawTitle() {
     if (ui_utils::scaled_size(title).width > 0.8f * getContentSize().width) {
         ui_utils::scale_to_width(title, 0.8f * getContentSize().width);
     }
-    ui_utils::place(title, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.87f, getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorMiddleBottom, 0.5f, 0.87f, getContentSize());
     addChild(title, 1);
 }
 
@@ -107,7 +107,7 @@ void StatisticsScreen::drawPanel() {
     if (!panel) return;
     panel->setName("bg");
     ui_utils::scale_to_height(panel, 0.7f * contentRect.size.height);
-    ui_utils::place(panel, ui_utils::ANCHOR_CENTER, 0.5f, 0.44f, getContentSize());
+    ui_utils::place(panel, ui_utils::kAnchorCenter, 0.5f, 0.44f, getContentSize());
     addChild(panel);
     const engine::Size area = panel->getContentSize();
 
@@ -115,7 +115,7 @@ void StatisticsScreen::drawPanel() {
     if (frame) {
         frame->setName("bgx");
         ui_utils::scale_to_width(frame, 0.8f * area.width);
-        ui_utils::place(frame, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+        ui_utils::place(frame, ui_utils::kAnchorCenter, 0.5f, 0.5f, area);
         panel->addChild(frame);
     }
 
@@ -123,7 +123,7 @@ void StatisticsScreen::drawPanel() {
     if (statBox) {
         statBox->setName("statBox");
         ui_utils::scale_to_height(statBox, 0.7f * area.height);
-        ui_utils::place(statBox, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+        ui_utils::place(statBox, ui_utils::kAnchorCenter, 0.5f, 0.5f, area);
         panel->addChild(statBox, 1);
     }
 
@@ -142,7 +142,7 @@ void StatisticsScreen::drawPageControl(engine::Node* panel) {
         arrow->setName(name);
         ui_utils::scale_to_height(arrow, kArrowHeight * box.size.height);
         const float offset = kArrowX * box.size.width;
-        arrow->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        arrow->setAnchorPoint(ui_utils::kAnchorCenter);
         arrow->setPosition(atLeft ? box.getMinX() + offset : box.getMaxX() - offset, box.getMidY());
         if (atLeft) arrow->setRotation(180);
         arrow->addClickEventListener([this, by](engine::Button*) {
@@ -152,12 +152,12 @@ void StatisticsScreen::drawPageControl(engine::Node* panel) {
         addChild(arrow, 1);
         return arrow;
     };
-    previous = addArrow(PREVIOUS_NAME, !forwardIsLeft, -1);
-    next = addArrow(NEXT_NAME, forwardIsLeft, 1);
+    previous = addArrow(kPreviousName, !forwardIsLeft, -1);
+    next = addArrow(kNextName, forwardIsLeft, 1);
 
     dots = engine::DrawNode::create();
     if (dots) {
-        dots->setName(PAGE_DOTS_NAME);
+        dots->setName(kPageDotsName);
         dots->setPosition(box.getMidX(), box.getMinY() - kDotsBelow * layer.height);
         addChild(dots, 1);
     }
@@ -180,13 +180,13 @@ void StatisticsScreen::toggleStats() {
 }
 
 void StatisticsScreen::showPages() {
-    if (frame && page == Page::counters && !frame->getChildByName(DETAIL_NAME)) buildDetail();
-    if (frame && page == Page::figures && !frame->getChildByName(FIGURES_NAME)) buildFigures();
+    if (frame && page == Page::counters && !frame->getChildByName(kDetailName)) buildDetail();
+    if (frame && page == Page::figures && !frame->getChildByName(kFiguresName)) buildFigures();
     if (frame) {
-        if (engine::Node* detail = frame->getChildByName(DETAIL_NAME)) {
+        if (engine::Node* detail = frame->getChildByName(kDetailName)) {
             detail->setVisible(page == Page::counters);
         }
-        if (engine::Node* figures = frame->getChildByName(FIGURES_NAME)) {
+        if (engine::Node* figures = frame->getChildByName(kFiguresName)) {
             figures->setVisible(page == Page::figures);
         }
     }
@@ -223,7 +223,7 @@ engine::Node* add_page(engine::Sprite* frame, const char* name) {
     auto* view = engine::Node::create();
     view->setName(name);
     view->setContentSize({0.94f * area.width, 0.94f * area.height});
-    ui_utils::place(view, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, area);
+    ui_utils::place(view, ui_utils::kAnchorCenter, 0.5f, 0.5f, area);
     frame->addChild(view, 1);
     return view;
 }
@@ -237,7 +237,7 @@ void add_row(engine::Node* view, int index, const std::string& text, const std::
     row->setName("row_" + std::to_string(index));
     row->setOpacity(index % 2 == 0 ? 255 : 10);
     ui_utils::scale_to_size(row, {size.width, kRowShare * size.height});
-    ui_utils::place(row, ui_utils::ANCHOR_CENTER, 0.5f, fy, size);
+    ui_utils::place(row, ui_utils::kAnchorCenter, 0.5f, fy, size);
     view->addChild(row);
 
     // The texts sit on the view, not on the row, so the faint rows do not
@@ -253,7 +253,7 @@ void add_row(engine::Node* view, int index, const std::string& text, const std::
     if (ui_utils::scaled_size(label).width > (0.95f - valueWidth) * box.size.width) {
         ui_utils::scale_to_width(label, (0.95f - valueWidth) * box.size.width);
     }
-    label->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_LEFT);
+    label->setAnchorPoint(ui_utils::kAnchorMiddleLeft);
     label->setPosition(box.getMinX() + 0.05f * box.size.width, box.getMidY());
     view->addChild(label, 1);
 
@@ -263,7 +263,7 @@ void add_row(engine::Node* view, int index, const std::string& text, const std::
     if (ui_utils::scaled_size(value).width > (valueWidth - 0.05f) * box.size.width) {
         ui_utils::scale_to_width(value, (valueWidth - 0.05f) * box.size.width);
     }
-    value->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_RIGHT);
+    value->setAnchorPoint(ui_utils::kAnchorMiddleRight);
     value->setPosition(box.getMinX() + 0.95f * box.size.width, box.getMidY());
     view->addChild(value, 1);
 }
@@ -289,7 +289,7 @@ const char* verdict_key(const model::dice_fairness& dice) {
 }  // namespace
 
 void StatisticsScreen::buildDetail() {
-    engine::Node* view = add_page(frame, DETAIL_NAME);
+    engine::Node* view = add_page(frame, kDetailName);
     const char* keys[kRows] = {"NO_OF_GAMES", "NO_OF_WINS",      "STANDARD_WINS",
                                "GAMMON_WINS", "BACKGAMMON_WINS", "STANDARD_LOSE",
                                "GAMMON_LOSE", "BACKGAMMON_LOSE", "HINTS_USED"};
@@ -302,7 +302,7 @@ void StatisticsScreen::buildDetail() {
 }
 
 void StatisticsScreen::buildFigures() {
-    engine::Node* view = add_page(frame, FIGURES_NAME);
+    engine::Node* view = add_page(frame, kFiguresName);
     int row = 0;
     add_row(view, row++, Localization::localize("FIGURES_HEADER"), "");
     for (std::size_t level = 0; level < static_cast<std::size_t>(model::stat_data::kLevels);

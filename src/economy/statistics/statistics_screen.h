@@ -18,13 +18,13 @@ class Sprite;
 // with.
 class StatisticsScreen : public TarnBaseLayer {
   public:
-    static constexpr int BACK_TAG = 15;
-    static constexpr const char* DETAIL_NAME = "detailView";
-    static constexpr const char* FIGURES_NAME = "figuresView";
-    static constexpr const char* RECENT_BUTTON_NAME = "recentMatchesButton";
-    static constexpr const char* PREVIOUS_NAME = "previousPage";
-    static constexpr const char* NEXT_NAME = "nextPage";
-    static constexpr const char* PAGE_DOTS_NAME = "pageDots";
+    static constexpr int kBackTag = 15;
+    static constexpr const char* kDetailName = "detailView";
+    static constexpr const char* kFiguresName = "figuresView";
+    static constexpr const char* kRecentButtonName = "recentMatchesButton";
+    static constexpr const char* kPreviousName = "previousPage";
+    static constexpr const char* kNextName = "nextPage";
+    static constexpr const char* kPageDotsName = "pageDots";
 
     // In the order the arrows step through them.
     enum class Page { circle, counters, figures };

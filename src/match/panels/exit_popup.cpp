@@ -53,7 +53,7 @@ bool ExitPopup::init() {
     float flagTop = kFlagBottom * area.height;
     if (auto* flag = engine::Sprite::createWithSpriteFrameName("beyaz_bayrak.png")) {
         ui_utils::scale_to_width(flag, kFlagWidthShare * area.height);
-        ui_utils::place(flag, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, kFlagBottom, area);
+        ui_utils::place(flag, ui_utils::kAnchorMiddleBottom, 0.5f, kFlagBottom, area);
         background->addChild(flag);
         flagTop += ui_utils::scaled_size(flag).height;
     }
@@ -65,7 +65,7 @@ bool ExitPopup::init() {
         const float bottom = flagTop + kTextGapAboveFlag * area.height;
         const float top = kTextBoxTop * area.height;
         fit_text(question, engine::Size(kTextBoxWidth * area.width, top - bottom));
-        question->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        question->setAnchorPoint(ui_utils::kAnchorCenter);
         question->setPosition(0.5f * area.width, 0.5f * (top + bottom));
         background->addChild(question);
     }

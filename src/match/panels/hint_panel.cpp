@@ -18,36 +18,36 @@
 
 namespace {
 
-constexpr const char* ANSWER_CHECK = "hintAnswerCheck";
+constexpr const char* kAnswerCheck = "hintAnswerCheck";
 // Over the checkers (1), the dice (2) and the highlights (10), under the
 // match's messages (15).
-constexpr float HINT_GLOBAL_Z = 12;
-constexpr float FONT_SIZE = 36;
+constexpr float kHintGlobalZ = 12;
+constexpr float kFontSize = 36;
 // Shares of the board's size.
 // The button stands where the table's own buttons and dice leave room: in
 // the player's turn right of his dice, before a roll over the bar between
 // ROLL and DOUBLE, at the computer's double right of its offer.
-constexpr float BUTTON_X = 0.84f;
-constexpr float BUTTON_X_BEFORE_ROLL = 0.453f;
+constexpr float kButtonX = 0.84f;
+constexpr float kButtonXBeforeRoll = 0.453f;
 // The take advice runs along the board's bottom edge, under the offer.
-constexpr float TAKE_ADVICE_Y = 0.03f;
-constexpr float TAKE_ADVICE_WIDTH = 0.9f;
-constexpr float BUTTON_HEIGHT = 0.075f;
+constexpr float kTakeAdviceY = 0.03f;
+constexpr float kTakeAdviceWidth = 0.9f;
+constexpr float kButtonHeight = 0.075f;
 // The list stands in the band between the two rows of the left half, where
 // checkers rarely reach and the player's dice never stand.
-constexpr float LIST_X = 0.25f;
-constexpr float LIST_TOP = 0.56f;
-constexpr float LINE_HEIGHT = 0.05f;
-constexpr float LINE_GAP = 0.055f;
-constexpr float LIST_WIDTH = 0.38f;
-constexpr float ARROW_HALF_WIDTH = 0.006f;
-constexpr float ARROW_HEAD = 0.025f;
+constexpr float kListX = 0.25f;
+constexpr float kListTop = 0.56f;
+constexpr float kLineHeight = 0.05f;
+constexpr float kLineGap = 0.055f;
+constexpr float kListWidth = 0.38f;
+constexpr float kArrowHalfWidth = 0.006f;
+constexpr float kArrowHead = 0.025f;
 
 const engine::Color4F kListShade{0.0f, 0.0f, 0.0f, 0.55f};
 
 // Light text that reads over the board's colours.
 engine::Label* outlinedLabel(const std::string& text) {
-    engine::Label* label = ui_utils::create_label(text, FONT_SIZE);
+    engine::Label* label = ui_utils::create_label(text, kFontSize);
     if (label) label->enableOutline(engine::Color4B{0, 0, 0, 200}, 3);
     return label;
 }
@@ -72,8 +72,8 @@ bool HintPanel::build(std::unique_ptr<analysis::HintService> service, StackPosit
     button_ = ui_utils::create_picture_button("button_roll.png");
     if (!button_) button_ = engine::Button::create();
     button_->setName(BUTTON);
-    ui_utils::scale_to_height(button_, BUTTON_HEIGHT * board.size.height);
-    if (engine::Label* title = ui_utils::create_label(Localization::localize("HINT"), FONT_SIZE)) {
+    ui_utils::scale_to_height(button_, kButtonHeight * board.size.height);
+    if (engine::Label* title = ui_utils::create_label(Localization::localize("HINT"), kFontSize)) {
         const engine::Size area = button_->getContentSize();
         ui_utils::scale_to_height(title, 0.5f * area.height);
         if (title->getBoundingBox().size.width > 0.85f * area.width) {
@@ -87,12 +87,12 @@ bool HintPanel::build(std::unique_ptr<analysis::HintService> service, StackPosit
         SoundPlayer::playSoundEffect(SOUND_CLICK1, 0.5f, false, 1.0f);
         ask();
     });
-    button_->setGlobalZOrder(HINT_GLOBAL_Z);
+    button_->setGlobalZOrder(kHintGlobalZ);
     addChild(button_);
 
     arrows_ = engine::DrawNode::create();
     arrows_->setName(ARROWS);
-    arrows_->setGlobalZOrder(HINT_GLOBAL_Z);
+    arrows_->setGlobalZOrder(kHintGlobalZ);
     addChild(arrows_);
     answer_ = engine::Node::create();
     addChild(answer_);
@@ -104,7 +104,7 @@ void HintPanel::offer(analysis::HintQuestion question) {
     withdraw();
     question_ = std::move(question);
     const float x =
-        question_->kind == analysis::HintQuestion::Kind::Double ? BUTTON_X_BEFORE_ROLL : BUTTON_X;
+        question_->kind == analysis::HintQuestion::Kind::Double ? kButtonXBeforeRoll : kButtonX;
     button_->setPosition({board_.getMinX() + x * board_.size.width, board_.getMidY()});
     button_->setVisible(true);
     button_->setEnabled(true);
@@ -112,7 +112,7 @@ void HintPanel::offer(analysis::HintQuestion question) {
 
 void HintPanel::withdraw() {
     service_->cancel();
-    unschedule(ANSWER_CHECK);
+    unschedule(kAnswerCheck);
     question_.reset();
     button_->setVisible(false);
     button_->setEnabled(false);
@@ -133,17 +133,17 @@ void HintPanel::ask() {
     service_->ask(*question_);
     if (onHintUsed) onHintUsed();
     // Looked for once a frame only while the worker has it.
-    schedule([this](float) { lookForAnswer(); }, 0, ANSWER_CHECK);
+    schedule([this](float) { lookForAnswer(); }, 0, kAnswerCheck);
     lookForAnswer();
 }
 
 void HintPanel::lookForAnswer() {
     std::optional<analysis::HintAnswer> answer = service_->collect();
     if (!answer) {
-        if (!service_->waiting()) unschedule(ANSWER_CHECK);
+        if (!service_->waiting()) unschedule(kAnswerCheck);
         return;
     }
-    unschedule(ANSWER_CHECK);
+    unschedule(kAnswerCheck);
     showAnswer(std::move(*answer));
 }
 
@@ -168,7 +168,7 @@ engine::Label* HintPanel::addText(const std::string& text, const engine::Vec2& a
     const float widest = widthShare * board_.size.width;
     if (label->getBoundingBox().size.width > widest) ui_utils::scale_to_width(label, widest);
     label->setPosition(at);
-    label->setGlobalZOrder(HINT_GLOBAL_Z);
+    label->setGlobalZOrder(kHintGlobalZ);
     answer_->addChild(label);
     return label;
 }
@@ -176,28 +176,28 @@ engine::Label* HintPanel::addText(const std::string& text, const engine::Vec2& a
 void HintPanel::listPlays() {
     const int side = question_ ? question_->side : OWNER_USER;
     const double best = plays_.front().equity;
-    const std::size_t listed = std::min(LISTED_PLAYS, plays_.size());
+    const std::size_t listed = std::min(kListedPlays, plays_.size());
     for (std::size_t i = 0; i < listed; ++i) {
         const std::string line = hint_texts::play_line(
             i + 1, plays_[i].move, side, hint_texts::loss_millis(best, plays_[i].equity));
         engine::Label* text = outlinedLabel(line);
         if (!text) continue;
-        text->setName(PLAY_TEXT);
+        text->setName(kPlayText);
         // A button of the text's size: the whole line takes the tap.
         auto* entry = engine::Button::create();
-        entry->setName(PLAY_PREFIX + std::to_string(i));
+        entry->setName(kPlayPrefix + std::to_string(i));
         entry->setContentSize(text->getContentSize());
         text->setPosition({text->getContentSize().width / 2, text->getContentSize().height / 2});
-        text->setGlobalZOrder(HINT_GLOBAL_Z);
+        text->setGlobalZOrder(kHintGlobalZ);
         entry->addChild(text);
-        ui_utils::scale_to_height(entry, LINE_HEIGHT * board_.size.height);
-        if (entry->getBoundingBox().size.width > LIST_WIDTH * board_.size.width) {
-            ui_utils::scale_to_width(entry, LIST_WIDTH * board_.size.width);
+        ui_utils::scale_to_height(entry, kLineHeight * board_.size.height);
+        if (entry->getBoundingBox().size.width > kListWidth * board_.size.width) {
+            ui_utils::scale_to_width(entry, kListWidth * board_.size.width);
         }
-        entry->setPosition({board_.getMinX() + LIST_X * board_.size.width,
-                            board_.getMinY() + (LIST_TOP - LINE_GAP * static_cast<float>(i)) *
+        entry->setPosition({board_.getMinX() + kListX * board_.size.width,
+                            board_.getMinY() + (kListTop - kLineGap * static_cast<float>(i)) *
                                                    board_.size.height});
-        entry->setGlobalZOrder(HINT_GLOBAL_Z);
+        entry->setGlobalZOrder(kHintGlobalZ);
         entry->addTouchEventListener(
             [this, i](engine::Button*, engine::Button::TouchEventType type) {
                 if (type == engine::Button::TouchEventType::ENDED) showPlay(i);
@@ -206,20 +206,20 @@ void HintPanel::listPlays() {
     }
     // A shade under the lines keeps them readable over any board.
     auto* shade = engine::DrawNode::create();
-    const float left = board_.getMinX() + (LIST_X - LIST_WIDTH / 2) * board_.size.width;
-    const float right = board_.getMinX() + (LIST_X + LIST_WIDTH / 2) * board_.size.width;
-    const float top = board_.getMinY() + (LIST_TOP + 1.5f * LINE_GAP) * board_.size.height;
+    const float left = board_.getMinX() + (kListX - kListWidth / 2) * board_.size.width;
+    const float right = board_.getMinX() + (kListX + kListWidth / 2) * board_.size.width;
+    const float top = board_.getMinY() + (kListTop + 1.5f * kLineGap) * board_.size.height;
     const float bottom =
         board_.getMinY() +
-        (LIST_TOP - LINE_GAP * (static_cast<float>(listed) - 0.5f)) * board_.size.height;
+        (kListTop - kLineGap * (static_cast<float>(listed) - 0.5f)) * board_.size.height;
     const engine::Vec2 corners[4] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
     shade->drawSolidPoly(corners, 4, kListShade);
-    shade->setGlobalZOrder(HINT_GLOBAL_Z);
+    shade->setGlobalZOrder(kHintGlobalZ);
     answer_->addChild(shade, -1);
     addText(Localization::localize("HINT_LOSS_UNIT"),
-            {board_.getMinX() + LIST_X * board_.size.width,
-             board_.getMinY() + (LIST_TOP + LINE_GAP) * board_.size.height},
-            0.8f * LINE_HEIGHT * board_.size.height, LIST_WIDTH);
+            {board_.getMinX() + kListX * board_.size.width,
+             board_.getMinY() + (kListTop + kLineGap) * board_.size.height},
+            0.8f * kLineHeight * board_.size.height, kListWidth);
 }
 
 void HintPanel::showPlay(std::size_t index) {
@@ -227,8 +227,8 @@ void HintPanel::showPlay(std::size_t index) {
     const int side = question_ ? question_->side : OWNER_USER;
     shownPlay_ = index;
     arrows_->clear();
-    const float halfWidth = ARROW_HALF_WIDTH * board_.size.height;
-    const float head = ARROW_HEAD * board_.size.height;
+    const float halfWidth = kArrowHalfWidth * board_.size.height;
+    const float head = kArrowHead * board_.size.height;
     arrowsShown_.clear();
     for (const BackgammonMove::Step& step : plays_[index].move.steps) {
         const Arrow arrow{stackPosition_(table::geometry::stack_of_place(side, step[0])),
@@ -245,11 +245,11 @@ void HintPanel::showCubeAdvice(const analysis::HintAnswer& answer) {
                                       : hint_texts::double_advice(answer.cube, answer.atScore);
     const engine::Vec2 at =
         taking
-            ? engine::Vec2{board_.getMidX(), board_.getMinY() + TAKE_ADVICE_Y * board_.size.height}
-            : engine::Vec2{board_.getMinX() + LIST_X * board_.size.width,
-                           board_.getMinY() + LIST_TOP * board_.size.height};
-    if (engine::Label* label = addText(advice, at, LINE_HEIGHT * board_.size.height,
-                                       taking ? TAKE_ADVICE_WIDTH : LIST_WIDTH)) {
-        label->setName(CUBE_ADVICE);
+            ? engine::Vec2{board_.getMidX(), board_.getMinY() + kTakeAdviceY * board_.size.height}
+            : engine::Vec2{board_.getMinX() + kListX * board_.size.width,
+                           board_.getMinY() + kListTop * board_.size.height};
+    if (engine::Label* label = addText(advice, at, kLineHeight * board_.size.height,
+                                       taking ? kTakeAdviceWidth : kListWidth)) {
+        label->setName(kCubeAdvice);
     }
 }

@@ -29,12 +29,12 @@ class HintPanel : public engine::Node {
     static constexpr const char* NAME = "hintPanel";
     static constexpr const char* BUTTON = "hintButton";
     static constexpr const char* ARROWS = "hintArrows";
-    static constexpr const char* CUBE_ADVICE = "hintCube";
+    static constexpr const char* kCubeAdvice = "hintCube";
     // The listed plays are named hintPlay0, hintPlay1, hintPlay2, each
     // holding its line of text.
-    static constexpr const char* PLAY_PREFIX = "hintPlay";
-    static constexpr const char* PLAY_TEXT = "text";
-    static constexpr std::size_t LISTED_PLAYS = 3;
+    static constexpr const char* kPlayPrefix = "hintPlay";
+    static constexpr const char* kPlayText = "text";
+    static constexpr std::size_t kListedPlays = 3;
 
     // Where a checker on one of the table's stacks stands, in the panel's
     // parent's space.

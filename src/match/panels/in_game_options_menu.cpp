@@ -48,7 +48,7 @@ bool InGameOptionsMenu::init(bool soundOn, bool musicOn) {
     auto* background = engine::Sprite::createWithSpriteFrameName("menu_bg.png");
     if (!background) return false;
     ui_utils::scale_to_width(background, getContentSize().width);
-    ui_utils::place(background, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(background, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     addChild(background);
 
     if (!addButton("exit_button.png", TAG_EXIT, 0.79f)) return false;
@@ -66,7 +66,7 @@ engine::Button* InGameOptionsMenu::addButton(const char* picture, int tag, float
     if (!button) return nullptr;
     button->setTag(tag);
     ui_utils::scale_to_width(button, kButtonWidthShare * getContentSize().width);
-    ui_utils::place(button, ui_utils::ANCHOR_CENTER, 0.5f, fy, getContentSize());
+    ui_utils::place(button, ui_utils::kAnchorCenter, 0.5f, fy, getContentSize());
     button->addClickEventListener([this](engine::Button* pressed) { report(pressed); });
     addChild(button);
     return button;
@@ -79,14 +79,14 @@ void InGameOptionsMenu::addHandle() {
     ui_utils::scale_to_height(handle, kHandleHeightShare * getContentSize().height);
     // Low on the panel's edge, clear of the score plates at the screen's
     // middle beside it.
-    ui_utils::place(handle, ui_utils::ANCHOR_MIDDLE_LEFT, 1.0f, kHandleY, getContentSize());
+    ui_utils::place(handle, ui_utils::kAnchorMiddleLeft, 1.0f, kHandleY, getContentSize());
     handle->addClickEventListener([this](engine::Button* pressed) { report(pressed); });
     addChild(handle);
 
     if (auto* arrow = engine::Sprite::createWithSpriteFrameName("menu_button_gorsel.png")) {
         arrow->setName(kArrowName);
         ui_utils::scale_to_width(arrow, kArrowWidthShare * handle->getContentSize().width);
-        ui_utils::place(arrow, ui_utils::ANCHOR_CENTER, 0.4f, 0.55f, handle->getContentSize());
+        ui_utils::place(arrow, ui_utils::kAnchorCenter, 0.4f, 0.55f, handle->getContentSize());
         arrow->setRotation(kArrowClosedRotation);
         handle->addChild(arrow);
     }

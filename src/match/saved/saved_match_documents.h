@@ -25,8 +25,8 @@ inline constexpr char kDiceStatesDocument[] = "sg_dice_states.json";
 inline constexpr char kRoundResultsDocument[] = "sg_round_results.json";
 
 // The table's places and checkers, as the table counts them.
-inline constexpr int kPlaceCount = board_layout::PLACE_COUNT;
-inline constexpr int kCheckersPerSide = board_layout::CHECKERS_PER_SIDE;
+inline constexpr int kPlaceCount = board_layout::kPlaceCount;
+inline constexpr int kCheckersPerSide = board_layout::kCheckersPerSide;
 
 // The match states the game saves; no other is ever written.
 inline constexpr GAME_STATE kStateUserMoving = USER_MOVING;
@@ -44,9 +44,9 @@ inline constexpr int kGameStateCount = ROUND_FINISHED + 1;
 bool is_saved_state(int state);
 
 // The highest doubling exponent, as the match's rules know it.
-inline constexpr int kMaxCubeExponent = match_rules::MAX_CUBE_EXPONENT;
+inline constexpr int kMaxCubeExponent = match_rules::kMaxCubeExponent;
 // lastDoubledPlayer when nobody has doubled in the round.
-inline constexpr int kNobodyDoubled = match_rules::NOBODY_DOUBLED;
+inline constexpr int kNobodyDoubled = match_rules::kNobodyDoubled;
 
 // The position document holds the match's position as MatchState keeps it.
 using board_layout = ::board_layout;

@@ -15,7 +15,7 @@ class Node;
 // inner actions through startWithTarget / update / stop.
 class Action : public Ref {
   public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     virtual Action* clone() const = 0;
 
@@ -38,7 +38,7 @@ class Action : public Ref {
 
   private:
     Node* target_ = nullptr;
-    int tag_ = INVALID_TAG;
+    int tag_ = kInvalidTag;
 };
 
 // An action with a known duration in seconds.

@@ -95,13 +95,13 @@ void ActionManager::removeWhere(Node* target, bool (*match)(const Action&, int),
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    if (tag == Action::INVALID_TAG) return;
+    if (tag == Action::kInvalidTag) return;
     removeWhere(
         target, [](const Action& a, int t) { return a.getTag() == t; }, tag, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    if (tag == Action::INVALID_TAG) return;
+    if (tag == Action::kInvalidTag) return;
     removeWhere(
         target, [](const Action& a, int t) { return a.getTag() == t; }, tag, true);
 }
@@ -120,7 +120,7 @@ void ActionManager::removeAllActions() {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (tag == Action::INVALID_TAG) return nullptr;
+    if (tag == Action::kInvalidTag) return nullptr;
     const Element* element = find(target);
     if (!element) return nullptr;
     for (const auto& action : element->actions) {

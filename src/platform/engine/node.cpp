@@ -120,7 +120,7 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    if (tag == INVALID_TAG) return nullptr;
+    if (tag == kInvalidTag) return nullptr;
     for (Node* child : children_) {
         if (child->tag_ == tag) return child;
     }
@@ -519,7 +519,7 @@ std::size_t Node::getNumberOfRunningActions() const {
 // --- schedules -------------------------------------------------------------------
 
 void Node::schedule(ScheduleCallback callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, Scheduler::REPEAT_FOREVER, 0, key);
+    schedule(std::move(callback), interval, Scheduler::kRepeatForever, 0, key);
 }
 
 void Node::schedule(ScheduleCallback callback, float interval, int repeat, float delay,

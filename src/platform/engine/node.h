@@ -45,7 +45,7 @@ enum class CameraFlag : unsigned short {
 // when the last reference goes.
 class Node : public Ref {
   public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     static Node* create();
     virtual bool init();
@@ -246,7 +246,7 @@ class Node : public Ref {
     bool childrenSorted_ = true;
     unsigned orderOfArrival_ = 0;
 
-    int tag_ = INVALID_TAG;
+    int tag_ = kInvalidTag;
     std::string name_;
 
     Vec2 position_;

@@ -31,7 +31,7 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     timer->target = target;
     timer->key = key;
     timer->interval = std::max(0.0f, interval);
-    timer->repeat = repeat < 0 ? REPEAT_FOREVER : repeat;
+    timer->repeat = repeat < 0 ? kRepeatForever : repeat;
     timer->delay = std::max(0.0f, delay);
     timer->paused = paused;
     timers_.push_back(std::move(timer));
@@ -88,7 +88,7 @@ void Scheduler::fire(Timer& timer, float dt) {
         timer.elapsed = std::max(0.0f, timer.elapsed - wait);
         timer.started = true;
         ++timer.calls;
-        const bool last = timer.repeat != REPEAT_FOREVER && timer.calls > timer.repeat;
+        const bool last = timer.repeat != kRepeatForever && timer.calls > timer.repeat;
         const float since = timer.sinceLastCall;
         timer.sinceLastCall = 0;
         // Hold the callback: it may unschedule itself while it runs.

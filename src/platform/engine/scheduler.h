@@ -12,7 +12,7 @@ namespace engine {
 class Scheduler {
   public:
     using Callback = std::function<void(float)>;
-    static constexpr int REPEAT_FOREVER = -1;
+    static constexpr int kRepeatForever = -1;
 
     static Scheduler& getInstance();
 
@@ -41,7 +41,7 @@ class Scheduler {
         const void* target = nullptr;
         std::string key;
         float interval = 0;
-        int repeat = REPEAT_FOREVER;
+        int repeat = kRepeatForever;
         float delay = 0;
         bool paused = false;
         bool cancelled = false;

@@ -37,8 +37,8 @@ bool Avatar::init(const std::string& picture, int level, int badgeLevel, bool is
 
     auto* button = ui_utils::create_picture_button("ayarlar_item_bg.png");
     button->setPressedActionEnabled(false);
-    button->setTag(BUTTON_TAG);
-    ui_utils::place(button, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    button->setTag(kButtonTag);
+    ui_utils::place(button, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
     ui_utils::scale_to_width(button, 0.75f * side);
     button->addClickEventListener([this](engine::Button* pressed) {
         if (onClick) onClick(pressed);
@@ -46,26 +46,26 @@ bool Avatar::init(const std::string& picture, int level, int badgeLevel, bool is
     addChild(button);
 
     auto* photo = engine::Sprite::createWithSpriteFrameName(picture);
-    ui_utils::place(photo, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    ui_utils::place(photo, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
     ui_utils::scale_to_width(photo, 0.6875f * side);
     addChild(photo);
 
     auto* frame = engine::Sprite::createWithSpriteFrameName("avatars/cerceve_" +
                                                             std::to_string(badge) + ".png");
-    ui_utils::place(frame, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    ui_utils::place(frame, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
     ui_utils::scale_to_width(frame, 1.25f * side);
     addChild(frame);
 
     auto* levelBadge = engine::Sprite::createWithSpriteFrameName(
         "avatars/icon_seviye_" + std::to_string(badge) + (isUser ? "" : "_rakip") + ".png");
     levelBadge->setName("levelBadge");
-    ui_utils::place(levelBadge, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
+    ui_utils::place(levelBadge, ui_utils::kAnchorMiddleBottom, 0.5f, 0, size);
     ui_utils::scale_to_height(levelBadge, 0.33f * side);
     addChild(levelBadge);
 
     auto* levelText = ui_utils::create_label("", 19);
     levelText->setName("levelText");
-    ui_utils::place(levelText, ui_utils::ANCHOR_CENTER, 0.5f, 0.58f, levelBadge->getContentSize());
+    ui_utils::place(levelText, ui_utils::kAnchorCenter, 0.5f, 0.58f, levelBadge->getContentSize());
     levelBadge->addChild(levelText);
     updateLevelValue(level);
     return true;

@@ -12,7 +12,7 @@ namespace info_bar {
 // picture.
 class Avatar : public engine::Node {
   public:
-    static constexpr int BUTTON_TAG = 1;
+    static constexpr int kButtonTag = 1;
 
     static Avatar* create(const std::string& picture, int level, int badgeLevel, bool isUser);
     using engine::Node::init;

@@ -18,12 +18,12 @@ engine::ProgressTimer* create_fill(const std::string& picture) {
 engine::Sprite* add_background(engine::Node* bar) {
     const engine::Size size = bar->getContentSize();
     auto* background = engine::Sprite::createWithSpriteFrameName("bar_seviye_bg.png");
-    ui_utils::place(background, ui_utils::ANCHOR_MIDDLE_LEFT, 0.1f, 0.5f, size);
+    ui_utils::place(background, ui_utils::kAnchorMiddleLeft, 0.1f, 0.5f, size);
     ui_utils::scale_to_width(background, 0.9f * size.width);
     bar->addChild(background);
 
     auto* shine = engine::Sprite::createWithSpriteFrameName("bar_seviye_isik.png");
-    ui_utils::place(shine, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 1.0f, background->getContentSize());
+    ui_utils::place(shine, ui_utils::kAnchorMiddleTop, 0.5f, 1.0f, background->getContentSize());
     ui_utils::scale_to_width(shine, background->getContentSize().width);
     background->addChild(shine);
     return background;

@@ -36,7 +36,7 @@ bool BetBar::init(unsigned long bet) {
     // plate hanging out of it) with the caption centred over it, large
     // enough to read on a phone.
     auto* plate = engine::Sprite::createWithSpriteFrameName("bet_back.png");
-    ui_utils::place(plate, ui_utils::ANCHOR_BOTTOM_LEFT, 0, 0, size);
+    ui_utils::place(plate, ui_utils::kAnchorBottomLeft, 0, 0, size);
     ui_utils::scale_to_width(plate, kPlateWidth * size.width);
     if (ui_utils::scaled_size(plate).height > kPlateHeight * size.height) {
         ui_utils::scale_to_height(plate, kPlateHeight * size.height);
@@ -45,26 +45,26 @@ bool BetBar::init(unsigned long bet) {
     const engine::Size plateSize = plate->getContentSize();
 
     auto* gold = engine::Sprite::createWithSpriteFrameName("icon_altin.png");
-    ui_utils::place(gold, ui_utils::ANCHOR_MIDDLE_LEFT, kIconX, 0.5f, plateSize);
+    ui_utils::place(gold, ui_utils::kAnchorMiddleLeft, kIconX, 0.5f, plateSize);
     ui_utils::scale_to_height(gold, 0.8f * plateSize.height);
     plate->addChild(gold);
 
     auto* amount = ui_utils::create_label(convert::format_chip(bet), 30);
     amount->setAlignment(engine::TextHAlignment::LEFT);
     amount->setTextColor(color::bet_text());
-    ui_utils::place(amount, ui_utils::ANCHOR_MIDDLE_LEFT, kAmountX, 0.5f, plateSize);
+    ui_utils::place(amount, ui_utils::kAnchorMiddleLeft, kAmountX, 0.5f, plateSize);
     ui_utils::scale_to_height(amount, kAmountHeight * plateSize.height);
     plate->addChild(amount);
 
     auto* caption = ui_utils::create_label(Localization::localize("IB_BET"), 40);
-    caption->setName(CAPTION_NAME);
+    caption->setName(kCaptionName);
     const float plateTop = ui_utils::scaled_size(plate).height;
     ui_utils::scale_to_height(caption, size.height - plateTop);
     const float plateWidth = ui_utils::scaled_size(plate).width;
     if (ui_utils::scaled_size(caption).width > plateWidth) {
         ui_utils::scale_to_width(caption, plateWidth);
     }
-    caption->setAnchorPoint(ui_utils::ANCHOR_MIDDLE_BOTTOM);
+    caption->setAnchorPoint(ui_utils::kAnchorMiddleBottom);
     caption->setPosition(plateWidth / 2, plateTop);
     addChild(caption);
     return true;

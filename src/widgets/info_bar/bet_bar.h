@@ -7,7 +7,7 @@ namespace info_bar {
 // The bet of the match on its plate with a caption: 0.3 W x 0.1 W.
 class BetBar : public engine::Node {
   public:
-    static constexpr const char* CAPTION_NAME = "betCaption";
+    static constexpr const char* kCaptionName = "betCaption";
 
     static BetBar* create(unsigned long bet);
     using engine::Node::init;

@@ -39,18 +39,18 @@ void ChipBar::drawChipBar() {
 
     progressText_ = ui_utils::create_label(convert::format_chip(credits_), 18);
     progressText_->setName("progressText");
-    ui_utils::place(progressText_, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, size);
+    ui_utils::place(progressText_, ui_utils::kAnchorCenter, 0.5f, 0.5f, size);
     addChild(progressText_, 1);
 
     auto* gold = engine::Sprite::createWithSpriteFrameName("icon_altin.png");
-    ui_utils::place(gold, ui_utils::ANCHOR_CENTER, 0.1f, 0.5f, size);
+    ui_utils::place(gold, ui_utils::kAnchorCenter, 0.1f, 0.5f, size);
     ui_utils::scale_to_height(gold, 0.96f * size.height);
     addChild(gold, 1);
 
     auto* buy = ui_utils::create_picture_button("button_altin_satinal.png");
     buy_ = buy;
-    buy->setTag(BUY_TAG);
-    ui_utils::place(buy, ui_utils::ANCHOR_MIDDLE_RIGHT, 1.0f, 0.5f, size);
+    buy->setTag(kBuyTag);
+    ui_utils::place(buy, ui_utils::kAnchorMiddleRight, 1.0f, 0.5f, size);
     ui_utils::scale_to_height(buy, 0.64f * size.height);
     buy->addClickEventListener([this](engine::Button* pressed) {
         if (onClick) onClick(pressed);

@@ -14,7 +14,7 @@ namespace info_bar {
 // 0.25 W x 0.05 W.
 class ChipBar : public engine::Node {
   public:
-    static constexpr int BUY_TAG = 2;
+    static constexpr int kBuyTag = 2;
 
     static ChipBar* create(unsigned long credits);
     using engine::Node::init;

@@ -35,21 +35,19 @@ bool IGPlayerBar::init(const std::string& name, const std::string& picture, int 
     name_ = name;
     if (!initAvatar(picture, badgeLevel, level, isUser)) return false;
     const engine::Size size = getContentSize();
-    ui_utils::place(avatar_, ui_utils::ANCHOR_CENTER, 0.5f, flipped ? 0.25f : 0.75f, size);
+    ui_utils::place(avatar_, ui_utils::kAnchorCenter, 0.5f, flipped ? 0.25f : 0.75f, size);
 
     auto* nameText = ui_utils::create_label(name, 20);
-    ui_utils::place(nameText,
-                    flipped ? ui_utils::ANCHOR_MIDDLE_BOTTOM : ui_utils::ANCHOR_MIDDLE_TOP, 0.5f,
-                    flipped ? 0.55f : 0.45f, size);
+    ui_utils::place(nameText, flipped ? ui_utils::kAnchorMiddleBottom : ui_utils::kAnchorMiddleTop,
+                    0.5f, flipped ? 0.55f : 0.45f, size);
     ui_utils::scale_to_height(nameText, 0.11f * size.height);
     addChild(nameText);
 
     auto* pointText = ui_utils::create_label(std::to_string(points), 50);
     pointText->setName("pointText");
     pointText->enableOutline(kOutline, 3);
-    ui_utils::place(pointText,
-                    flipped ? ui_utils::ANCHOR_MIDDLE_TOP : ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f,
-                    flipped ? 1.0f : 0, size);
+    ui_utils::place(pointText, flipped ? ui_utils::kAnchorMiddleTop : ui_utils::kAnchorMiddleBottom,
+                    0.5f, flipped ? 1.0f : 0, size);
     ui_utils::scale_to_height(pointText, 0.25f * size.height);
     addChild(pointText);
     return true;
@@ -60,7 +58,7 @@ bool IGPlayerBar::init(const std::string& picture, int badgeLevel, int level, bo
     const float side = 0.1f * ui_utils::visible_width();
     setContentSize({side, side});
     if (!initAvatar(picture, badgeLevel, level, isUser)) return false;
-    ui_utils::place(avatar_, ui_utils::ANCHOR_CENTER, 0.5f, 0.5f, getContentSize());
+    ui_utils::place(avatar_, ui_utils::kAnchorCenter, 0.5f, 0.5f, getContentSize());
     return true;
 }
 

@@ -21,7 +21,7 @@ bool ITComponent::init(const std::string& icon, const std::string& text) {
 
     auto* unitIcon = engine::Sprite::createWithSpriteFrameName(icon);
     unitIcon->setName("unitIcon");
-    ui_utils::place(unitIcon, ui_utils::ANCHOR_CENTER, 0.125f, 0.5f, size);
+    ui_utils::place(unitIcon, ui_utils::kAnchorCenter, 0.125f, 0.5f, size);
     ui_utils::scale_to_height(unitIcon, 0.9f * size.height);
     addChild(unitIcon);
 
@@ -29,7 +29,7 @@ bool ITComponent::init(const std::string& icon, const std::string& text) {
     unitLabel->setName("unitLabel");
     unitLabel->setAlignment(engine::TextHAlignment::LEFT);
     unitLabel->setTextColor(color::bet_text());
-    ui_utils::place(unitLabel, ui_utils::ANCHOR_MIDDLE_LEFT, 0.25f, 0.5f, size);
+    ui_utils::place(unitLabel, ui_utils::kAnchorMiddleLeft, 0.25f, 0.5f, size);
     ui_utils::scale_to_height(unitLabel, 0.8f * size.height);
     addChild(unitLabel);
 

@@ -45,25 +45,25 @@ void LevelBar::drawProgressBar() {
 
     progressBar_ = bar_parts::create_fill("bar_seviye_dolum.png");
     progressBar_->setName("progressBar");
-    ui_utils::place(progressBar_, ui_utils::ANCHOR_MIDDLE_LEFT, 0.1f, 0.5f, size);
+    ui_utils::place(progressBar_, ui_utils::kAnchorMiddleLeft, 0.1f, 0.5f, size);
     ui_utils::scale_to_height(progressBar_, ui_utils::scaled_size(background).height);
     progressBar_->setPercentage(progress_percent(info_.progress, info_.requirement));
     addChild(progressBar_);
 
     progressText_ = ui_utils::create_label("", 18);
     progressText_->setName("progressText");
-    ui_utils::place(progressText_, ui_utils::ANCHOR_CENTER, 0.55f, 0.5f, size);
+    ui_utils::place(progressText_, ui_utils::kAnchorCenter, 0.55f, 0.5f, size);
     addChild(progressText_, 1);
 
     levelBadge_ = engine::Sprite::createWithSpriteFrameName("icon_seviye.png");
     levelBadge_->setName("levelBadge");
-    ui_utils::place(levelBadge_, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, size);
+    ui_utils::place(levelBadge_, ui_utils::kAnchorMiddleLeft, 0, 0.5f, size);
     ui_utils::scale_to_height(levelBadge_, 0.96f * size.height);
     addChild(levelBadge_, 1);
 
     levelText_ = ui_utils::create_label("", 19);
     levelText_->setName("levelText");
-    ui_utils::place(levelText_, ui_utils::ANCHOR_CENTER, 0.5f, 0.58f,
+    ui_utils::place(levelText_, ui_utils::kAnchorCenter, 0.5f, 0.58f,
                     levelBadge_->getContentSize());
     levelBadge_->addChild(levelText_);
     showTexts();

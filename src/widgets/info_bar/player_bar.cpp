@@ -31,20 +31,20 @@ bool PlayerBar::init(const std::string& name, const std::string& picture, int ba
     avatar->setName("avatar");
     avatar->closeLevelBadge();
     avatar->onClick = forward;
-    ui_utils::place(avatar, ui_utils::ANCHOR_BOTTOM_LEFT, 0, 0, size);
+    ui_utils::place(avatar, ui_utils::kAnchorBottomLeft, 0, 0, size);
     ui_utils::scale_to_height(avatar, size.height);
     addChild(avatar);
 
     auto* nameText = ui_utils::create_regular_label(name, 25);
     nameText->setAlignment(engine::TextHAlignment::LEFT, engine::TextVAlignment::BOTTOM);
-    ui_utils::place(nameText, ui_utils::ANCHOR_BOTTOM_LEFT, 0.22f, 0.55f, size);
+    ui_utils::place(nameText, ui_utils::kAnchorBottomLeft, 0.22f, 0.55f, size);
     addChild(nameText);
 
     levelBar_ = LevelBar::create(info);
     chipBar_ = ChipBar::create(credits);
     if (!levelBar_ || !chipBar_) return false;
-    ui_utils::place(levelBar_, ui_utils::ANCHOR_BOTTOM_LEFT, 0.22f, 0, size);
-    ui_utils::place(chipBar_, ui_utils::ANCHOR_BOTTOM_LEFT, 0.62f, 0, size);
+    ui_utils::place(levelBar_, ui_utils::kAnchorBottomLeft, 0.22f, 0, size);
+    ui_utils::place(chipBar_, ui_utils::kAnchorBottomLeft, 0.62f, 0, size);
     for (engine::Node* bar :
          {static_cast<engine::Node*>(levelBar_), static_cast<engine::Node*>(chipBar_)}) {
         ui_utils::scale_to_width(bar, 0.38f * size.width);

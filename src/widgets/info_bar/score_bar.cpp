@@ -28,7 +28,7 @@ engine::Label* addScore(engine::Node* bar, const std::string& name, float fy) {
     auto* score = ui_utils::create_label("", 30);
     score->setName(name);
     score->setTextColor(kScoreColour);
-    ui_utils::place(score, ui_utils::ANCHOR_CENTER, 0.5f, fy, bar->getContentSize());
+    ui_utils::place(score, ui_utils::kAnchorCenter, 0.5f, fy, bar->getContentSize());
     bar->addChild(score, 1);
     return score;
 }
@@ -49,8 +49,8 @@ bool ScoreBar::init(std::int32_t playerScore, std::int32_t computerScore, std::i
     playerScore_ = playerScore;
     computerScore_ = computerScore;
     finishPoint_ = finishPoint;
-    addPlate(this, ui_utils::ANCHOR_MIDDLE_TOP, 1.0f);
-    addPlate(this, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0);
+    addPlate(this, ui_utils::kAnchorMiddleTop, 1.0f);
+    addPlate(this, ui_utils::kAnchorMiddleBottom, 0);
     computerText_ = addScore(this, "aiScore", 0.78f);
     playerText_ = addScore(this, "playerScore", 0.22f);
     drawScores();

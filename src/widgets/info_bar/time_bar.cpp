@@ -24,8 +24,8 @@ constexpr float kSquashHeight = 1.05f;
 constexpr float kJumpHeight = 10;
 
 float dayPercent(std::int32_t secondsLeft) {
-    return static_cast<float>(TimeBar::SECONDS_PER_DAY - secondsLeft) * 100.0f /
-           static_cast<float>(TimeBar::SECONDS_PER_DAY);
+    return static_cast<float>(TimeBar::kSecondsPerDay - secondsLeft) * 100.0f /
+           static_cast<float>(TimeBar::kSecondsPerDay);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ bool TimeBar::init(std::int32_t seconds) {
     drawProgressBar();
     auto* ticking = engine::RepeatForever::create(engine::Sequence::create(
         engine::CallFunc::create([this] { tick(); }), engine::DelayTime::create(kTickSeconds)));
-    ticking->setTag(TICK_TAG);
+    ticking->setTag(kTickTag);
     runAction(ticking);
     return true;
 }
@@ -53,20 +53,20 @@ void TimeBar::drawProgressBar() {
         const engine::Size size = getContentSize();
         background_ = engine::Sprite::createWithSpriteFrameName("hediye_bar.png");
         background_->setName("ptbg");
-        ui_utils::place(background_, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, size);
+        ui_utils::place(background_, ui_utils::kAnchorMiddleLeft, 0, 0.5f, size);
         ui_utils::scale_to_width(background_, 0.9f * size.width);
         addChild(background_);
 
         fill_ = bar_parts::create_fill("hediye_bar_dolum.png");
         fill_->setName("time_progress");
-        ui_utils::place(fill_, ui_utils::ANCHOR_MIDDLE_LEFT, 0, 0.5f, size);
+        ui_utils::place(fill_, ui_utils::kAnchorMiddleLeft, 0, 0.5f, size);
         ui_utils::scale_to_height(fill_, ui_utils::scaled_size(background_).height);
         addChild(fill_);
 
         gift_ = ui_utils::create_picture_button("button_hediye_gorsel.png");
         gift_->setName("gift");
-        gift_->setTag(GIFT_TAG);
-        ui_utils::place(gift_, ui_utils::ANCHOR_CENTER, 0.9f, 0.6f, size);
+        gift_->setTag(kGiftTag);
+        ui_utils::place(gift_, ui_utils::kAnchorCenter, 0.9f, 0.6f, size);
         ui_utils::scale_to_width(gift_, 0.2f * size.width);
         gift_->addClickEventListener([this](engine::Button* pressed) {
             if (onClick) onClick(pressed);
@@ -75,7 +75,7 @@ void TimeBar::drawProgressBar() {
 
         timeText_ = ui_utils::create_label(convert::get_readable_time(seconds_), 20);
         timeText_->setName("timeText");
-        ui_utils::place(timeText_, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0.68f, size);
+        ui_utils::place(timeText_, ui_utils::kAnchorMiddleBottom, 0.5f, 0.68f, size);
         addChild(timeText_, 1);
 
         const bool counting = seconds_ > 0;
@@ -96,7 +96,7 @@ void TimeBar::tick() {
         return;
     }
     showRewardAvailable();
-    stopActionByTag(TICK_TAG);
+    stopActionByTag(kTickTag);
     timeText_->setVisible(false);
     fill_->setVisible(false);
     background_->setVisible(false);

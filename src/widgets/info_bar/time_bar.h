@@ -18,9 +18,9 @@ namespace info_bar {
 // to say the reward is waiting.
 class TimeBar : public engine::Node {
   public:
-    static constexpr int TICK_TAG = 1234;
-    static constexpr int GIFT_TAG = 0;
-    static constexpr std::int32_t SECONDS_PER_DAY = 86400;
+    static constexpr int kTickTag = 1234;
+    static constexpr int kGiftTag = 0;
+    static constexpr std::int32_t kSecondsPerDay = 86400;
 
     static TimeBar* create(std::int32_t seconds);
     using engine::Node::init;

@@ -29,7 +29,7 @@ engine::Button* add_back_button(engine::Node* parent,
     if (!back) return nullptr;
     const engine::Size area = parent->getContentSize();
     ui_utils::scale_to_width(back, kWidthShare * area.width);
-    back->setAnchorPoint(ui_utils::ANCHOR_TOP_LEFT);
+    back->setAnchorPoint(ui_utils::kAnchorTopLeft);
     back->setPosition(kCornerInset, area.height - kCornerInset);
     back->addClickEventListener(std::move(onPress));
     parent->addChild(back, 1);

@@ -57,7 +57,7 @@ void fill(engine::ScrollView* view, const std::vector<engine::Node*>& cards, flo
         engine::Node* card = cards[k];
         const float x = rightToLeft ? xs[xs.size() - 1 - k] : xs[k];
         ui_utils::scale_to_height(card, heightShare * size.height);
-        ui_utils::place(card, ui_utils::ANCHOR_CENTER, x, 0.5f, size);
+        ui_utils::place(card, ui_utils::kAnchorCenter, x, 0.5f, size);
         view->getInnerContainer()->addChild(card);
     }
     const float slot = kSlotPerHeight * size.height;

@@ -22,7 +22,7 @@ engine::Button* create_page_arrow(const char* name, bool pointsRight, float side
     const engine::Vec2 corners[3] = {{tipX, side / 2}, {baseX, 0.1f * side}, {baseX, 0.9f * side}};
     arrow->drawSolidPoly(corners, 3, kGold);
     button->addChild(arrow);
-    button->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+    button->setAnchorPoint(ui_utils::kAnchorCenter);
     return button;
 }
 

@@ -23,7 +23,7 @@ engine::Sprite* add_picture(TarnBaseLayer* layer, const std::string& file, float
     if (!picture) return nullptr;
     const auto& director = engine::Director::getInstance();
     ui_utils::scale_to_height(picture, heightShare * layer->getContentRect().size.height);
-    picture->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+    picture->setAnchorPoint(ui_utils::kAnchorCenter);
     picture->setPosition(director.getVisibleOrigin() + ui_utils::get_proportional_position(
                                                            0.5f, 0.5f, director.getVisibleSize()));
     layer->addChild(picture);
@@ -43,7 +43,7 @@ bool add_popup_buttons(engine::Node* body, const PopupChoice& left, const PopupC
             continue;
         }
         button->setTag(choice.tag);
-        ui_utils::place(button, isLeft ? ui_utils::ANCHOR_TOP_LEFT : ui_utils::ANCHOR_TOP_RIGHT,
+        ui_utils::place(button, isLeft ? ui_utils::kAnchorTopLeft : ui_utils::kAnchorTopRight,
                         isLeft ? -0.01f : 1.01f, -0.02f, size);
         ui_utils::scale_to_width(button, widthShare * size.width);
         button->addClickEventListener(onPress);

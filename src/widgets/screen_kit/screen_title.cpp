@@ -20,7 +20,7 @@ engine::Label* add_title(engine::Node* screen, const std::string& key, float fy)
     const engine::Color4B colour = color::title_color();
     title->setColor({colour.r, colour.g, colour.b});
     title->enableShadow(engine::Color4B{0, 0, 0, 100}, engine::Size(3, -3), 3);
-    ui_utils::place(title, ui_utils::ANCHOR_CENTER, 0.5f, fy, screen->getContentSize());
+    ui_utils::place(title, ui_utils::kAnchorCenter, 0.5f, fy, screen->getContentSize());
     screen->addChild(title, 1);
     return title;
 }

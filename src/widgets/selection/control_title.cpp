@@ -20,7 +20,7 @@ engine::Label* add_control_title(engine::Node* control, const std::string& title
     const engine::Size size = control->getContentSize();
     auto* text = ui_utils::create_label(title, fontSize);
     if (!text) return nullptr;
-    ui_utils::place(text, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, bottomShare, size);
+    ui_utils::place(text, ui_utils::kAnchorMiddleBottom, 0.5f, bottomShare, size);
     const float scale = ui_utils::scale_to_height(text, heightShare * size.height);
     const float width = ui_utils::scaled_size(text).width;
     if (width > kWidestTitle * size.width)

@@ -37,7 +37,7 @@ bool RadioButton::init(const std::string& title, std::int32_t selected,
     add_control_title(this, title, 20, kTitleBottom, title_share_for_screen(kTitleHeight));
 
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i]->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        items_[i]->setAnchorPoint(ui_utils::kAnchorCenter);
         items_[i]->setPosition(cell * (static_cast<float>(i) + 0.5f), cell * 0.5f);
         ui_utils::scale_to_height(items_[i], 0.98f * cell);
         addChild(items_[i]);

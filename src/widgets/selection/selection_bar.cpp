@@ -17,7 +17,7 @@ namespace {
 // The bar's own nodes are seen by the default group and by the item camera.
 constexpr unsigned short kBarCameraMask =
     static_cast<unsigned short>(engine::CameraFlag::DEFAULT) |
-    static_cast<unsigned short>(SelectionBarBase::ITEM_CAMERA_FLAG);
+    static_cast<unsigned short>(SelectionBarBase::kItemCameraFlag);
 constexpr float kCameraDistance = 100;
 constexpr float kNearPlane = 1;
 constexpr float kFarPlane = 1000;
@@ -28,7 +28,7 @@ constexpr std::uint8_t kIdleArrowOpacity = 90;
 engine::Button* addArrow(engine::Node* bar, bool left) {
     const engine::Size size = bar->getContentSize();
     auto* arrow = ui_utils::create_picture_button("button_sag_sol.png");
-    ui_utils::place(arrow, left ? ui_utils::ANCHOR_MIDDLE_LEFT : ui_utils::ANCHOR_MIDDLE_RIGHT,
+    ui_utils::place(arrow, left ? ui_utils::kAnchorMiddleLeft : ui_utils::kAnchorMiddleRight,
                     left ? 0.15f : 1.0f, kArrowY, size);
     ui_utils::scale_to_width(arrow, kArrowWidth * size.width);
     if (left) arrow->setRotation(180);
@@ -50,7 +50,7 @@ bool SelectionBarBase::initBar(const std::string& framePicture, const std::strin
     add_control_title(this, title, 20, 0.8f, 0.2f);
 
     frame_ = engine::Sprite::createWithSpriteFrameName(framePicture);
-    ui_utils::place(frame_, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
+    ui_utils::place(frame_, ui_utils::kAnchorMiddleBottom, 0.5f, 0, size);
     ui_utils::scale_to_width(frame_, 0.5f * size.width);
     addChild(frame_);
 
@@ -62,7 +62,7 @@ bool SelectionBarBase::initBar(const std::string& framePicture, const std::strin
     const engine::Size frameSize = frame_->getContentSize();
     for (engine::Node* item : items) {
         if (!item) continue;
-        if (centreAnchor) item->setAnchorPoint(ui_utils::ANCHOR_CENTER);
+        if (centreAnchor) item->setAnchorPoint(ui_utils::kAnchorCenter);
         item->setPosition(ui_utils::get_proportional_position(0.5f, 0.5f, frameSize));
         ui_utils::scale_to_width(item, frameSize.width * itemScale);
         frame_->addChild(item, 1);
@@ -78,7 +78,7 @@ bool SelectionBarBase::initBar(const std::string& framePicture, const std::strin
     }
     addItemCamera();
     setCameraMask(kBarCameraMask, true);
-    for (engine::Node* item : itemNodes_) item->setCameraMask(ITEM_CAMERA_FLAG, true);
+    for (engine::Node* item : itemNodes_) item->setCameraMask(kItemCameraFlag, true);
     showSelected();
     return true;
 }
@@ -92,7 +92,7 @@ void SelectionBarBase::addItemCamera() {
     itemCamera_ = engine::Camera::createPerspective(fieldOfView, size.width / size.height,
                                                     kNearPlane, kFarPlane);
     if (!itemCamera_) return;
-    itemCamera_->setCameraFlag(ITEM_CAMERA_FLAG);
+    itemCamera_->setCameraFlag(kItemCameraFlag);
     itemCamera_->setPosition3D({size.width / 2, size.height / 2, kCameraDistance});
     addChild(itemCamera_);
 }

@@ -23,7 +23,7 @@ namespace info_bar {
 class SelectionBarBase : public engine::Node {
   public:
     // Camera group of the items and of the bar's camera.
-    static constexpr engine::CameraFlag ITEM_CAMERA_FLAG = engine::CameraFlag::USER2;
+    static constexpr engine::CameraFlag kItemCameraFlag = engine::CameraFlag::USER2;
 
     std::int32_t getSelected() const { return selected_; }
     std::size_t getItemCount() const { return itemNodes_.size(); }

@@ -48,20 +48,20 @@ bool SwitchButton::init(const std::string& title, bool on, const std::string& on
 
     track_ = engine::Sprite::createWithSpriteFrameName("button_on_off_bg.png");
     track_->setName("track");
-    ui_utils::place(track_, ui_utils::ANCHOR_MIDDLE_BOTTOM, 0.5f, 0, size);
+    ui_utils::place(track_, ui_utils::kAnchorMiddleBottom, 0.5f, 0, size);
     ui_utils::scale_to_width(track_, 0.96f * size.width);
     addChild(track_);
 
     knob_ = engine::Sprite::createWithSpriteFrameName("button_on_off.png");
     knob_->setName("switch");
-    ui_utils::place(knob_, ui_utils::ANCHOR_CENTER, 0, 0.5f, trackArea_);
+    ui_utils::place(knob_, ui_utils::kAnchorCenter, 0, 0.5f, trackArea_);
     knob_->setPositionX(knobX());
     ui_utils::scale_to_height(knob_, 0.88f * trackArea_.height);
     addChild(knob_, 1);
 
     stateText_ = ui_utils::create_label(on_ ? onText_ : offText_, 25);
     stateText_->setName("switch_title");
-    ui_utils::place(stateText_, ui_utils::ANCHOR_CENTER, 0, 0.5f, trackArea_);
+    ui_utils::place(stateText_, ui_utils::kAnchorCenter, 0, 0.5f, trackArea_);
     stateText_->setPositionX(textX());
     addChild(stateText_, 1);
     showStateColours();
@@ -92,9 +92,9 @@ void SwitchButton::addTouchHandler() {
 void SwitchButton::updateSwitch() {
     on_ = !on_;
     const auto slide = [](engine::Node* node, float x) {
-        node->stopActionByTag(SLIDE_TAG);
+        node->stopActionByTag(kSlideTag);
         auto* move = engine::MoveTo::create(kSlideSeconds, engine::Vec2(x, node->getPositionY()));
-        move->setTag(SLIDE_TAG);
+        move->setTag(kSlideTag);
         node->runAction(move);
     };
     slide(knob_, knobX());

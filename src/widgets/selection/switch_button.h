@@ -19,7 +19,7 @@ class SwitchButton : public engine::Node {
   public:
     using ChangeCallback = std::function<void(SwitchButton*, bool on)>;
 
-    static constexpr int SLIDE_TAG = 1234;
+    static constexpr int kSlideTag = 1234;
 
     static SwitchButton* create(const std::string& title, bool on, const std::string& onText,
                                 const std::string& offText);

@@ -15,10 +15,10 @@ namespace {
 namespace mr = model::match_record;
 using mr::cube_action;
 using mr::rolled;
-using table::geometry::BAR_PLACE;
-using table::geometry::REMOVED_PLACE;
-using table::geometry::USER_COLLECT_TRACK;
-using table::geometry::USER_HIT_TRACK;
+using table::geometry::kBarPlace;
+using table::geometry::kRemovedPlace;
+using table::geometry::kUserCollectTrack;
+using table::geometry::kUserHitTrack;
 
 class MatchRecorderTest : public ::testing::Test {
   protected:
@@ -45,11 +45,10 @@ TEST_F(MatchRecorderTest, RecordsPlaysInTheMoversNumberingWithHitsEntriesAndBear
     recorder.computer_played({6, 1}, {{0, 6, 6, 1}, {6, 7, 1, 2}});
     // The player enters from his hit track and hits, the hit logged before
     // the step it belongs to; then bears off from the collect track's side.
-    recorder.player_played({5, 2},
-                           {logged(20, USER_HIT_TRACK + 1, -1), logged(USER_HIT_TRACK, 20, 5),
-                            logged(1, USER_COLLECT_TRACK, 2)});
+    recorder.player_played({5, 2}, {logged(20, kUserHitTrack + 1, -1), logged(kUserHitTrack, 20, 5),
+                                    logged(1, kUserCollectTrack, 2)});
     // The computer enters from the bar and bears off.
-    recorder.computer_played({4, 6}, {{BAR_PLACE, 3, 4, 2}, {18, REMOVED_PLACE, 6, 2}});
+    recorder.computer_played({4, 6}, {{kBarPlace, 3, 4, 2}, {18, kRemovedPlace, 6, 2}});
     // A roll that could not be played.
     recorder.player_played({6, 6}, {});
     recorder.double_answered(mr::kComputer, 2, true);

@@ -50,21 +50,21 @@ TEST(MatchRules, CrawfordBarsTheCubeWithinOnePointOfTheFinish) {
 }
 
 TEST(MatchRules, OnlyTheSideWithoutTheLastDoubleMayOfferBelowSixtyFour) {
-    using match_rules::NOBODY_DOUBLED;
-    using match_rules::RIVAL_DOUBLED;
-    using match_rules::USER_DOUBLED;
-    EXPECT_TRUE(match_rules::user_may_double(true, NOBODY_DOUBLED, true, 0));
-    EXPECT_TRUE(match_rules::user_may_double(true, RIVAL_DOUBLED, true, 2));
-    EXPECT_FALSE(match_rules::user_may_double(true, USER_DOUBLED, true, 1));
-    EXPECT_FALSE(match_rules::user_may_double(true, RIVAL_DOUBLED, true, 6));
-    EXPECT_FALSE(match_rules::user_may_double(false, NOBODY_DOUBLED, true, 0));
-    EXPECT_FALSE(match_rules::user_may_double(true, NOBODY_DOUBLED, false, 0));
+    using match_rules::kNobodyDoubled;
+    using match_rules::kRivalDoubled;
+    using match_rules::kUserDoubled;
+    EXPECT_TRUE(match_rules::user_may_double(true, kNobodyDoubled, true, 0));
+    EXPECT_TRUE(match_rules::user_may_double(true, kRivalDoubled, true, 2));
+    EXPECT_FALSE(match_rules::user_may_double(true, kUserDoubled, true, 1));
+    EXPECT_FALSE(match_rules::user_may_double(true, kRivalDoubled, true, 6));
+    EXPECT_FALSE(match_rules::user_may_double(false, kNobodyDoubled, true, 0));
+    EXPECT_FALSE(match_rules::user_may_double(true, kNobodyDoubled, false, 0));
 
-    EXPECT_TRUE(match_rules::rival_may_double(true, NOBODY_DOUBLED, 0));
-    EXPECT_TRUE(match_rules::rival_may_double(true, USER_DOUBLED, 5));
-    EXPECT_FALSE(match_rules::rival_may_double(true, RIVAL_DOUBLED, 1));
-    EXPECT_FALSE(match_rules::rival_may_double(true, USER_DOUBLED, 6));
-    EXPECT_FALSE(match_rules::rival_may_double(false, NOBODY_DOUBLED, 0));
+    EXPECT_TRUE(match_rules::rival_may_double(true, kNobodyDoubled, 0));
+    EXPECT_TRUE(match_rules::rival_may_double(true, kUserDoubled, 5));
+    EXPECT_FALSE(match_rules::rival_may_double(true, kRivalDoubled, 1));
+    EXPECT_FALSE(match_rules::rival_may_double(true, kUserDoubled, 6));
+    EXPECT_FALSE(match_rules::rival_may_double(false, kNobodyDoubled, 0));
 }
 
 }  // namespace

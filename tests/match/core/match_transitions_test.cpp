@@ -92,12 +92,12 @@ TEST(MatchTransitions, ARerollTakesBackTheRollItReplaces) {
 
 TEST(MatchTransitions, ATakenDoubleRaisesTheCubeForTheOfferer) {
     MatchState match = midMatch();
-    match_transitions::take_double(match, match_rules::USER_DOUBLED);
+    match_transitions::take_double(match, match_rules::kUserDoubled);
     EXPECT_EQ(match.doublingDiceFace, 1);
-    EXPECT_EQ(match.lastDoubledPlayer, match_rules::USER_DOUBLED);
-    match_transitions::take_double(match, match_rules::RIVAL_DOUBLED);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::kUserDoubled);
+    match_transitions::take_double(match, match_rules::kRivalDoubled);
     EXPECT_EQ(match.doublingDiceFace, 2);
-    EXPECT_EQ(match.lastDoubledPlayer, match_rules::RIVAL_DOUBLED);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::kRivalDoubled);
 }
 
 // A turn's roll is the last roll, its dice to play and counted: the
@@ -140,16 +140,16 @@ TEST(MatchTransitions, AnAnsweredDoubleGoesOnOrEndsTheRound) {
         int cube, lastDoubled;
     };
     const std::vector<Case> cases = {
-        {match_rules::RIVAL_DOUBLED, true, RIVAL_TURN, 3, match_rules::RIVAL_DOUBLED},
-        {match_rules::RIVAL_DOUBLED, false, USER_DECLINED, 2, match_rules::USER_DOUBLED},
-        {match_rules::USER_DOUBLED, true, USER_TURN, 3, match_rules::USER_DOUBLED},
-        {match_rules::USER_DOUBLED, false, RIVAL_DECLINED, 2, match_rules::USER_DOUBLED},
+        {match_rules::kRivalDoubled, true, RIVAL_TURN, 3, match_rules::kRivalDoubled},
+        {match_rules::kRivalDoubled, false, USER_DECLINED, 2, match_rules::kUserDoubled},
+        {match_rules::kUserDoubled, true, USER_TURN, 3, match_rules::kUserDoubled},
+        {match_rules::kUserDoubled, false, RIVAL_DECLINED, 2, match_rules::kUserDoubled},
     };
     for (const Case& c : cases) {
         MatchState offered = midMatch();
-        offered.activeState = c.offerer == match_rules::RIVAL_DOUBLED ? RIVAL_TURN : USER_TURN;
+        offered.activeState = c.offerer == match_rules::kRivalDoubled ? RIVAL_TURN : USER_TURN;
         offered.doublingDiceFace = 2;
-        offered.lastDoubledPlayer = match_rules::USER_DOUBLED;
+        offered.lastDoubledPlayer = match_rules::kUserDoubled;
         const MatchState next = match_transitions::double_answered(offered, c.offerer, c.taken);
         EXPECT_EQ(next.activeState, c.next) << c.offerer << c.taken;
         EXPECT_EQ(next.doublingDiceFace, c.cube) << c.offerer << c.taken;
@@ -162,7 +162,7 @@ TEST(MatchTransitions, AnAnsweredDoubleGoesOnOrEndsTheRound) {
 TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     MatchState match = midMatch();
     match.doublingDiceFace = 3;
-    match.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
+    match.lastDoubledPlayer = match_rules::kRivalDoubled;
     match.numberOfRerolls = 2;
     match.turnScore1 = 4;
     match.activeState = ROUND_OVER;
@@ -173,7 +173,7 @@ TEST(MatchTransitions, ANewRoundForgetsTheLastOnesCubeAndCountsOnly) {
     EXPECT_EQ(match.dice, (std::array<int, 2>{1, 1}));
     EXPECT_TRUE(match.playableDice.empty());
     EXPECT_EQ(match.doublingDiceFace, 0);
-    EXPECT_EQ(match.lastDoubledPlayer, match_rules::NOBODY_DOUBLED);
+    EXPECT_EQ(match.lastDoubledPlayer, match_rules::kNobodyDoubled);
     EXPECT_EQ(match.numberOfRerolls, 0);
     EXPECT_EQ(match.playerDiceAndDoubles1 + match.playerDiceAndDoubles2 +
                   match.agentDiceAndDoubles1 + match.agentDiceAndDoubles2,
@@ -397,9 +397,9 @@ TEST(MatchTransitions, ATurnEndsByTheConfirmOrTheComputersMove) {
 // the cube in play and below 64, never redoubling its own double; the
 // offer shows the cube's next face.
 TEST(MatchTransitions, ADoubleIsOfferedOnlyByTheRulesOfTheCube) {
-    using match_rules::NOBODY_DOUBLED;
-    using match_rules::RIVAL_DOUBLED;
-    using match_rules::USER_DOUBLED;
+    using match_rules::kNobodyDoubled;
+    using match_rules::kRivalDoubled;
+    using match_rules::kUserDoubled;
     struct Case {
         const char* what;
         int offerer;
@@ -409,27 +409,27 @@ TEST(MatchTransitions, ADoubleIsOfferedOnlyByTheRulesOfTheCube) {
         std::optional<int> face;
     };
     const std::vector<Case> cases = {
-        {"the player's first double", USER_DOUBLED, USER_TURN, true, true, NOBODY_DOUBLED, 0, 1},
-        {"the player redoubles", USER_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 2, 3},
-        {"the player's own double", USER_DOUBLED, USER_TURN, true, true, USER_DOUBLED, 1, {}},
-        {"the cube at 64", USER_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 6, {}},
-        {"the Crawford round", USER_DOUBLED, USER_TURN, false, true, NOBODY_DOUBLED, 0, {}},
-        {"doubling off", USER_DOUBLED, USER_TURN, true, false, NOBODY_DOUBLED, 0, {}},
-        {"the player has rolled", USER_DOUBLED, USER_MOVING, true, true, NOBODY_DOUBLED, 0, {}},
-        {"the computer's first double", RIVAL_DOUBLED, RIVAL_TURN, true, true, NOBODY_DOUBLED, 0,
+        {"the player's first double", kUserDoubled, USER_TURN, true, true, kNobodyDoubled, 0, 1},
+        {"the player redoubles", kUserDoubled, USER_TURN, true, true, kRivalDoubled, 2, 3},
+        {"the player's own double", kUserDoubled, USER_TURN, true, true, kUserDoubled, 1, {}},
+        {"the cube at 64", kUserDoubled, USER_TURN, true, true, kRivalDoubled, 6, {}},
+        {"the Crawford round", kUserDoubled, USER_TURN, false, true, kNobodyDoubled, 0, {}},
+        {"doubling off", kUserDoubled, USER_TURN, true, false, kNobodyDoubled, 0, {}},
+        {"the player has rolled", kUserDoubled, USER_MOVING, true, true, kNobodyDoubled, 0, {}},
+        {"the computer's first double", kRivalDoubled, RIVAL_TURN, true, true, kNobodyDoubled, 0,
          1},
-        {"the computer redoubles", RIVAL_DOUBLED, RIVAL_TURN, true, true, USER_DOUBLED, 4, 5},
-        {"the computer's own double", RIVAL_DOUBLED, RIVAL_TURN, true, true, RIVAL_DOUBLED, 1, {}},
+        {"the computer redoubles", kRivalDoubled, RIVAL_TURN, true, true, kUserDoubled, 4, 5},
+        {"the computer's own double", kRivalDoubled, RIVAL_TURN, true, true, kRivalDoubled, 1, {}},
         {"the computer's opening move",
-         RIVAL_DOUBLED,
+         kRivalDoubled,
          RIVAL_OPENING_MOVE,
          true,
          true,
-         NOBODY_DOUBLED,
+         kNobodyDoubled,
          0,
          {}},
-        {"the computer at 64", RIVAL_DOUBLED, RIVAL_TURN, true, true, USER_DOUBLED, 6, {}},
-        {"nobody offers", NOBODY_DOUBLED, USER_TURN, true, true, RIVAL_DOUBLED, 0, {}},
+        {"the computer at 64", kRivalDoubled, RIVAL_TURN, true, true, kUserDoubled, 6, {}},
+        {"nobody offers", kNobodyDoubled, USER_TURN, true, true, kRivalDoubled, 0, {}},
     };
     for (const Case& c : cases) {
         MatchState match = midMatch();

@@ -119,7 +119,7 @@ TEST_F(Controls, ATouchOutsideTheOpenOptionsPanelMovesNoChecker) {
     advance(0.3f);
     ASSERT_EQ(panel->getHandle()->getTag(), GameScene::TAG_PANEL_OPEN);
     const auto ownersBefore = owners();
-    drag(topChecker(7), highlightCentre(4), Checker3D::TAP_MOVE_LIMIT + 3);
+    drag(topChecker(7), highlightCentre(4), Checker3D::kTapMoveLimit + 3);
     advance(0.5f);
     EXPECT_EQ(owners(), ownersBefore);
     EXPECT_EQ(panel->getHandle()->getTag(), GameScene::TAG_PANEL_CLOSED);

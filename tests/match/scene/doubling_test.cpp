@@ -54,7 +54,7 @@ TEST_F(Doubling, TheComputerTakesTheUsersDoubleAndTheTurnGoesOn) {
     tap(scene.getDoubleButton());
     advance(1.6f);
     EXPECT_EQ(scene.getDoublingDiceFace(), 1);
-    EXPECT_EQ(scene.getLastDoubledPlayer(), match_rules::USER_DOUBLED);
+    EXPECT_EQ(scene.getLastDoubledPlayer(), match_rules::kUserDoubled);
     EXPECT_EQ(scene.getActiveState(), USER_TURN);
     // The user may not redouble; the turn's save already holds the cube.
     EXPECT_FALSE(scene.getDoubleButton()->isVisible());
@@ -67,7 +67,7 @@ TEST_F(Doubling, TheComputerPassesTheUsersDoubleAtTheCubeBeforeTheOffer) {
     // stands at 8 on the user's side.
     saved_match::dice_and_states values = positions::userTurn();
     values.doublingDiceFace = 3;
-    values.lastDoubledPlayer = match_rules::RIVAL_DOUBLED;
+    values.lastDoubledPlayer = match_rules::kRivalDoubled;
     GameScene& scene = resume(layoutOf({{0, OWNER_USER, 15}, {12, OWNER_RIVAL, 15}}), values);
     tap(scene.getDoubleButton());
     advance(1.6f);
@@ -87,7 +87,7 @@ TEST_F(Doubling, TheUserTakesTheComputersDoubleAndTheComputerRollsAtOnce) {
     EXPECT_EQ(scene.getActiveState(), RIVAL_TURN);
     tap(answer(GameScene::TAG_ACCEPT));
     EXPECT_EQ(scene.getDoublingDiceFace(), 1);
-    EXPECT_EQ(scene.getLastDoubledPlayer(), match_rules::RIVAL_DOUBLED);
+    EXPECT_EQ(scene.getLastDoubledPlayer(), match_rules::kRivalDoubled);
     EXPECT_EQ(scene.getActiveState(), RIVAL_TURN);
     EXPECT_TRUE(scene.getDiceNodes()[2]->isVisible());
     // No second offer in the same turn, and none on its next turns.

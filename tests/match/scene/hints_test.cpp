@@ -95,7 +95,7 @@ TEST_F(Hints, TheArrowsAreTheAnalysersBestPlayAndAPlayedStepClearsThem) {
     const BackgammonMove& best = expected.front().move;
     ASSERT_EQ(hints.getArrows().size(), best.steps.size());
     const float pointWidth =
-        table::picture::POINT_WIDTH * find("gameScene/board")->getBoundingBox().size.width;
+        table::picture::kPointWidth * find("gameScene/board")->getBoundingBox().size.width;
     for (std::size_t i = 0; i < best.steps.size(); ++i) {
         const auto source = static_cast<unsigned>(best.steps[i][0]);
         const auto target = static_cast<unsigned>(best.steps[i][1]);
@@ -104,10 +104,10 @@ TEST_F(Hints, TheArrowsAreTheAnalysersBestPlayAndAPlayedStepClearsThem) {
     }
 
     // The best three are listed with what each loses against the best.
-    for (std::size_t i = 0; i < HintPanel::LISTED_PLAYS; ++i) {
+    for (std::size_t i = 0; i < HintPanel::kListedPlays; ++i) {
         auto* entry = dynamic_cast<engine::Label*>(
-            find("gameScene/hintPanel/" + std::string(HintPanel::PLAY_PREFIX) + std::to_string(i) +
-                 "/" + HintPanel::PLAY_TEXT));
+            find("gameScene/hintPanel/" + std::string(HintPanel::kPlayPrefix) + std::to_string(i) +
+                 "/" + HintPanel::kPlayText));
         ASSERT_NE(entry, nullptr) << "play " << i;
         EXPECT_EQ(
             entry->getString(),
@@ -115,7 +115,7 @@ TEST_F(Hints, TheArrowsAreTheAnalysersBestPlayAndAPlayedStepClearsThem) {
                                   hint_texts::loss_millis(expected[0].equity, expected[i].equity)));
     }
     // Tapping the second shows its arrows.
-    tap(find("gameScene/hintPanel/" + std::string(HintPanel::PLAY_PREFIX) + "1"));
+    tap(find("gameScene/hintPanel/" + std::string(HintPanel::kPlayPrefix) + "1"));
     EXPECT_EQ(hints.getShownPlay(), std::optional<std::size_t>(1));
     EXPECT_EQ(hints.getArrows().size(), expected[1].move.steps.size());
     EXPECT_EQ(model::stat_data().hints_used, 1);

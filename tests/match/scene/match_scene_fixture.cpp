@@ -132,7 +132,7 @@ engine::Vec2 MatchSceneTest::onColumn(unsigned place, float share) const {
     const engine::Rect box = board->getBoundingBox();
     const engine::Vec2 centre = highlightCentre(place);
     const bool bottomRow = place < 12 || place == 24 || place == 26;
-    const float edge = table::picture::BOTTOM_ROW * box.size.height;
+    const float edge = table::picture::kBottomRow * box.size.height;
     const float y = bottomRow ? box.getMinY() + edge + share * box.size.height
                               : box.getMaxY() - edge - share * box.size.height;
     return board->getParent()->convertToWorldSpace({centre.x, y});

@@ -42,7 +42,7 @@ TEST_F(SideColumn, TheBetPlateShowsWholeAndTheTabLeavesTheScoresFree) {
         EXPECT_GE(box.getMinX(), visible.getMinX() - 0.5f);
         EXPECT_LE(box.getMaxY(), visible.getMaxY() + 0.5f);
     }
-    const engine::Node* caption = bet->getChildByName(info_bar::BetBar::CAPTION_NAME);
+    const engine::Node* caption = bet->getChildByName(info_bar::BetBar::kCaptionName);
     ASSERT_NE(caption, nullptr);
     EXPECT_GE(worldBox(caption).size.height, 0.04f * visible.size.height);
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int DRAG = Checker3D::TAP_MOVE_LIMIT + 3;
+constexpr int DRAG = Checker3D::kTapMoveLimit + 3;
 
 class Turns : public MatchSceneTest {
   protected:
@@ -191,7 +191,7 @@ TEST_F(Touches, ADropOnAPointsColumnAboveItsStackLandsThere) {
 
 TEST_F(Touches, QuickDragsOnADoubleEachLandWhereTheyAim) {
     GameScene& scene = resume(positions::start(), positions::userMoving(3, 3));
-    const int quick = Checker3D::TAP_MOVE_LIMIT - 2;
+    const int quick = Checker3D::kTapMoveLimit - 2;
     drag(topChecker(23), highlightCentre(17), quick);
     advance(0.5f);
     drag(topChecker(12), highlightCentre(9), quick);
@@ -212,7 +212,7 @@ TEST_F(Touches, ACheckerThatCannotMoveShakesWhenTapped) {
     tapAt(highlightCentre(5));
     tap(stuck);
     EXPECT_EQ(owners(), before);
-    EXPECT_NE(stuck->getModel()->getActionByTag(Checker3D::NUDGE_TAG), nullptr);
+    EXPECT_NE(stuck->getModel()->getActionByTag(Checker3D::kNudgeTag), nullptr);
     EXPECT_EQ(scene.getPlayableDice().size(), 4u);
 }
 

@@ -67,7 +67,7 @@ TEST_F(Nodes, ChildrenByNameAndTagAndRemovalKeepTheRestIntact) {
     EXPECT_EQ(parent->getChildByName("scoreBar"), a);
     EXPECT_EQ(parent->getChildByTag(28), b);
     EXPECT_EQ(parent->getChildByName(""), nullptr);
-    EXPECT_EQ(parent->getChildByTag(Node::INVALID_TAG), nullptr);
+    EXPECT_EQ(parent->getChildByTag(Node::kInvalidTag), nullptr);
     a->setName("tempname");
     parent->removeChildByName("tempname");
     EXPECT_EQ(parent->getChildByName("scoreBar"), nullptr);

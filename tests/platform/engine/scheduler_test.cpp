@@ -82,7 +82,7 @@ TEST_F(Schedules, GlobalTargetsAndTheTimeToTheNextCall) {
     int owner = 0;
     int calls = 0;
     EXPECT_LT(scheduler.secondsUntilNextTimer(), 0);
-    scheduler.schedule([&](float) { ++calls; }, &owner, 2.0f, Scheduler::REPEAT_FOREVER, 0, false,
+    scheduler.schedule([&](float) { ++calls; }, &owner, 2.0f, Scheduler::kRepeatForever, 0, false,
                        "reminder");
     EXPECT_NEAR(scheduler.secondsUntilNextTimer(), 2.0, 1e-6);
     Director::getInstance().advance(0.5f);

@@ -60,7 +60,7 @@ using navigation::Destination;
 // Long enough for every screen's entrance to settle.
 constexpr float SETTLE = 1.5f;
 // The end screen counts the experience up before its buttons come in.
-constexpr float END_SCREEN_SETTLE = 6.0f;
+constexpr float kEndScreenSettle = 6.0f;
 
 // The economy's screens where the app does not link them yet.
 void linkEconomy() {
@@ -198,7 +198,7 @@ class Walk {
         open(Destination::MENU);
         stage_.pressBack();
         stage_.advance(SETTLE);
-        saveWith(std::string("menuScene/") + MenuScene::LEAVE_NAME, "leave");
+        saveWith(std::string("menuScene/") + MenuScene::kLeaveName, "leave");
         stage_.pressBack();
     }
 
@@ -229,7 +229,7 @@ class Walk {
         pressOnMenu(MenuScene::STATS_TAG);
         if (auto* stats = find("menuScene/statScreen")) {
             if (auto* list = dynamic_cast<engine::Button*>(
-                    stats->getChildByName(StatisticsScreen::RECENT_BUTTON_NAME))) {
+                    stats->getChildByName(StatisticsScreen::kRecentButtonName))) {
                 stage_.tap(list);
                 stage_.advance(SETTLE);
                 saveWith("menuScene/statScreen/recentMatches", "statistics-recent");
@@ -311,7 +311,7 @@ class Walk {
         }
         card->onSelect(card->getItem());
         stage_.advance(SETTLE);
-        saveWith(std::string("marketScene/") + MarketScene::POPUP_NAME, name);
+        saveWith(std::string("marketScene/") + MarketScene::kPopupName, name);
     }
     static MarketBar* firstForSale(engine::Node* root) {
         if (!root) return nullptr;
@@ -375,8 +375,8 @@ class Walk {
             return;
         }
         popup->setName(name);
-        game->addChild(popup, GameScene::POPUP_Z_ORDER);
-        popup->setCameraMask(GameScene::POPUP_CAMERA_MASK, true);
+        game->addChild(popup, GameScene::kPopupZOrder);
+        popup->setCameraMask(GameScene::kPopupCameraMask, true);
         stage_.advance(settle);
         save(name);
         popup->removeFromParent();
@@ -419,14 +419,14 @@ class Walk {
                                         model::round_result(RIVAL_WON_SINGLE, 0, 1.0f),
                                         model::round_result(USER_WON_SINGLE, 1, 1.0f)},
                                        players, 100, ignore),
-                  "end-screen", END_SCREEN_SETTLE);
+                  "end-screen", kEndScreenSettle);
         // One point short of level 5: the match opens the silver room, whose
         // gifts come with the market's new items.
         setExperience(experienceOfLevel(5) - 1);
         overTable(game,
                   links.endScreen.make({3, 0}, {model::round_result(USER_WON_SINGLE, 0, 1.0f)},
                                        players, 100, ignore),
-                  "end-screen-unlocks", END_SCREEN_SETTLE);
+                  "end-screen-unlocks", kEndScreenSettle);
 
         if (resumeAtUserTurn(false)) save("match-mirrored");
     }

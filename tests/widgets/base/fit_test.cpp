@@ -44,10 +44,10 @@ TEST_F(FitTest, PlacesAnAnchorAtFractionsOfAnAreaOrOfTheParent) {
     parent->setContentSize({400, 200});
     auto* child = engine::Node::create();
     parent->addChild(child);
-    ui_utils::place_in_parent(child, ui_utils::ANCHOR_MIDDLE_TOP, 0.5f, 1.0f);
+    ui_utils::place_in_parent(child, ui_utils::kAnchorMiddleTop, 0.5f, 1.0f);
     EXPECT_EQ(child->getAnchorPoint(), engine::Vec2(0.5f, 1));
     EXPECT_EQ(child->getPosition(), engine::Vec2(200, 200));
-    ui_utils::place(child, ui_utils::ANCHOR_BOTTOM_LEFT, 0.25f, 0.1f, {100, 100});
+    ui_utils::place(child, ui_utils::kAnchorBottomLeft, 0.25f, 0.1f, {100, 100});
     EXPECT_EQ(child->getPosition(), engine::Vec2(25, 10));
 
     // Fractions of a screen's content rectangle count from its origin.
@@ -69,7 +69,7 @@ TEST_F(FitTest, ATitledButtonHasOnePictureItsTitleLiftedAndZoomsOnPress) {
     EXPECT_EQ(button->getTitleLabel()->getPosition(), engine::Vec2(100, 48));
 
     // The double button's title also moves left by a tenth of the width.
-    ui_utils::shift_title(button, -0.1f, ui_utils::TITLE_LIFT);
+    ui_utils::shift_title(button, -0.1f, ui_utils::kTitleLift);
     EXPECT_EQ(button->getTitleLabel()->getPosition(), engine::Vec2(80, 48));
     ui_utils::shift_title(ui_utils::create_picture_button("button_oyun1.png"), 0, 0.1f);
 }

@@ -110,7 +110,7 @@ TEST_F(InfoBarTest, AnAvatarReportsATapOnItsButton) {
     std::vector<int> tags;
     avatar->onClick = [&tags](engine::Button* button) { tags.push_back(button->getTag()); };
     tapAt(centreOf(avatar));
-    EXPECT_EQ(tags, std::vector<int>{info_bar::Avatar::BUTTON_TAG});
+    EXPECT_EQ(tags, std::vector<int>{info_bar::Avatar::kButtonTag});
 }
 
 TEST_F(InfoBarTest, TheBetPlateShowsTheBetUnderItsCaption) {
@@ -128,7 +128,7 @@ TEST_F(InfoBarTest, TheBetPlateAndCaptionStandWholeInsideTheBar) {
     auto* bar = info_bar::BetBar::create(2500);
     ASSERT_NE(bar, nullptr);
     const engine::Rect area({}, bar->getContentSize());
-    const engine::Node* caption = bar->getChildByName(info_bar::BetBar::CAPTION_NAME);
+    const engine::Node* caption = bar->getChildByName(info_bar::BetBar::kCaptionName);
     ASSERT_NE(caption, nullptr);
     for (const engine::Node* part : bar->getChildren()) {
         const engine::Rect box = part->getBoundingBox();
@@ -192,7 +192,7 @@ TEST_F(InfoBarTest, ThePlayerBarForwardsTheAvatarAndTheBuyButtonByTag) {
     EXPECT_FALSE(avatar->getChildByName("levelBadge")->isVisible());
     EXPECT_NEAR(ui_utils::scaled_size(avatar).height, 96, 1e-3);
     tapAt(centreOf(avatar));
-    auto* buy = bar->getChipBar()->getChildByTag(info_bar::ChipBar::BUY_TAG);
+    auto* buy = bar->getChipBar()->getChildByTag(info_bar::ChipBar::kBuyTag);
     ASSERT_NE(buy, nullptr);
     tapAt(centreOf(buy));
     EXPECT_EQ(tags, (std::vector<int>{1, 2}));

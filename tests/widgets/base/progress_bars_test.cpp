@@ -61,7 +61,7 @@ TEST_F(ProgressBarsTest, WithNoTimeLeftTheGiftAloneShowsAndBounces) {
     }
     advance(0.6f);
     EXPECT_NE(engine::Log::takeRecent().find("ShowRewardAvailable"), std::string::npos);
-    EXPECT_EQ(bar->getActionByTag(info_bar::TimeBar::TICK_TAG), nullptr);
+    EXPECT_EQ(bar->getActionByTag(info_bar::TimeBar::kTickTag), nullptr);
     const auto* gift = bar->getChildByName("gift");
     const float height = bar->getContentSize().height;
     EXPECT_NEAR(gift->getPositionX(), 0.51f * height, 1e-2);
