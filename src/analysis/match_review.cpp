@@ -20,6 +20,8 @@ namespace mr = model::match_record;
 namespace {
 
 constexpr int kPoints = table::geometry::kPointCount;
+// The cube shows 64 at most.
+constexpr int kHighestCube = 64;
 
 BoardPosition startingPosition() {
     BoardPosition position;
@@ -106,6 +108,20 @@ struct Stand {
     }
 };
 
+// The side on roll may offer a double, as the match has the rules: doubling
+// on in the match (not known for an old record: never judged), the cube in
+// play at the game's score (under the Crawford rule not once a side is a
+// point from the match), below 64, and not its own last double.
+bool mayDouble(const Stand& stand, int side) {
+    if (!stand.match.doubling.value_or(false) || stand.game.crawford) return false;
+    if (stand.match.crawford_rule && !stand.money()) {
+        for (const int score : stand.game.score) {
+            if (score + 1 >= stand.match.length) return false;
+        }
+    }
+    return stand.cube < kHighestCube && (stand.owner == mr::kNobody || stand.owner == side);
+}
+
 std::string matchIdOf(const Stand& stand, int onRoll, int turn, bool offered,
                       std::array<int, 2> dice) {
     notation::MatchKey key;
@@ -128,6 +144,17 @@ std::string matchIdOf(const Stand& stand, int onRoll, int turn, bool offered,
 bool finite(const Chances& chances) {
     return std::all_of(chances.begin(), chances.end(), [](float p) { return std::isfinite(p); });
 }
+
+}  // namespace
+
+void markMissedDouble(ReviewedAction& action, double noDouble, double doubled) {
+    action.missedDouble = true;
+    action.noDoubleEquity = noDouble;
+    action.doubleEquity = std::max(doubled, noDouble);
+    action.missedLoss = action.doubleEquity - noDouble;
+}
+
+namespace {
 
 void judge(ReviewedAction& action, double played, double best) {
     action.judged = true;
@@ -203,24 +230,54 @@ class Reviewer {
               stand.equityOf(action.side, playedBest ? played.value : best.value));
     }
 
-    void judgeCube(ReviewedAction& action, int doubler, const Stand& stand) {
+    // The analyser's cube decision for the doubler before the action, and
+    // its equities on the decider's scale; nothing when the evaluation failed.
+    struct CubeJudgement {
+        CubeDecision decision;
+        double noDouble = 0.0;
+        double take = 0.0;
+        double pass = 0.0;
+        // A double gets the worse for the doubler of take and pass.
+        double doubled() const { return std::min(take, pass); }
+    };
+
+    std::optional<CubeJudgement> cubeJudgement(const ReviewedAction& action, int doubler,
+                                               const Stand& stand) {
         const Chances rival =
             evaluator_.evaluateOne(networkInputKeyOf(action.position, doubler)).chances;
-        if (!finite(rival)) return;
-        const CubeDecision d =
+        if (!finite(rival)) return std::nullopt;
+        CubeJudgement j;
+        j.decision =
             decideCube(chancesOf(doubler, rival), stand.ownerFor(doubler), stand.scoreOf(doubler));
-        action.cubeAdvice = d.action;
-        action.takeAdvised = d.take;
-        const double noDouble = stand.equityOf(doubler, d.noDouble);
-        const double take = stand.equityOf(doubler, d.doubleTake);
-        const double pass = stand.equityOf(doubler, d.doublePass);
-        const double doubled = std::min(take, pass);
+        j.noDouble = stand.equityOf(doubler, j.decision.noDouble);
+        j.take = stand.equityOf(doubler, j.decision.doubleTake);
+        j.pass = stand.equityOf(doubler, j.decision.doublePass);
+        return j;
+    }
+
+    void judgeCube(ReviewedAction& action, int doubler, const Stand& stand) {
+        const std::optional<CubeJudgement> j = cubeJudgement(action, doubler, stand);
+        if (!j) return;
+        action.cubeAdvice = j->decision.action;
+        action.takeAdvised = j->decision.take;
         if (action.kind == mr::action_kind::double_offer) {
-            judge(action, doubled, std::max(noDouble, doubled));
+            judge(action, j->doubled(), std::max(j->noDouble, j->doubled()));
         } else {
-            const double chosen = action.kind == mr::action_kind::take ? -take : -pass;
-            judge(action, chosen, std::max(-take, -pass));
+            const double chosen = action.kind == mr::action_kind::take ? -j->take : -j->pass;
+            judge(action, chosen, std::max(-j->take, -j->pass));
         }
+    }
+
+    // A roll the side could have doubled before: a missed double when the
+    // analyser says double, judged as an offer would be.
+    void judgeMissedDouble(ReviewedAction& action, const Stand& stand) {
+        const std::optional<CubeJudgement> j = cubeJudgement(action, action.side, stand);
+        if (!j) return;
+        const CubeAction advice = j->decision.action;
+        if (advice != CubeAction::DoubleTake && advice != CubeAction::DoublePass) return;
+        action.cubeAdvice = advice;
+        action.takeAdvised = j->decision.take;
+        markMissedDouble(action, j->noDouble, j->doubled());
     }
 
   private:
@@ -229,15 +286,21 @@ class Reviewer {
     RankingSettings settings_;
 };
 
+void countDecision(SideSummary& summary, double loss);
+
 void addTo(SideSummary& summary, const ReviewedAction& action) {
     if (action.kind == mr::action_kind::roll) {
         ++summary.rolls;
         summary.luck += action.luck;
     }
-    if (!action.judged) return;
+    if (action.missedDouble) countDecision(summary, action.missedLoss);
+    if (action.judged) countDecision(summary, action.loss);
+}
+
+void countDecision(SideSummary& summary, double loss) {
     ++summary.decisions;
-    summary.totalLoss += action.loss;
-    switch (action.quality) {
+    summary.totalLoss += loss;
+    switch (qualityOfLoss(loss)) {
         case DecisionQuality::Doubtful:
             ++summary.doubtful;
             break;
@@ -302,6 +365,8 @@ std::string reviewKey(const mr::record& match) {
     hash.add(match.winner);
     hash.add(match.forfeited);
     hash.add(match.partial);
+    // Records kept before doubling was recorded keep their keys.
+    if (match.doubling) hash.add(*match.doubling ? 2 : 1);
     for (const mr::game& game : match.games) {
         hash.add(game.score[0]);
         hash.add(game.score[1]);
@@ -372,6 +437,7 @@ MatchReview replay_match(const mr::record& match) {
         Stand stand{match, game};
         BoardPosition position = startingPosition();
         bool followsRules = true;
+        bool opened = false;
         for (const mr::action& done : game.actions) {
             ReviewedAction& action = reviewed.actions.emplace_back();
             action.kind = done.kind;
@@ -389,6 +455,8 @@ MatchReview replay_match(const mr::record& match) {
                 action.bestMove = action.playedMove;
                 action.positionId = notation::positionIdOf(position.board, position.bar, side);
                 action.matchId = matchIdOf(stand, side, side, false, done.dice);
+                action.couldDouble = opened && mayDouble(stand, side);
+                opened = true;
                 followsRules =
                     followsRules && isLegalPlay(position, side, done.dice, action.playedMove);
                 position.takeAction(action.playedMove, side);
@@ -427,14 +495,16 @@ void summarise(MatchReview& review) {
     for (std::size_t g = 0; g < review.games.size(); ++g) {
         const std::vector<ReviewedAction>& actions = review.games[g].actions;
         for (std::size_t a = 0; a < actions.size(); ++a) {
-            if (actions[a].side == mr::kPlayer && actions[a].judged && actions[a].loss > 1e-9) {
-                player.push_back({g, a});
+            if (actions[a].side != mr::kPlayer) continue;
+            if (actions[a].missedDouble && actions[a].missedLoss > 1e-9) {
+                player.push_back({g, a, true});
             }
+            if (actions[a].judged && actions[a].loss > 1e-9) player.push_back({g, a, false});
         }
     }
     std::stable_sort(player.begin(), player.end(),
                      [&review](const ActionRef& a, const ActionRef& b) {
-                         return review.at(a).loss > review.at(b).loss;
+                         return review.lossOf(a) > review.lossOf(b);
                      });
     if (player.size() > kWorstListed) player.resize(kWorstListed);
     review.worst = std::move(player);
@@ -466,6 +536,7 @@ bool MatchReviewer::step() {
     if (action.followsRules) {
         const Stand stand{match_, match_.games[game_], action.cube, action.cubeOwner};
         if (action.kind == mr::action_kind::roll) {
+            if (action.couldDouble) judge_->judgeMissedDouble(action, stand);
             action.luck = judge_->luckOf(action.position, action.side, action.dice, stand);
             judge_->judgePlay(action, stand);
         } else {

@@ -67,8 +67,21 @@ struct ReviewedAction {
 
     // Cube actions: the analyser's decision for the doubler at this point
     // (offer and answer alike), and whether it says the answer should be take.
+    // Rolls the side could have doubled before: the decision there.
     CubeAction cubeAdvice = CubeAction::NoDouble;
     bool takeAdvised = true;
+
+    // Rolls only: the roller could have doubled before rolling (doubling on
+    // in the match, the cube centred or its own and below 64, the cube in
+    // play at the score, not the game's opening roll).
+    bool couldDouble = false;
+    // It did not double where the analyser says double: a missed double, a
+    // decision of its own besides the play. Its equities (no double, and the
+    // worse for the roller of take and pass) and what it lost.
+    bool missedDouble = false;
+    double noDoubleEquity = 0.0;
+    double doubleEquity = 0.0;
+    double missedLoss = 0.0;
 
     // The record follows the rules up to and including this action (a
     // record that does not is shown as it is, unjudged from there on).
@@ -96,7 +109,11 @@ struct ReviewedAction {
 
 // One side's figures over a game or a match.
 struct SideSummary {
-    // Decisions that had a choice, and the equity they lost together.
+    // Decisions that had a choice, and the equity they lost together. A roll
+    // that could have been doubled counts as a cube decision only when the
+    // analyser says double there (a missed double): rolls that rightly were
+    // not doubled are not counted, so that error rates stay comparable with
+    // those of matches recorded without knowing whether doubling was on.
     int decisions = 0;
     double totalLoss = 0.0;
     // Mean equity lost per decision with a choice, times 1000.
@@ -122,10 +139,12 @@ struct GameReview {
     std::array<SideSummary, 2> sides{};
 };
 
-// Where an action is in a review.
+// Where an action is in a review; `missedDouble`: the double missed before
+// the roll rather than its play.
 struct ActionRef {
     std::size_t game = 0;
     std::size_t action = 0;
+    bool missedDouble = false;
 
     bool operator==(const ActionRef&) const = default;
 };
@@ -144,6 +163,11 @@ struct MatchReview {
 
     const ReviewedAction& at(const ActionRef& ref) const {
         return games[ref.game].actions[ref.action];
+    }
+    // The equity the decision referred to lost.
+    double lossOf(const ActionRef& ref) const {
+        const ReviewedAction& action = at(ref);
+        return ref.missedDouble ? action.missedLoss : action.loss;
     }
 };
 
@@ -215,5 +239,9 @@ bool isLegalPlay(const BoardPosition& position, int side, std::array<int, 2> dic
 
 // Works the summaries and the worst decisions out from the actions' figures.
 void summarise(MatchReview& review);
+
+// Marks a roll as a missed double with the equities of not doubling and of
+// doubling; the loss is what doubling would have gained.
+void markMissedDouble(ReviewedAction& action, double noDouble, double doubled);
 
 }  // namespace analysis

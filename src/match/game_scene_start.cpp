@@ -57,7 +57,8 @@ bool GameScene::init() {
                                         match.settings.crawford_active,
                                         rivalLevel,
                                         match.settings.room_id,
-                                        {userInfo.name, match.rivalProfile.name}};
+                                        {userInfo.name, match.rivalProfile.name},
+                                        match.settings.doubling_active};
     if (fresh) {
         recorder.begin_match(recorded);
     } else {

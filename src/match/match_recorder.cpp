@@ -41,6 +41,7 @@ mr::record fresh_record(const MatchRecorder::setup& match) {
     record.level = match.level;
     record.room = match.room;
     record.names = match.names;
+    record.doubling = match.doubling;
     return record;
 }
 

@@ -23,6 +23,8 @@ class MatchRecorder {
         int room = 0;
         // The player's name, then the computer's.
         std::array<std::string, 2> names;
+        // Doubling is on for the match.
+        bool doubling = false;
     };
 
     // A new match: an empty record.

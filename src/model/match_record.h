@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,9 @@ struct record {
     bool partial = false;
     // Seconds since the epoch when the match ended, 0 while it is played.
     std::uint32_t finished_at = 0;
+    // Doubling was on in the match; nothing in a record kept before it was
+    // recorded.
+    std::optional<bool> doubling;
 
     bool operator==(const record&) const = default;
 };

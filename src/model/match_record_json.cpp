@@ -185,6 +185,7 @@ rapidjson::Value to_json(const record& match, Allocator& allocator) {
     add_list(
         object, "games", match.games,
         [&](const game& played) { return game_to_json(played, allocator); }, allocator);
+    if (match.doubling) json::add_bool(object, "doubling", *match.doubling, allocator);
     return object;
 }
 
@@ -206,6 +207,8 @@ std::optional<record> from_json(const rapidjson::Value& value) {
     match.forfeited = json::read_bool(value, "forfeited");
     match.partial = json::read_bool(value, "partial");
     match.finished_at = json::read_uint(value, "finished_at");
+    const rapidjson::Value* doubling = json::find_member(value, "doubling");
+    if (doubling && doubling->IsBool()) match.doubling = doubling->GetBool();
     for (rapidjson::SizeType i = 0; i < 2; ++i) {
         if (!(*names)[i].IsString()) return std::nullopt;
         match.names[i] = (*names)[i].GetString();

@@ -25,9 +25,11 @@ constexpr int kHighestLuck = 2000 * kMillion;
 constexpr int kHighestAdvice = static_cast<int>(analysis::CubeAction::TooGood);
 
 // An action as one list of integers: flags, the three figures, the cube
-// advice, then the best play's steps (from, to, hit) where it differs.
-enum Flag { kJudged = 1, kTakeAdvised = 2 };
+// advice, for a missed double its two equities (no double, double), then the
+// best play's steps (from, to, hit) where it differs.
+enum Flag { kJudged = 1, kTakeAdvised = 2, kMissedDouble = 4 };
 constexpr std::size_t kFixed = 5;
+constexpr std::size_t kMissedFigures = 2;
 
 int millionths(double value, int highest = kHighestFigure) {
     if (!std::isfinite(value)) return 0;
@@ -41,10 +43,14 @@ double figure(int value) {
 
 rapidjson::Value action_to_json(const KeptAction& action, Allocator& allocator) {
     rapidjson::Value list(rapidjson::kArrayType);
-    const int flags = (action.judged ? kJudged : 0) | (action.takeAdvised ? kTakeAdvised : 0);
+    const int flags = (action.judged ? kJudged : 0) | (action.takeAdvised ? kTakeAdvised : 0) |
+                      (action.missedDouble ? kMissedDouble : 0);
     for (int value :
          {flags, action.playedEquity, action.bestEquity, action.luck, action.cubeAdvice}) {
         list.PushBack(value, allocator);
+    }
+    if (action.missedDouble) {
+        list.PushBack(action.noDoubleEquity, allocator).PushBack(action.doubleEquity, allocator);
     }
     for (const mr::step& s : action.best) {
         list.PushBack(s.from, allocator)
@@ -65,15 +71,26 @@ std::optional<KeptAction> action_of(const rapidjson::Value& list) {
         if (!v.IsInt()) return std::nullopt;
         values.push_back(v.GetInt());
     }
-    // The fixed part and up to four steps of three.
-    if (values.size() < kFixed || (values.size() - kFixed) % 3 != 0 ||
-        values.size() > kFixed + 3 * 4) {
+    if (values.empty() || !within(values[0], 0, kJudged | kTakeAdvised | kMissedDouble)) {
         return std::nullopt;
     }
     KeptAction action;
-    if (!within(values[0], 0, kJudged | kTakeAdvised)) return std::nullopt;
     action.judged = (values[0] & kJudged) != 0;
     action.takeAdvised = (values[0] & kTakeAdvised) != 0;
+    action.missedDouble = (values[0] & kMissedDouble) != 0;
+    // The fixed part and up to four steps of three.
+    const std::size_t fixed = kFixed + (action.missedDouble ? kMissedFigures : 0);
+    if (values.size() < fixed || (values.size() - fixed) % 3 != 0 ||
+        values.size() > fixed + 3 * 4) {
+        return std::nullopt;
+    }
+    for (std::size_t i = kFixed; i < fixed; ++i) {
+        if (!within(values[i], -kHighestFigure, kHighestFigure)) return std::nullopt;
+    }
+    if (action.missedDouble) {
+        action.noDoubleEquity = values[kFixed];
+        action.doubleEquity = values[kFixed + 1];
+    }
     for (std::size_t i = 1; i <= 3; ++i) {
         if (!within(values[i], -kHighestFigure, kHighestFigure)) return std::nullopt;
     }
@@ -82,7 +99,7 @@ std::optional<KeptAction> action_of(const rapidjson::Value& list) {
     action.luck = values[3];
     if (!within(values[4], 0, kHighestAdvice)) return std::nullopt;
     action.cubeAdvice = values[4];
-    for (std::size_t i = kFixed; i < values.size(); i += 3) {
+    for (std::size_t i = fixed; i < values.size(); i += 3) {
         if (!within(values[i], 0, mr::kBar) || !within(values[i + 1], 0, mr::kBar) ||
             !within(values[i + 2], 0, 1)) {
             return std::nullopt;
@@ -170,6 +187,9 @@ KeptReview kept_of(const analysis::MatchReview& reviewed) {
             k.playedEquity = millionths(action.playedEquity);
             k.bestEquity = millionths(action.bestEquity);
             k.luck = millionths(action.luck);
+            k.missedDouble = action.missedDouble;
+            k.noDoubleEquity = millionths(action.noDoubleEquity);
+            k.doubleEquity = millionths(action.doubleEquity);
             if (action.best != action.played) k.best = action.best;
         }
     }
@@ -198,6 +218,12 @@ std::optional<analysis::MatchReview> restored(const mr::record& match, const Kep
             action.cubeAdvice = static_cast<analysis::CubeAction>(k.cubeAdvice);
             action.takeAdvised = k.takeAdvised;
             action.luck = roll ? figure(k.luck) : 0.0;
+            // A missed double is judged only before a roll that could be doubled.
+            if (k.missedDouble) {
+                if (!action.couldDouble) return std::nullopt;
+                analysis::markMissedDouble(action, figure(k.noDoubleEquity),
+                                           figure(k.doubleEquity));
+            }
             action.judged = k.judged;
             if (k.judged) {
                 action.playedEquity = figure(k.playedEquity);

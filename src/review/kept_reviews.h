@@ -27,6 +27,11 @@ struct KeptAction {
     int playedEquity = 0;
     int bestEquity = 0;
     int luck = 0;
+    // A roll after a missed double, and the equities of not doubling and of
+    // doubling there.
+    bool missedDouble = false;
+    int noDoubleEquity = 0;
+    int doubleEquity = 0;
     // Empty when the play made was the best.
     std::vector<model::match_record::step> best;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "analysis/race_evaluator.h"
@@ -298,6 +299,79 @@ TEST(MatchReview, KeysTellRecordsApart) {
               analysis::reviewKey(sevenPointMatch({kComputerSplits, kPlayerHitsBoth})));
     EXPECT_NE(analysis::reviewKey(match), analysis::reviewKey(other));
     EXPECT_NE(analysis::reviewKey(match), analysis::reviewKey(later));
+    // Whether doubling was on is part of a record that says so.
+    mr::record doubling = match;
+    doubling.doubling = true;
+    mr::record noDoubling = match;
+    noDoubling.doubling = false;
+    EXPECT_NE(analysis::reviewKey(doubling), analysis::reviewKey(noDoubling));
+    EXPECT_NE(analysis::reviewKey(doubling), analysis::reviewKey(match));
+    EXPECT_NE(analysis::reviewKey(noDoubling), analysis::reviewKey(match));
+}
+
+// The player hits both the computer's blots, the computer enters one
+// checker and the other stays on the bar: the player, far ahead, should
+// double before his next roll, and rolls instead.
+std::vector<mr::action> playerMissesADouble() {
+    return {kComputerSplits, kPlayerHitsBoth, mr::rolled(mr::kComputer, {6, 4}, {{25, 21}}),
+            mr::rolled(mr::kPlayer, {6, 5}, {{13, 7}, {13, 8}})};
+}
+
+TEST(MatchReview, AMissedDoubleIsJudgedOnlyWhereTheSideCouldHaveDoubled) {
+    const auto match = [](std::optional<bool> doubling, std::array<int, 2> score, bool crawford) {
+        mr::record played = sevenPointMatch(playerMissesADouble());
+        played.doubling = doubling;
+        played.games[0].score = score;
+        played.games[0].crawford = crawford;
+        return played;
+    };
+    const MatchReview unknown = reviewed(match(std::nullopt, {0, 0}, false));
+    const MatchReview missed = reviewed(match(true, {0, 0}, false));
+
+    const ReviewedAction& roll = missed.games[0].actions[3];
+    ASSERT_TRUE(roll.missedDouble);
+    EXPECT_TRUE(roll.cubeAdvice == analysis::CubeAction::DoubleTake ||
+                roll.cubeAdvice == analysis::CubeAction::DoublePass);
+    EXPECT_GT(roll.missedLoss, 0.0);
+    EXPECT_NEAR(roll.missedLoss, roll.doubleEquity - roll.noDoubleEquity, 1e-12);
+    // The play with the roll is judged as before, besides the cube.
+    EXPECT_EQ(roll.judged, unknown.games[0].actions[3].judged);
+    EXPECT_EQ(roll.loss, unknown.games[0].actions[3].loss);
+    EXPECT_NE(std::find(missed.worst.begin(), missed.worst.end(), ActionRef{0, 3, true}),
+              missed.worst.end());
+    for (std::size_t i = 1; i < missed.worst.size(); ++i) {
+        EXPECT_LE(missed.lossOf(missed.worst[i]), missed.lossOf(missed.worst[i - 1]));
+    }
+    // One decision more, and its loss, for the player; the computer unchanged.
+    const analysis::SideSummary& with = missed.sides[mr::kPlayer];
+    const analysis::SideSummary& without = unknown.sides[mr::kPlayer];
+    EXPECT_EQ(with.decisions, without.decisions + 1);
+    EXPECT_NEAR(with.totalLoss, without.totalLoss + roll.missedLoss, 1e-12);
+    EXPECT_EQ(missed.sides[mr::kComputer].decisions, unknown.sides[mr::kComputer].decisions);
+    // The opening roll is never a cube decision.
+    EXPECT_FALSE(missed.games[0].actions[0].couldDouble);
+
+    // Doubling not known or off, the Crawford game, and, under the Crawford
+    // rule, any game once a side is a point from the match: no cube decision.
+    const struct {
+        const char* what;
+        mr::record match;
+    } cases[] = {
+        {"not known", match(std::nullopt, {0, 0}, false)},
+        {"off", match(false, {0, 0}, false)},
+        {"Crawford game", match(true, {6, 3}, true)},
+        {"after the Crawford game", match(true, {3, 6}, false)},
+    };
+    for (const auto& c : cases) {
+        const MatchReview review = reviewed(c.match);
+        for (const ReviewedAction& action : review.games[0].actions) {
+            EXPECT_FALSE(action.couldDouble) << c.what;
+            EXPECT_FALSE(action.missedDouble) << c.what;
+        }
+        for (const ActionRef& ref : review.worst) EXPECT_FALSE(ref.missedDouble) << c.what;
+    }
+    EXPECT_EQ(unknown.sides[mr::kPlayer].decisions,
+              reviewed(match(false, {0, 0}, false)).sides[mr::kPlayer].decisions);
 }
 
 // The boundaries belong to the worse quality.

@@ -55,6 +55,33 @@ TEST_F(RecordedMatch, ReadsItsLayoutAndWritesItBackUnchanged) {
     EXPECT_EQ(mr::from_json(written), match);
 }
 
+// A record kept before doubling was recorded does not know; a newer one
+// says, after the members it had before, and keeps saying the same.
+TEST_F(RecordedMatch, DoublingIsKnownOnlyFromRecordsThatSayIt) {
+    const std::optional<mr::record> old = read_text(kRecordText);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_FALSE(old->doubling.has_value());
+    rapidjson::Document document;
+    const rapidjson::Value written = mr::to_json(*old, document.GetAllocator());
+    EXPECT_FALSE(written.HasMember("doubling"));
+
+    for (const bool doubling : {true, false}) {
+        mr::record match = *old;
+        match.doubling = doubling;
+        const rapidjson::Value json = mr::to_json(match, document.GetAllocator());
+        ASSERT_GT(json.MemberCount(), 1u);
+        const auto last = json.MemberEnd() - 1;
+        EXPECT_STREQ(last->name.GetString(), "doubling");
+        EXPECT_EQ(last->value.GetBool(), doubling);
+        EXPECT_EQ(mr::from_json(json), match);
+    }
+    // A flag that is not a boolean says nothing; the record is still read.
+    const std::optional<mr::record> odd = read_text(
+        replaced(kRecordText, R"("finished_at": 0,)", R"("finished_at": 0, "doubling": 1,)"));
+    ASSERT_TRUE(odd.has_value());
+    EXPECT_FALSE(odd->doubling.has_value());
+}
+
 TEST_F(RecordedMatch, ADamagedRecordIsNoRecord) {
     const std::vector<std::pair<std::string, std::string>> damage = {
         {R"("length": 5)", R"("length": 0)"},

@@ -79,6 +79,10 @@ void expectSameFigures(const analysis::MatchReview& kept, const analysis::MatchR
             EXPECT_EQ(k.bestMove.steps.size(), d.bestMove.steps.size());
             EXPECT_EQ(k.cubeAdvice, d.cubeAdvice);
             EXPECT_EQ(k.takeAdvised, d.takeAdvised);
+            EXPECT_EQ(k.missedDouble, d.missedDouble);
+            EXPECT_NEAR(k.noDoubleEquity, d.noDoubleEquity, 1e-6);
+            EXPECT_NEAR(k.doubleEquity, d.doubleEquity, 1e-6);
+            EXPECT_NEAR(k.missedLoss, d.missedLoss, 2e-6);
             EXPECT_EQ(k.positionId, d.positionId);
             EXPECT_EQ(k.matchId, d.matchId);
         }
@@ -134,6 +138,33 @@ TEST_F(MatchReviewsTest, AKeptReviewReadsBackAsTheReviewItWas) {
     expectSameFigures(*restored, direct);
     // The figures belong to this record only.
     EXPECT_FALSE(review::restored(playedMatch(1, 1'700'000'000), kept[0]));
+}
+
+// The player, far ahead with one of the computer's checkers on the bar,
+// rolls where he should double.
+TEST_F(MatchReviewsTest, AKeptMissedDoubleReadsBackAsItWas) {
+    mr::record match = playedMatch(1, 1'700'000'000);
+    match.doubling = true;
+    match.games[0].actions = {
+        mr::rolled(mr::kComputer, {6, 4}, {{24, 18}, {24, 20}}),
+        mr::rolled(mr::kPlayer, {3, 1}, {{8, 5, true}, {8, 7, true}}),
+        mr::rolled(mr::kComputer, {6, 4}, {{25, 21}}),
+        mr::rolled(mr::kPlayer, {6, 5}, {{13, 7}, {13, 8}}),
+    };
+    match.games[0].winner = mr::kNobody;
+    match.winner = mr::kNobody;
+    const analysis::MatchReview direct = directReview(match);
+    ASSERT_TRUE(direct.games[0].actions[3].missedDouble);
+    review::write_kept_reviews({review::kept_of(direct)});
+    const std::vector<review::KeptReview> kept = review::read_kept_reviews();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::optional<analysis::MatchReview> restored = review::restored(match, kept[0]);
+    ASSERT_TRUE(restored);
+    expectSameFigures(*restored, direct);
+    // A missed double kept for the opening roll, never a cube decision, does not fit.
+    review::KeptReview misplaced = kept[0];
+    misplaced.games[0][0].missedDouble = true;
+    EXPECT_FALSE(review::restored(match, misplaced));
 }
 
 TEST_F(MatchReviewsTest, DamagedKeptReviewsReadAsNotReviewedYet) {

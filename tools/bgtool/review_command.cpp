@@ -131,10 +131,14 @@ int reviewRecord(const std::string& path, std::size_t index, std::ostream& out, 
     out << "the player's worst decisions:\n";
     for (const analysis::ActionRef& ref : review->worst) {
         const analysis::ReviewedAction& a = review->at(ref);
-        out << "  game " << ref.game + 1 << ", action " << ref.action + 1 << ": " << actionText(a)
-            << "  best " << bestText(a) << "  (" << std::showpos << std::setprecision(3)
-            << a.playedEquity << " against " << a.bestEquity << std::noshowpos << ", loss "
-            << a.loss << ")  " << a.positionId << ":" << a.matchId << "\n";
+        const bool missed = ref.missedDouble;
+        out << "  game " << ref.game + 1 << ", action " << ref.action + 1 << ": "
+            << (missed ? "no double" : actionText(a)) << "  best "
+            << (missed ? std::string(analysis::cubeActionName(a.cubeAdvice)) : bestText(a)) << "  ("
+            << std::showpos << std::setprecision(3) << (missed ? a.noDoubleEquity : a.playedEquity)
+            << " against " << (missed ? a.doubleEquity : a.bestEquity) << std::noshowpos
+            << ", loss " << review->lossOf(ref) << ")  " << a.positionId << ":" << a.matchId
+            << "\n";
     }
     return kExitOk;
 }

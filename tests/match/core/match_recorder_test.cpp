@@ -127,13 +127,17 @@ TEST_F(MatchRecorderTest, AResumedMatchGoesOnWithItsRecordWhenTheScoreAgrees) {
     MatchRecorder resumed;
     resumed.resume_match(seven_points(), {2, 0});
     EXPECT_FALSE(resumed.current().partial);
+    EXPECT_EQ(resumed.current().doubling, std::optional<bool>(false));
     ASSERT_EQ(resumed.current().games.size(), 2u);
     EXPECT_EQ(resumed.current().games[1].actions.size(), 1u);
 
     // A record that does not lead to the saved score is not this match's.
     MatchRecorder stranger;
-    stranger.resume_match(seven_points(), {4, 1});
+    MatchRecorder::setup doubling = seven_points();
+    doubling.doubling = true;
+    stranger.resume_match(doubling, {4, 1});
     EXPECT_TRUE(stranger.current().partial);
+    EXPECT_EQ(stranger.current().doubling, std::optional<bool>(true));
     ASSERT_EQ(stranger.current().games.size(), 1u);
     EXPECT_EQ(stranger.current().games[0].score, (std::array<int, 2>{4, 1}));
     EXPECT_TRUE(stranger.current().games[0].actions.empty());
