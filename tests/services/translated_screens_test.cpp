@@ -10,17 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "analysis/background_runner.h"
 #include "app/game_start.h"
+#include "coach/review_scene.h"
+#include "model/match_record_documents.h"
 #include "model/user_info.h"
 #include "navigation/scene_factory.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/ui/button.h"
+#include "review/match_reviews.h"
+#include "rules/fallback_evaluator.h"
 #include "services/localization.h"
 #include "services/texts/text_table.h"
 #include "shell/menu_scene.h"
 #include "support/game_stage.h"
+#include "support/played_match.h"
 #include "support/stage_renderer.h"
 
 namespace {
@@ -91,8 +97,9 @@ class TranslatedScreensTest : public ::testing::TestWithParam<int> {
     }
     // A word on the running screen that the language's own table never uses
     // is English when the English table uses it, or when the language is
-    // written in a script of its own.
-    void expectNoEnglish(const std::string& screen) {
+    // written in a script of its own. `names` are shown as they are in every
+    // language (the Position and Match IDs, written in Latin letters).
+    void expectNoEnglish(const std::string& screen, const std::set<std::string>& names = {}) {
         const bool latinScript = GetParam() == Localization::LANGUAGE_TURKISH;
         const auto own = vocabulary(GetParam() == Localization::LANGUAGE_TURKISH ? texts::turkish()
                                                                                  : texts::arabic());
@@ -100,7 +107,13 @@ class TranslatedScreensTest : public ::testing::TestWithParam<int> {
         std::vector<std::string> shown;
         collectTexts(stage.scene(), shown);
         EXPECT_FALSE(shown.empty()) << screen;
-        for (const auto& text : shown) {
+        for (std::string text : shown) {
+            for (const std::string& name : names) {
+                for (std::size_t at = text.find(name); at != std::string::npos;
+                     at = text.find(name, at)) {
+                    text.replace(at, name.size(), " ");
+                }
+            }
             for (const auto& word : latinWords(text)) {
                 const bool foreign =
                     !own.contains(word) && (english.contains(word) || !latinScript);
@@ -141,6 +154,38 @@ TEST_P(TranslatedScreensTest, NoScreenShowsEnglish) {
     }
     open(Destination::DAILY_REWARD);
     expectNoEnglish("daily reward");
+}
+
+// The review of a finished match, its figures and worst decisions, and the
+// moves of a game, the IDs of the positions and the plays' notation excepted.
+TEST_P(TranslatedScreensTest, TheReviewShowsNoEnglish) {
+    review::MatchReviews reviews([] { return std::make_unique<FallbackEvaluator>(); },
+                                 std::make_unique<analysis::InlineRunner>());
+    review::MatchReviews::install(&reviews);
+    model::match_record::file_finished_record(testing_support::played_match(3, 7));
+    open(Destination::REVIEW);
+    for (int frame = 0; frame < 600; ++frame) {
+        const auto* screen = dynamic_cast<ReviewScene*>(stage.find(ReviewScene::NAME));
+        if (screen && screen->getReview()) break;
+        stage.advance(0.05f);
+    }
+    auto* screen = dynamic_cast<ReviewScene*>(stage.find(ReviewScene::NAME));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->getReview());
+    // Plays are written in the point notation the hint writes too, with the
+    // bar and off as they are in every language.
+    std::set<std::string> ids = {"bar/", "/off"};
+    for (const auto& game : screen->getReview()->games) {
+        for (const auto& action : game.actions) {
+            ids.insert(action.positionId);
+            ids.insert(action.matchId);
+        }
+    }
+    expectNoEnglish("review of the match", ids);
+    stage.tap(std::string(ReviewScene::NAME) + "/" + ReviewScene::kNextScope);
+    expectNoEnglish("review of a game", ids);
+    open(Destination::MENU);
+    review::MatchReviews::install(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreensTest,
