@@ -68,9 +68,11 @@ constexpr engine::Color4B kUnjudged{175, 175, 175, 255};
 constexpr engine::Color4B kBestText{120, 235, 130, 255};
 constexpr engine::Color4B kPlayedText{255, 214, 90, 255};
 
-engine::Color4B quality_colour(const analysis::ReviewedAction& action) {
-    if (!action.judged) return kUnjudged;
-    switch (action.quality) {
+// The colour of a decision's quality; of the double missed before a roll
+// with `missedDouble`.
+engine::Color4B quality_colour(const analysis::ReviewedAction& action, bool missedDouble) {
+    if (!missedDouble && !action.judged) return kUnjudged;
+    switch (missedDouble ? analysis::qualityOfLoss(action.missedLoss) : action.quality) {
         case analysis::DecisionQuality::Doubtful:
             return kDoubtful;
         case analysis::DecisionQuality::Bad:
@@ -398,6 +400,11 @@ void ReviewScene::showScope(int scope) {
     } else {
         const auto game = static_cast<std::size_t>(scope_);
         for (std::size_t i = 0; i < review_->games[game].actions.size(); ++i) {
+            // A double missed before a roll is a decision of its own, listed
+            // before the roll's play.
+            if (review_->games[game].actions[i].missedDouble) {
+                scopeActions_.push_back({game, i, true});
+            }
             scopeActions_.push_back({game, i});
         }
     }
@@ -553,11 +560,12 @@ void ReviewScene::showListPage(std::size_t page) {
         add_shade(entry, {0, 0, width, rowHeight_},
                   shownNow ? kShownRow : (row % 2 == 0 ? kEvenRow : kOddRow));
         const std::string text =
-            scope_ == kWholeMatch ? review_texts::worst_line(action, ref.game + 1, ref.action + 1)
-                                  : review_texts::move_line(action, ref.action + 1);
+            scope_ == kWholeMatch
+                ? review_texts::worst_line(action, ref.game + 1, ref.action + 1, ref.missedDouble)
+                : review_texts::move_line(action, ref.action + 1, ref.missedDouble);
         if (engine::Label* label = addLine(entry, text, 0.04f * width, 0.5f * rowHeight_,
                                            rowHeight_, 0.92f * width, false)) {
-            label->setTextColor(quality_colour(action));
+            label->setTextColor(quality_colour(action, ref.missedDouble));
         }
         entry->addClickEventListener([this, ref](engine::Button*) {
             screen_kit::play_click();
@@ -575,7 +583,8 @@ void ReviewScene::showAction(const analysis::ActionRef& ref) {
     }
     shown_ = ref;
     const analysis::ReviewedAction& action = review_->at(ref);
-    const bool roll = action.kind == mr::action_kind::roll;
+    // A missed double shows the position before the roll, as a cube action.
+    const bool roll = action.kind == mr::action_kind::roll && !ref.missedDouble;
     if (board_) {
         board_->showPosition(ReviewBoard::stacksOf(action.position), action.side,
                              roll ? action.dice : std::array<int, 2>{0, 0});
@@ -596,19 +605,21 @@ void ReviewScene::showAction(const analysis::ActionRef& ref) {
     const auto y = [top, line](int index) {
         return top - (static_cast<float>(index) + 0.5f) * line;
     };
-    if (engine::Label* heading =
-            addLine(detail_, review_texts::heading(action, ref.game + 1, ref.action + 1), x, y(0),
-                    1.1f * line, width, true)) {
+    if (engine::Label* heading = addLine(
+            detail_, review_texts::heading(action, ref.game + 1, ref.action + 1, ref.missedDouble),
+            x, y(0), 1.1f * line, width, true)) {
         heading->setTextColor(color::title_color());
     }
-    if (engine::Label* best =
-            addLine(detail_, review_texts::best_line(action), x, y(1), line, width, false)) {
+    if (engine::Label* best = addLine(detail_, review_texts::best_line(action, ref.missedDouble), x,
+                                      y(1), line, width, false)) {
         best->setTextColor(kBestText);
     }
     if (engine::Label* played =
-            addLine(detail_, review_texts::played_line(action), x, y(2), line, width, false)) {
-        played->setTextColor(action.judged && action.loss > 0 ? quality_colour(action)
-                                                              : kPlayedText);
+            addLine(detail_, review_texts::played_line(action, ref.missedDouble), x, y(2), line,
+                    width, false)) {
+        played->setTextColor(review_->lossOf(ref) > 0 && (ref.missedDouble || action.judged)
+                                 ? quality_colour(action, ref.missedDouble)
+                                 : kPlayedText);
     }
     addLine(detail_, review_texts::ids_line(action), x, y(3), 0.85f * line, width, false);
     if (list_) showListPage(page_);

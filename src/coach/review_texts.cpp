@@ -111,8 +111,12 @@ std::string side_name(int side) {
 
 namespace {
 
-// "64: 24/18 13/9" or "Double", then the loss.
-std::string decision_text(const analysis::ReviewedAction& action) {
+// "64: 24/18 13/9" or "Double", then the loss; or the double missed before
+// the roll with what it lost.
+std::string decision_text(const analysis::ReviewedAction& action, bool missedDouble) {
+    if (missedDouble) {
+        return Localization::localize("HINT_NO_DOUBLE") + "   -" + loss(action.missedLoss);
+    }
     std::string text = action.kind == mr::action_kind::roll ? dice(action) + ": " + played(action)
                                                             : played(action);
     if (lost_something(action)) text += "   -" + loss(action.loss);
@@ -121,25 +125,33 @@ std::string decision_text(const analysis::ReviewedAction& action) {
 
 }  // namespace
 
-std::string move_line(const analysis::ReviewedAction& action, std::size_t number) {
-    return std::to_string(number) + ". " + side_name(action.side) + "  " + decision_text(action);
+std::string move_line(const analysis::ReviewedAction& action, std::size_t number,
+                      bool missedDouble) {
+    return std::to_string(number) + ". " + side_name(action.side) + "  " +
+           decision_text(action, missedDouble);
 }
 
-std::string worst_line(const analysis::ReviewedAction& action, std::size_t game,
-                       std::size_t number) {
+std::string worst_line(const analysis::ReviewedAction& action, std::size_t game, std::size_t number,
+                       bool missedDouble) {
     return Localization::localize("REVIEW_GAME", std::to_string(game)) + kSeparator +
-           std::to_string(number) + ". " + decision_text(action);
+           std::to_string(number) + ". " + decision_text(action, missedDouble);
 }
 
-std::string heading(const analysis::ReviewedAction& action, std::size_t game, std::size_t number) {
+std::string heading(const analysis::ReviewedAction& action, std::size_t game, std::size_t number,
+                    bool missedDouble) {
     std::string text = Localization::localize("REVIEW_GAME", std::to_string(game)) + kSeparator +
                        Localization::localize("REVIEW_MOVE", std::to_string(number)) + kSeparator +
                        side_name(action.side);
-    if (action.kind == mr::action_kind::roll) text += kSeparator + dice(action);
+    if (action.kind == mr::action_kind::roll && !missedDouble) text += kSeparator + dice(action);
     return text;
 }
 
-std::string best_line(const analysis::ReviewedAction& action) {
+std::string best_line(const analysis::ReviewedAction& action, bool missedDouble) {
+    if (missedDouble) {
+        return Localization::localize("REVIEW_BEST") + ":  " +
+               Localization::localize(offer_advice_key(action.cubeAdvice)) + "   " +
+               Localization::localize("REVIEW_EQUITY", equity(action.doubleEquity));
+    }
     std::string text = Localization::localize("REVIEW_BEST") + ":  " + best(action);
     if (action.judged) {
         text += "   " + Localization::localize("REVIEW_EQUITY", equity(action.bestEquity));
@@ -147,7 +159,13 @@ std::string best_line(const analysis::ReviewedAction& action) {
     return text;
 }
 
-std::string played_line(const analysis::ReviewedAction& action) {
+std::string played_line(const analysis::ReviewedAction& action, bool missedDouble) {
+    if (missedDouble) {
+        return Localization::localize("REVIEW_PLAYED") + ":  " +
+               Localization::localize("HINT_NO_DOUBLE") + "   " +
+               Localization::localize("REVIEW_EQUITY", equity(action.noDoubleEquity)) + "   " +
+               Localization::localize("REVIEW_LOSS", loss(action.missedLoss));
+    }
     std::string text = Localization::localize("REVIEW_PLAYED") + ":  " + played(action);
     if (action.judged) {
         text += "   " + Localization::localize("REVIEW_EQUITY", equity(action.playedEquity));

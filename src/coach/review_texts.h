@@ -28,19 +28,24 @@ std::string best(const analysis::ReviewedAction& action);
 // "You" or "Computer".
 std::string side_name(int side);
 
+// With `missedDouble` each line below is of the double the roller missed
+// before the roll ("No double", best "Double") instead of the roll's play.
+
 // A line of a game's moves list: "14. You  64: 24/18 13/9   -78" (the loss
 // only for a decision that lost something).
-std::string move_line(const analysis::ReviewedAction& action, std::size_t number);
+std::string move_line(const analysis::ReviewedAction& action, std::size_t number,
+                      bool missedDouble = false);
 // A line of the worst decisions: "Game 2 · 14. 64: 24/18 13/9   -78".
-std::string worst_line(const analysis::ReviewedAction& action, std::size_t game,
-                       std::size_t number);
+std::string worst_line(const analysis::ReviewedAction& action, std::size_t game, std::size_t number,
+                       bool missedDouble = false);
 
 // The lines under the board for the decision shown: where it was, the best
 // decision with its equity, the one made with its equity and loss, and the
 // position's and the match's IDs.
-std::string heading(const analysis::ReviewedAction& action, std::size_t game, std::size_t number);
-std::string best_line(const analysis::ReviewedAction& action);
-std::string played_line(const analysis::ReviewedAction& action);
+std::string heading(const analysis::ReviewedAction& action, std::size_t game, std::size_t number,
+                    bool missedDouble = false);
+std::string best_line(const analysis::ReviewedAction& action, bool missedDouble = false);
+std::string played_line(const analysis::ReviewedAction& action, bool missedDouble = false);
 std::string ids_line(const analysis::ReviewedAction& action);
 
 }  // namespace review_texts

@@ -156,16 +156,22 @@ class ReviewSceneTest : public MatchSceneTest {
     std::unique_ptr<review::MatchReviews> reviews_;
 };
 
-// The player's decision that lost most, found the long way.
+// The player's decision that lost most, found the long way: a play, a cube
+// action or a double missed before a roll.
 analysis::ActionRef largestLoss(const analysis::MatchReview& reviewed) {
     analysis::ActionRef worst;
     double most = -1;
     for (std::size_t g = 0; g < reviewed.games.size(); ++g) {
         const auto& actions = reviewed.games[g].actions;
         for (std::size_t a = 0; a < actions.size(); ++a) {
-            if (actions[a].side == mr::kPlayer && actions[a].judged && actions[a].loss > most) {
+            if (actions[a].side != mr::kPlayer) continue;
+            if (actions[a].judged && actions[a].loss > most) {
                 most = actions[a].loss;
                 worst = {g, a};
+            }
+            if (actions[a].missedDouble && actions[a].missedLoss > most) {
+                most = actions[a].missedLoss;
+                worst = {g, a, true};
             }
         }
     }
@@ -186,7 +192,7 @@ void expectOnTheBoard(const ReviewScene& screen, const analysis::ActionRef& ref)
     const analysis::ReviewedAction& action = screen.getReview()->at(ref);
     const ReviewBoard& board = *screen.getBoard();
     EXPECT_EQ(board.getStacks(), ReviewBoard::stacksOf(action.position));
-    if (action.kind != mr::action_kind::roll) {
+    if (action.kind != mr::action_kind::roll || ref.missedDouble) {
         EXPECT_TRUE(board.getArrowSteps().empty());
         return;
     }
@@ -219,8 +225,8 @@ TEST_F(ReviewSceneTest, FromTheEndScreenTheWorstDecisionComesFirstAndEveryMoveSh
     EXPECT_EQ(screen.getListed(), reviewed.worst);
     EXPECT_EQ(screen.getListed().front(), largestLoss(reviewed));
     for (std::size_t i = 1; i < screen.getListed().size(); ++i) {
-        EXPECT_GE(reviewed.at(screen.getListed()[i - 1]).loss,
-                  reviewed.at(screen.getListed()[i]).loss);
+        EXPECT_GE(reviewed.lossOf(screen.getListed()[i - 1]),
+                  reviewed.lossOf(screen.getListed()[i]));
     }
     ASSERT_TRUE(screen.getShownAction());
     EXPECT_EQ(*screen.getShownAction(), largestLoss(reviewed));

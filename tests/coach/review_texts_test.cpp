@@ -91,6 +91,26 @@ TEST_F(ReviewTextsTest, CubeActionsAndTheAdviceAgainstThem) {
     }
 }
 
+TEST_F(ReviewTextsTest, ADoubleMissedBeforeARollReadsAsTheCubeActionItWas) {
+    const BackgammonMove running =
+        play({{23, 17, 6, BackgammonMove::NOHIT}, {12, 8, 4, BackgammonMove::NOHIT}});
+    analysis::ReviewedAction action = roll(mr::kPlayer, {4, 6}, running, running, 0);
+    action.couldDouble = true;
+    action.missedDouble = true;
+    action.cubeAdvice = analysis::CubeAction::DoubleTake;
+    action.noDoubleEquity = 0.412;
+    action.doubleEquity = 0.724;
+    action.missedLoss = 0.312;
+    EXPECT_EQ(review_texts::move_line(action, 14, true), "14. You  No double   -312");
+    EXPECT_EQ(review_texts::worst_line(action, 2, 14, true), "Game 2  ·  14. No double   -312");
+    EXPECT_EQ(review_texts::heading(action, 2, 14, true), "Game 2  ·  Move 14  ·  You");
+    EXPECT_EQ(review_texts::best_line(action, true), "Best:  Double   equity +0.724");
+    EXPECT_EQ(review_texts::played_line(action, true),
+              "Played:  No double   equity +0.412   lost 312");
+    // The roll's own play reads as before.
+    EXPECT_EQ(review_texts::move_line(action, 14), "14. You  64: 24/18 13/9");
+}
+
 TEST_F(ReviewTextsTest, ASidesFiguresAreThousandthsWithTheirSign) {
     analysis::SideSummary side;
     side.errorRate = 12.345;
