@@ -93,7 +93,15 @@ WindowChange SdlInput::handle(const SDL_Event& event, float pixelsPerPointX,
         case SDL_APP_DIDENTERFOREGROUND:
             return WindowChange::Foreground;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || fingerDown_) return WindowChange::None;
+            if (event.button.button != SDL_BUTTON_LEFT) return WindowChange::None;
+            // A press while the last one is still down means its release was
+            // lost on the way (a browser's touch handed elsewhere, a second
+            // pointer): that touch is given up, or the table would stay deaf
+            // to every later press.
+            if (fingerDown_) {
+                motionHeld_ = false;
+                PlatformInput::touch(TouchPhase::Cancelled, kFingerId, 0, 0);
+            }
             fingerDown_ = true;
             touch(TouchPhase::Began, event.button.x, event.button.y);
             return WindowChange::None;

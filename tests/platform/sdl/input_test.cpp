@@ -110,6 +110,17 @@ TEST_F(InputTest, LeftMouseButtonIsTheFinger) {
     EXPECT_FALSE(input_.fingerDown());
 }
 
+TEST_F(InputTest, APressWhoseReleaseWasLostIsGivenUpAndTheNextPressIsHeard) {
+    input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10), 1, 1);
+    // The release never arrives; the next press must still begin a touch.
+    input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 20, 10), 1, 1);
+    input_.handle(mouse(SDL_MOUSEBUTTONUP, 20, 10), 1, 1);
+    const std::vector<std::string> expected = {"began 10,110", "cancelled", "began 20,110",
+                                               "ended 20,110"};
+    EXPECT_EQ(heard_, expected);
+    EXPECT_FALSE(input_.fingerDown());
+}
+
 TEST_F(InputTest, MouseMotionReachesTheEngineOncePerFrameAsAFingerWould) {
     input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10), 1, 1);
     for (int x = 11; x <= 30; ++x) input_.handle(mouse(SDL_MOUSEMOTION, x, 10), 1, 1);
